@@ -1,0 +1,77 @@
+#include "carrying/carry1.h"
+
+#include "carrying/tabla_carry1.h"
+#include "shell/compartido.h"
+
+#include <QPushButton>
+
+namespace {
+
+const VentanaPasos::Disposicion kDisposicion{
+    .nombre = "CARRY1",
+    .titulo = "Acarreos a una mano (mujeres)",
+    .opciones = 3,
+    .pasos = 2,
+};
+
+} // namespace
+
+CARRY1::CARRY1()
+    : VentanaPasos(kDisposicion)
+{
+    mostrarDistancias();
+}
+
+void CARRY1::mostrarDistancias()
+{
+    ponerPregunta(QStringLiteral("Distancia del acarreo"),
+                  {QStringLiteral("30 m 50 cm (100 pies )"), QStringLiteral("60 m 95 cm (200 pies)"),
+                   QStringLiteral("91 m 45 cm (300 pies)")});
+    ponerInfo(QStringLiteral("Seleccione la distancia aproximada"));
+}
+
+void CARRY1::mostrarFrecuencias()
+{
+    ponerPregunta(QStringLiteral("Frecuencia del acarreo"),
+                  {QStringLiteral("Menos de un acarreo por minuto"),
+                   QStringLiteral("Mas de un acarreo por minuto"), QString()});
+    ponerInfo(QStringLiteral("Seleccione la frecuencia de los acarreos "));
+}
+
+void CARRY1::Siguiente()
+{
+    switch (paso) {
+    case 1:
+        distancia = static_cast<qint16>(opcion_sel + 1);
+        cb_anterior->show();
+        mostrarFrecuencias();
+        seleccionar(0);
+        paso = 2;
+        break;
+    case 2:
+        frecuencia = static_cast<qint16>(opcion_sel + 1);
+        cargarDibujo(QStringLiteral("umedida.bmp"));
+        compartido::peso_resultado = carry1::peso(frecuencia, distancia);
+        PideUnidades();
+        paso = 3;
+        break;
+    }
+}
+
+void CARRY1::Anterior()
+{
+    // Still at the step being left: at the units step this sets the unit back to 0.
+    seleccionar(0);
+    switch (paso) {
+    case 2:
+        cb_anterior->hide();
+        mostrarDistancias();
+        paso = 1;
+        break;
+    case 3:
+        mostrarFrecuencias();
+        paso = 2;
+        cb_siguiente->setText(QStringLiteral("&Siguiente >"));
+        break;
+    }
+}

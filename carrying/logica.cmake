@@ -1,0 +1,3 @@
+target_sources(quilmar_logica PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/tabla_carry1.h ${CMAKE_CURRENT_LIST_DIR}/tabla_carry1.cpp
+)

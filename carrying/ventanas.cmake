@@ -1,0 +1,3 @@
+target_sources(quilmar_ventanas PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/carry1.h ${CMAKE_CURRENT_LIST_DIR}/carry1.cpp
+)

@@ -1,0 +1,112 @@
+#include "results/respuestas.h"
+
+#include "results/textos.h"
+#include "shell/compartido.h"
+#include "shell/controles.h"
+#include "shell/grupoopciones.h"
+#include "shell/opcion.h"
+#include "shell/ventanas.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+Respuestas::Respuestas()
+{
+    setObjectName(QStringLiteral("Respuestas"));
+    setWindowTitle(QStringLiteral("Quilmar, Caracteristicas del Trabajo"));
+    setWindowFlags(Qt::Window);
+    resize(twips(9075), twips(7170));
+
+    Label1 = crearEtiqueta(this, QStringLiteral("Label1"),
+                           QStringLiteral("Resultado de la Prueba de Caracteristicas del Trabajo"),
+                           {1920, 720, 5652, 732}, arial(13.5, true));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    mle_resultado = new QPlainTextEdit(this);
+    mle_resultado->setObjectName(QStringLiteral("mle_resultado"));
+    mle_resultado->setGeometry(rectTwips(1080, 1920, 7452, 2292));
+    mle_resultado->setReadOnly(true);
+    mle_resultado->setFont(arial(12, true));
+    mle_resultado->setAccessibleName(QStringLiteral("Resultado"));
+    QPalette paleta = mle_resultado->palette();
+    paleta.setColor(QPalette::Base, QColor(192, 192, 192));
+    mle_resultado->setPalette(paleta);
+
+    cb_continuar = crearBoton(this, QStringLiteral("cb_continuar"),
+                              QStringLiteral("&Salir del programa"), {1800, 4800, 2292, 492},
+                              arial(12));
+    cb_regresar = crearBoton(this, QStringLiteral("cb_regresar"), QStringLiteral("Regresar"),
+                             {5040, 4800, 2295, 495}, arial(12));
+    cb_unidades = crearBoton(this, QStringLiteral("cb_unidades"),
+                             QStringLiteral("Cambiar &Unidades"), {6600, 4800, 2295, 495},
+                             arial(12));
+    cb_unidades->hide();
+
+    Frame3 = crearMarco(this, QStringLiteral("Frame3"), {2880, 6120, 3855, 975});
+    Frame3->setTitle(QStringLiteral("Unidades"));
+    Frame3->hide();
+    unidades = new GrupoOpciones(this);
+    Opcion *Option1 = crearOpcion(Frame3, QStringLiteral("Option1"), {360, 240, 2295, 255}, font());
+    Option1->ponerTexto(nombreUnidad(0));
+    Opcion *Option2 = crearOpcion(Frame3, QStringLiteral("Option2"), {360, 600, 2175, 255}, font());
+    Option2->ponerTexto(nombreUnidad(1));
+    unidades->agregar(Option1, 0);
+    unidades->agregar(Option2, 1);
+
+    connect(unidades, &GrupoOpciones::pulsada, this, &Respuestas::alPulsarUnidad);
+    connect(cb_unidades, &QPushButton::clicked, this, &Respuestas::alCambiarUnidades);
+    connect(cb_regresar, &QPushButton::clicked, this, &Respuestas::alRegresar);
+    connect(cb_continuar, &QPushButton::clicked, this, &Respuestas::alSalir);
+
+    // Load.
+    mle_resultado->clear();
+    cb_unidades->show();
+    cb_continuar->move(twips(1080), cb_continuar->y());
+    cb_regresar->move(twips(3860), cb_regresar->y());
+    Label1->setText(tituloActividad(compartido::tipo_actividad));
+    MuestraResultado();
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void Respuestas::MuestraResultado()
+{
+    mle_resultado->setPlainText(textoResultado(compartido::tipo_actividad,
+                                               compartido::peso_resultado,
+                                               compartido::peso_sostenido,
+                                               compartido::unidad_medida));
+}
+
+void Respuestas::alCambiarUnidades()
+{
+    cb_unidades->setEnabled(false);
+    Frame3->show();
+    unidades->seleccionar(compartido::unidad_medida == 0 ? 0 : 1);
+}
+
+void Respuestas::alPulsarUnidad(int unidad)
+{
+    compartido::unidad_medida = static_cast<qint16>(unidad);
+    MuestraResultado();
+}
+
+void Respuestas::alRegresar()
+{
+    ventanas::mostrarMenu();
+    ventanas::descargar(this);
+}
+
+void Respuestas::alSalir()
+{
+    ventanas::terminar();
+}
+
+// The title-bar close box goes back to the menu, which would otherwise stay
+// disabled (or unloaded) with nothing to return from.
+void Respuestas::closeEvent(QCloseEvent *evento)
+{
+    evento->accept();
+    alRegresar();
+}

@@ -1,0 +1,108 @@
+#include "shell/controles.h"
+
+#include "shell/opcion.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr double kTwipsPorPulgada = 1440.0;
+
+double puntosPorPulgada()
+{
+    const QScreen *pantalla = QGuiApplication::primaryScreen();
+    return pantalla ? pantalla->logicalDotsPerInch() : 96.0;
+}
+
+QRect aPixeles(const QRect &t)
+{
+    return rectTwips(t.x(), t.y(), t.width(), t.height());
+}
+
+} // namespace
+
+int twips(int t)
+{
+    return qRound(t * puntosPorPulgada() / kTwipsPorPulgada);
+}
+
+QRect rectTwips(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+QFont arial(double puntos, bool negrita, bool cursiva)
+{
+    QFont fuente(QStringLiteral("Arial"));
+    fuente.setPointSizeF(puntos);
+    fuente.setBold(negrita);
+    fuente.setItalic(cursiva);
+    return fuente;
+}
+
+QFont msSansSerif(double puntos)
+{
+    QFont fuente(QStringLiteral("MS Sans Serif"));
+    // Where the old bitmap face is missing, its metrics' heir, then Arial.
+    fuente.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                        QStringLiteral("Arial")});
+    fuente.setPointSizeF(puntos);
+    return fuente;
+}
+
+QPushButton *crearBoton(QWidget *padre, const QString &nombre, const QString &texto,
+                        const QRect &twipsRect, const QFont &fuente)
+{
+    auto *boton = new QPushButton(texto, padre);
+    boton->setObjectName(nombre);
+    boton->setFont(fuente);
+    boton->setGeometry(aPixeles(twipsRect));
+    return boton;
+}
+
+Opcion *crearOpcion(QWidget *padre, const QString &nombre, const QRect &twipsRect,
+                    const QFont &fuente)
+{
+    auto *opcion = new Opcion(padre, aPixeles(twipsRect));
+    opcion->setObjectName(nombre);
+    opcion->setFont(fuente);
+    // The window's option group decides which one is selected.
+    opcion->setAutoExclusive(false);
+    return opcion;
+}
+
+QGroupBox *crearMarco(QWidget *padre, const QString &nombre, const QRect &twipsRect)
+{
+    auto *marco = new QGroupBox(padre);
+    marco->setObjectName(nombre);
+    marco->setGeometry(aPixeles(twipsRect));
+    return marco;
+}
+
+QLabel *crearEtiqueta(QWidget *padre, const QString &nombre, const QString &texto,
+                      const QRect &twipsRect, const QFont &fuente)
+{
+    auto *etiqueta = new QLabel(texto, padre);
+    etiqueta->setObjectName(nombre);
+    etiqueta->setFont(fuente);
+    etiqueta->setGeometry(aPixeles(twipsRect));
+    etiqueta->setWordWrap(true);
+    etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A caption is text, never a mnemonic.
+    etiqueta->setTextFormat(Qt::PlainText);
+    return etiqueta;
+}
+
+QLabel *crearInfo(QWidget *padre, const QString &texto, const QRect &twipsRect)
+{
+    QLabel *info = crearEtiqueta(padre, QStringLiteral("info"), texto, twipsRect,
+                                 arial(9.75, false, true));
+    info->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Dark-blue text inside a plain black line.
+    info->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 192); border: 1px solid black; }"));
+    return info;
+}

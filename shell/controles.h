@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+class Opcion;
+
+// Windows are laid out in twips (1/1440 inch), as designed; these turn
+// twips into pixels at the screen's logical DPI (15 twips a pixel at 96 DPI).
+int twips(int t);
+QRect rectTwips(int left, int top, int width, int height);
+
+// Fonts by family and size in points.
+QFont arial(double puntos, bool negrita = false, bool cursiva = false);
+QFont msSansSerif(double puntos);
+
+// Controls placed at design positions (twips) and named for tests and
+// assistive technology.
+QPushButton *crearBoton(QWidget *padre, const QString &nombre, const QString &texto,
+                        const QRect &twipsRect, const QFont &fuente);
+Opcion *crearOpcion(QWidget *padre, const QString &nombre, const QRect &twipsRect,
+                    const QFont &fuente);
+QGroupBox *crearMarco(QWidget *padre, const QString &nombre, const QRect &twipsRect);
+QLabel *crearEtiqueta(QWidget *padre, const QString &nombre, const QString &texto,
+                      const QRect &twipsRect, const QFont &fuente);
+
+// The dark-blue, framed, centred italic hint under a question.
+QLabel *crearInfo(QWidget *padre, const QString &texto, const QRect &twipsRect);

@@ -1,0 +1,78 @@
+#include "shell/opcion.h"
+
+#include <QEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+constexpr int kFlagsTexto = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+}
+
+Opcion::Opcion(QWidget *padre, const QRect &geometria)
+    : QRadioButton(padre)
+    , altoDeDiseno_(geometria.height())
+{
+    setGeometry(geometria);
+}
+
+void Opcion::ponerTexto(const QString &texto)
+{
+    setText(texto);
+    ajustarAlto();
+}
+
+QRect Opcion::rectTexto() const
+{
+    QStyleOptionButton opcion;
+    initStyleOption(&opcion);
+    const QRect indicador = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opcion, this);
+    const int espacio = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opcion, this);
+    QRect r = rect();
+    r.setLeft(indicador.right() + 1 + espacio);
+    return r;
+}
+
+int Opcion::altoNecesario() const
+{
+    if (text().isEmpty())
+        return 0;
+    const QRect ancho(0, 0, rectTexto().width(), 1 << 16);
+    return fontMetrics().boundingRect(ancho, kFlagsTexto, text()).height();
+}
+
+void Opcion::ajustarAlto()
+{
+    resize(width(), qMax(altoDeDiseno_, altoNecesario()));
+}
+
+void Opcion::changeEvent(QEvent *evento)
+{
+    QRadioButton::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange)
+        ajustarAlto();
+}
+
+void Opcion::paintEvent(QPaintEvent *)
+{
+    QStylePainter pintor(this);
+    QStyleOptionButton opcion;
+    initStyleOption(&opcion);
+    opcion.text.clear();
+    opcion.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opcion, this);
+    pintor.drawPrimitive(QStyle::PE_IndicatorRadioButton, opcion);
+
+    const QRect r = rectTexto();
+    pintor.drawItemText(r, kFlagsTexto, palette(), isEnabled(), text(), QPalette::WindowText);
+    if (hasFocus() && !text().isEmpty()) {
+        QStyleOptionFocusRect foco;
+        foco.initFrom(this);
+        foco.rect = fontMetrics().boundingRect(r, kFlagsTexto, text()).adjusted(-1, 0, 1, 0) & rect();
+        pintor.drawPrimitive(QStyle::PE_FrameFocusRect, foco);
+    }
+}
+
+// The whole box answers a click, not only the indicator and the first line.
+bool Opcion::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}

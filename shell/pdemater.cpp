@@ -1,0 +1,140 @@
+#include "shell/pdemater.h"
+
+#include "carrying/carry1.h"
+#include "shell/carpeta.h"
+#include "shell/compartido.h"
+#include "shell/controles.h"
+#include "shell/cuadrodibujo.h"
+#include "shell/grupoopciones.h"
+#include "shell/opcion.h"
+#include "shell/plataforma.h"
+#include "shell/ventanas.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+struct Actividad {
+    const char *texto;
+    int top;
+    int ancho;
+    int alto;
+};
+
+// The activities in menu order; the index is the activity number.
+constexpr Actividad kActividades[8] = {
+    {"Levantar o bajar a dos manos.", 360, 4395, 510},
+    {"Levantar o bajar a una mano", 960, 4400, 270},
+    {"Acarrear a dos manos   ", 1320, 4395, 510},
+    {"Acarrear a una mano", 1800, 4395, 510},
+    {"Empujar a dos manos", 2400, 4400, 270},
+    {"Jala a dos manos", 2880, 4400, 270},
+    {"Empujar o jalar a una mano", 3360, 4400, 270},
+    {"Manejo de materiales en posturas dificiles", 3840, 4400, 270},
+};
+
+// The question window of an activity; null for the ones that have none.
+QWidget *crearVentana(int actividad)
+{
+    switch (actividad) {
+    case 3:
+        return new CARRY1;
+    default:
+        return nullptr;
+    }
+}
+
+QString nombreDibujo(int actividad)
+{
+    return QStringLiteral("pdm%1.BMP").arg(actividad);
+}
+
+} // namespace
+
+PDEMATER::PDEMATER()
+{
+    setObjectName(QStringLiteral("PDEMATER"));
+    setWindowTitle(QStringLiteral("Quilmar, Peso recomendados para el Manejo de Materiales"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    sinBotonEnBarraDeTareas(this);
+    resize(twips(9075), twips(7185));
+
+    QGroupBox *Frame1 = crearMarco(this, QStringLiteral("Frame1"), {240, 0, 8775, 855});
+    QLabel *titulo_lbl = crearEtiqueta(
+        Frame1, QStringLiteral("titulo_lbl"),
+        QStringLiteral("Evaluación de pesos recomendados para el manejo de materiales"),
+        {120, 120, 8295, 855}, arial(15.75, true));
+    titulo_lbl->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    QGroupBox *Frame2 = crearMarco(this, QStringLiteral("Frame2"), {240, 960, 4575, 4815});
+    Option1 = new GrupoOpciones(this);
+    for (int i = 0; i < 8; ++i) {
+        const Actividad &a = kActividades[i];
+        Opcion *opcion = crearOpcion(Frame2, QStringLiteral("Option1(%1)").arg(i),
+                                     {120, a.top, a.ancho, a.alto}, arial(11.25));
+        opcion->ponerTexto(QString::fromUtf8(a.texto));
+        Option1->agregar(opcion, i);
+    }
+
+    QGroupBox *Frame3 = crearMarco(this, QStringLiteral("Frame3"), {4920, 960, 4125, 5415});
+    Imagen = new CuadroDibujo(Frame3, {120, 240, 3855, 5055});
+
+    auto *cb_continuar = crearBoton(this, QStringLiteral("cb_continuar"),
+                                    QStringLiteral("&Continuar"), {960, 5880, 1335, 615},
+                                    arial(9.75));
+    auto *cb_cancelar = crearBoton(this, QStringLiteral("cb_cancelar"),
+                                   QStringLiteral("&Cancelar"), {2520, 5880, 1335, 615},
+                                   arial(9.75));
+    crearInfo(this, QStringLiteral("Seleccione la opción que corresponda al manejo de material"),
+              {360, 6600, 8655, 375});
+
+    connect(Option1, &GrupoOpciones::pulsada, this, &PDEMATER::alPulsarOpcion);
+    connect(cb_continuar, &QPushButton::clicked, this, &PDEMATER::alContinuar);
+    connect(cb_cancelar, &QPushButton::clicked, this, &PDEMATER::alCancelar);
+
+    // Load.
+    compartido::ruta_dibujos = carpetaDibujos();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    Option1->seleccionar(0);
+    actividad = 0;
+    Imagen->cargar(nombreDibujo(0));
+}
+
+void PDEMATER::alPulsarOpcion(int i)
+{
+    if (Option1->seleccionada() == i)
+        actividad = static_cast<qint16>(i);
+    Imagen->limpiar();
+    Imagen->cargar(nombreDibujo(actividad));
+}
+
+void PDEMATER::alContinuar()
+{
+    setEnabled(false);
+    if (QWidget *ventana = crearVentana(actividad))
+        ventana->show();
+    else
+        ventanas::mostrarMenu();
+    compartido::tipo_actividad = actividad;
+}
+
+void PDEMATER::alCancelar()
+{
+    ventanas::terminar();
+}
+
+// Closing the menu ends the program. While it is disabled another window is
+// open and takes the input, so the menu cannot be closed then.
+void PDEMATER::closeEvent(QCloseEvent *evento)
+{
+    if (!isEnabled()) {
+        evento->ignore();
+        return;
+    }
+    evento->accept();
+    ventanas::terminar();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class CuadroDibujo;
+class GrupoOpciones;
+
+// The activity menu: the window the program starts on and comes back to.
+// Lists the eight kinds of material handling, shows a picture of the selected
+// one and opens its question window.
+class PDEMATER : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(qint16 actividad MEMBER actividad)
+
+public:
+    PDEMATER();
+
+protected:
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    void alPulsarOpcion(int i);
+    void alContinuar();
+    void alCancelar();
+
+    GrupoOpciones *Option1;
+    CuadroDibujo *Imagen;
+
+    // Index of the selected activity option.
+    qint16 actividad = 0;
+};

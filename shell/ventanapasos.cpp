@@ -1,0 +1,221 @@
+#include "shell/ventanapasos.h"
+
+#include "results/respuestas.h"
+#include "shell/compartido.h"
+#include "shell/controles.h"
+#include "shell/cuadrodibujo.h"
+#include "shell/grupoopciones.h"
+#include "shell/opcion.h"
+#include "shell/pdemater.h"
+#include "shell/plataforma.h"
+#include "shell/ventanas.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kAncho = 7050;
+constexpr int kAnchoBoton = 1335;
+constexpr int kAltoBoton = 495;
+constexpr int kSeparacionBotones = 1800;
+constexpr int kAltoOpcion = 375;
+
+// Where every question window opens, in screen twips.
+constexpr int kLeftVentana = 1080;
+constexpr int kTopVentana = 1575;
+
+} // namespace
+
+VentanaPasos::VentanaPasos(const Disposicion &d)
+    : pasos(d.pasos)
+    , estilo(d.estilo)
+    , descargaMenuAlTerminar(d.descargaMenuAlTerminar)
+{
+    setObjectName(QString::fromLatin1(d.nombre));
+    setWindowTitle(QString::fromUtf8(d.titulo));
+    if (d.redimensionable) {
+        setWindowFlags(Qt::Window);
+        resize(twips(kAncho), twips(d.alto));
+    } else {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowCloseButtonHint);
+        setFixedSize(twips(kAncho), twips(d.alto));
+    }
+    if (!d.enBarraDeTareas)
+        sinBotonEnBarraDeTareas(this);
+
+    Frame1 = crearMarco(this, QStringLiteral("Frame1"), {240, d.marcosTop, 3615, 3255});
+    Frame1->setFont(arial(8.25));
+
+    // The options lie on the window over the frame, not inside it.
+    Rangos1 = new GrupoOpciones(this);
+    for (int i = 0; i < d.opciones; ++i) {
+        Opcion *opcion = crearOpcion(
+            this, QStringLiteral("Rangos1(%1)").arg(i),
+            {d.opcionLeft, d.opcionTop + d.opcionSeparacion * i, d.opcionAncho, kAltoOpcion},
+            arial(8.25));
+        opcion->hide();
+        Rangos1->agregar(opcion, i);
+        opciones_.append(opcion);
+    }
+    Rangos1->marcar(0);
+
+    Frame2 = crearMarco(this, QStringLiteral("Frame2"), {4080, d.marcosTop, 2655, 3255});
+    Imagen = new CuadroDibujo(Frame2, {120, 240, 2385, 2925});
+
+    info = crearInfo(this, QString(), d.info);
+
+    cb_anterior = crearBoton(this, QStringLiteral("cb_anterior"), QStringLiteral("<  &Anterior"),
+                             {d.botonesLeft, d.botonesTop, kAnchoBoton, kAltoBoton},
+                             msSansSerif(8.25));
+    cb_anterior->hide();
+    cb_siguiente = crearBoton(this, QStringLiteral("cb_siguiente"),
+                              QStringLiteral("&Siguiente  >"),
+                              {d.botonesLeft + kSeparacionBotones, d.botonesTop, kAnchoBoton,
+                               kAltoBoton},
+                              msSansSerif(8.25));
+    cb_cancel = crearBoton(this, QStringLiteral("cb_cancel"), QStringLiteral("&Cancelar"),
+                           {d.botonesLeft + 2 * kSeparacionBotones, d.botonesTop, kAnchoBoton,
+                            kAltoBoton},
+                           arial(8.25));
+
+    connect(Rangos1, &GrupoOpciones::pulsada, this, &VentanaPasos::alPulsarOpcion);
+    connect(cb_siguiente, &QPushButton::clicked, this, &VentanaPasos::alPulsarSiguiente);
+    connect(cb_anterior, &QPushButton::clicked, this, &VentanaPasos::alPulsarAnterior);
+    connect(cb_cancel, &QPushButton::clicked, this, &VentanaPasos::Cerrar);
+
+    // Load: paso and opcion_sel start at 1 and 0; the window opens in place.
+    move(twips(kLeftVentana), twips(kTopVentana));
+}
+
+void VentanaPasos::Cerrar()
+{
+    ventanas::descargar(this);
+    ventanas::mostrarMenu();
+}
+
+void VentanaPasos::PideUnidades()
+{
+    ponerPregunta(QStringLiteral("Unidades"), {QStringLiteral("Libras"), QStringLiteral("Kilogramos")});
+    cb_siguiente->setText(QStringLiteral("Ver &Resultados"));
+    ponerInfo(QStringLiteral("Seleccione la unidad de medida en que desea ver los resultados"));
+    seleccionar(0);
+    compartido::unidad_medida = 0;
+}
+
+void VentanaPasos::Siguiente()
+{
+    Registrar(paso);
+    if (paso == 1)
+        cb_anterior->show();
+    if (paso == pasos)
+        cb_siguiente->setText(QStringLiteral("Ver &Resultados"));
+    ++paso;
+    seleccionar(0);
+    MuestraPaso(paso);
+}
+
+void VentanaPasos::Anterior()
+{
+    seleccionar(0);
+    --paso;
+    MuestraPaso(paso);
+}
+
+void VentanaPasos::Registrar(qint16) {}
+
+void VentanaPasos::PreparaPaso(qint16) {}
+
+void VentanaPasos::OpcionPulsada(int) {}
+
+void VentanaPasos::MuestraPaso(qint16 n)
+{
+    if (n == pasoUnidades()) {
+        PideUnidades();
+        return;
+    }
+    if (n < 1 || n > pasos)
+        return;
+    PreparaPaso(n);
+    if (n == 1)
+        cb_anterior->hide();
+    if (n == pasos)
+        cb_siguiente->setText(QStringLiteral("&Siguiente >"));
+}
+
+void VentanaPasos::ponerPregunta(const QString &marco, const QStringList &opciones)
+{
+    Frame1->setTitle(marco);
+    for (int i = 0; i < opciones_.size(); ++i) {
+        Opcion *opcion = opciones_[i];
+        opcion->ponerTexto(i < opciones.size() ? opciones[i] : QString());
+        opcion->setVisible(!opcion->text().isEmpty());
+        // The options lie over the frame rather than inside it: tell
+        // assistive technology which question they answer.
+        opcion->setAccessibleDescription(marco);
+    }
+}
+
+void VentanaPasos::ponerInfo(const QString &texto)
+{
+    info->setText(texto);
+}
+
+void VentanaPasos::seleccionar(int i)
+{
+    Rangos1->seleccionar(i);
+}
+
+void VentanaPasos::cargarDibujo(const QString &archivo)
+{
+    Imagen->cargar(archivo);
+}
+
+QString VentanaPasos::textoOpcion(int i) const
+{
+    return opciones_[i]->text();
+}
+
+void VentanaPasos::Terminar()
+{
+    (new Respuestas)->show();
+    if (descargaMenuAlTerminar && ventanas::menu())
+        ventanas::descargar(ventanas::menu());
+    ventanas::descargar(this);
+}
+
+void VentanaPasos::alPulsarOpcion(int i)
+{
+    opcion_sel = static_cast<qint16>(i);
+    if (estilo == Estilo::EnLinea && paso == pasoUnidades())
+        compartido::unidad_medida = static_cast<qint16>(i);
+    OpcionPulsada(i);
+}
+
+void VentanaPasos::alPulsarSiguiente()
+{
+    seleccionar(opcion_sel);
+    if (paso == pasoUnidades()) {
+        if (estilo == Estilo::MuestraPaso)
+            compartido::unidad_medida = opcion_sel;
+        Terminar(); // the window is unloaded: nothing more runs here
+        return;
+    }
+    Siguiente();
+}
+
+void VentanaPasos::alPulsarAnterior()
+{
+    Anterior();
+}
+
+// The title-bar close box cancels, so the menu never stays disabled with
+// nothing to return from.
+void VentanaPasos::closeEvent(QCloseEvent *evento)
+{
+    evento->accept();
+    Cerrar();
+}

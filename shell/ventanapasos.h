@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+
+class CuadroDibujo;
+class GrupoOpciones;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class Opcion;
+
+// A question window: asks the questions of one evaluation a step at a time
+// with one group of options, then the unit, and hands over to the results
+// window. Each evaluation fills in its own steps, tables and quirks.
+//
+// Steps 1 to `pasos` are the questions, step `pasos` + 1 the unit. Windows
+// either set each step up inline in their own Next and Back handlers, or
+// through MuestraPaso; the style also decides how the unit is recorded.
+class VentanaPasos : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(qint16 paso MEMBER paso)
+    Q_PROPERTY(qint16 opcion_sel MEMBER opcion_sel)
+
+public:
+    enum class Estilo {
+        EnLinea,     // the option click at the units step records the unit
+        MuestraPaso, // steps set up by MuestraPaso; Next at the units step records the unit
+    };
+
+    // How a window differs from the common layout (positions in twips).
+    struct Disposicion {
+        const char *nombre;
+        const char *titulo;
+        int opciones;  // options in the group
+        int pasos;     // question steps
+        Estilo estilo = Estilo::EnLinea;
+        int alto = 4995;
+        int marcosTop = 0;
+        int opcionLeft = 480;
+        int opcionTop = 240;
+        int opcionSeparacion = 360;
+        int opcionAncho = 3200;
+        QRect info = {240, 3720, 6495, 375};
+        int botonesLeft = 720; // Back; Next and Cancel follow 1800 apart
+        int botonesTop = 4320;
+        bool enBarraDeTareas = true;
+        bool redimensionable = false;
+        bool descargaMenuAlTerminar = false;
+    };
+
+    // Closes the window and gives control back to the menu.
+    void Cerrar();
+
+    // Turns the window into the units step.
+    void PideUnidades();
+
+protected:
+    explicit VentanaPasos(const Disposicion &disposicion);
+
+    // The question part of Next (steps 1 to `pasos`) and all of Back. By
+    // default they follow the MuestraPaso style: Next records the step's
+    // answer (Registrar), goes one step on, selects option 0 and sets the new
+    // step up; Back selects option 0, goes one step back and sets it up.
+    virtual void Siguiente();
+    virtual void Anterior();
+
+    // MuestraPaso style: what Next records at question step `n` (the last
+    // one also looks the value up), and the captions of question step `n`.
+    virtual void Registrar(qint16 n);
+    virtual void PreparaPaso(qint16 n);
+
+    // After the common click rule has recorded the option.
+    virtual void OpcionPulsada(int i);
+
+    // Sets question step `n` up: 1 to `pasos` through PreparaPaso (1 also
+    // hides Back, the last one sets Next's caption), `pasos` + 1 through
+    // PideUnidades; any other number does nothing.
+    void MuestraPaso(qint16 n);
+
+    // The frame caption and the option captions of a step; options past the
+    // list or with an empty caption are hidden, the others shown.
+    void ponerPregunta(const QString &marco, const QStringList &opciones);
+    void ponerInfo(const QString &texto);
+
+    // Selects an option from code; its click handling runs as for a click.
+    void seleccionar(int i);
+
+    // Loads a bitmap of the picture folder; a failure leaves the box as it was.
+    void cargarDibujo(const QString &archivo);
+
+    // Shows the results window and unloads this one.
+    void Terminar();
+
+    QString textoOpcion(int i) const;
+    int pasoUnidades() const { return pasos + 1; }
+
+    void closeEvent(QCloseEvent *evento) override;
+
+    QGroupBox *Frame1;
+    GrupoOpciones *Rangos1;
+    QGroupBox *Frame2;
+    CuadroDibujo *Imagen;
+    QLabel *info;
+    QPushButton *cb_anterior;
+    QPushButton *cb_siguiente;
+    QPushButton *cb_cancel;
+
+    qint16 paso = 1;
+    qint16 opcion_sel = 0;
+
+private:
+    void alPulsarOpcion(int i);
+    void alPulsarSiguiente();
+    void alPulsarAnterior();
+
+    QList<Opcion *> opciones_;
+    const int pasos;
+    const Estilo estilo;
+    const bool descargaMenuAlTerminar;
+};

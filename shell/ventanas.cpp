@@ -1,0 +1,64 @@
+#include "shell/ventanas.h"
+
+#include "shell/pdemater.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace ventanas {
+namespace {
+
+QPointer<PDEMATER> &elMenu()
+{
+    static QPointer<PDEMATER> menu;
+    return menu;
+}
+
+std::function<void()> &accionTerminar()
+{
+    static std::function<void()> accion = [] { QCoreApplication::exit(0); };
+    return accion;
+}
+
+} // namespace
+
+PDEMATER *menu()
+{
+    return elMenu();
+}
+
+void mostrarMenu()
+{
+    if (!elMenu())
+        elMenu() = new PDEMATER;
+    PDEMATER *m = elMenu();
+    m->show();
+    m->setEnabled(true);
+    m->raise();
+    m->activateWindow();
+}
+
+void descargar(QWidget *ventana)
+{
+    if (ventana == elMenu())
+        elMenu() = nullptr;
+    ventana->hide();
+    ventana->deleteLater();
+}
+
+void terminar()
+{
+    for (QWidget *ventana : QApplication::topLevelWidgets()) {
+        if (ventana->isVisible() || ventana == elMenu())
+            descargar(ventana);
+    }
+    accionTerminar()();
+}
+
+void alTerminar(std::function<void()> accion)
+{
+    accionTerminar() = std::move(accion);
+}
+
+} // namespace ventanas
