@@ -2,6 +2,7 @@
 
 #include "shell/opcion.h"
 
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -46,12 +47,16 @@ QFont arial(double puntos, bool negrita, bool cursiva)
 
 QFont msSansSerif(double puntos)
 {
-    QFont fuente(QStringLiteral("MS Sans Serif"));
-    // Where the old bitmap face is missing, its metrics' heir, then Arial.
-    fuente.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                        QStringLiteral("Arial")});
-    fuente.setPointSizeF(puntos);
-    return fuente;
+    // Where neither the old face nor its heir is installed, Arial is the
+    // nearest in width; a desktop's own substitute is often much wider.
+    for (const char *familia : {"MS Sans Serif", "Microsoft Sans Serif"}) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(familia))) {
+            QFont fuente(QString::fromLatin1(familia));
+            fuente.setPointSizeF(puntos);
+            return fuente;
+        }
+    }
+    return arial(puntos);
 }
 
 QPushButton *crearBoton(QWidget *padre, const QString &nombre, const QString &texto,

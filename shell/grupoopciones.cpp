@@ -1,17 +1,18 @@
 #include "shell/grupoopciones.h"
 
-#include <QAbstractButton>
+#include "shell/opcion.h"
 
 GrupoOpciones::GrupoOpciones(QObject *padre)
     : QObject(padre)
 {
     grupo_.setExclusive(true);
     connect(&grupo_, &QButtonGroup::idToggled, this, &GrupoOpciones::alCambiar);
-    connect(&grupo_, &QButtonGroup::idPressed, this, &GrupoOpciones::alPresionar);
-    connect(&grupo_, &QButtonGroup::idClicked, this, &GrupoOpciones::alSoltarPulsada);
+    // Every click is a click, also on the option already selected, where
+    // nothing toggles.
+    connect(&grupo_, &QButtonGroup::idClicked, this, &GrupoOpciones::pulsada);
 }
 
-void GrupoOpciones::agregar(QAbstractButton *opcion, int indice)
+void GrupoOpciones::agregar(Opcion *opcion, int indice)
 {
     opcion->setCheckable(true);
     grupo_.addButton(opcion, indice);
@@ -26,16 +27,16 @@ void GrupoOpciones::marcar(int indice)
 
 void GrupoOpciones::seleccionar(int indice)
 {
-    QAbstractButton *elegida = opcion(indice);
+    Opcion *elegida = opcion(indice);
     if (elegida->isChecked())
         emit pulsada(indice);
     else
         elegida->setChecked(true); // alCambiar runs the click handling
 }
 
-QAbstractButton *GrupoOpciones::opcion(int indice) const
+Opcion *GrupoOpciones::opcion(int indice) const
 {
-    return grupo_.button(indice);
+    return static_cast<Opcion *>(grupo_.button(indice));
 }
 
 int GrupoOpciones::seleccionada() const
@@ -43,23 +44,9 @@ int GrupoOpciones::seleccionada() const
     return grupo_.checkedId();
 }
 
+// A click toggles too, and is handled once, when it is reported as a click.
 void GrupoOpciones::alCambiar(int indice, bool marcada)
 {
-    if (marcada && !silencio_)
-        emit pulsada(indice);
-}
-
-// A click on the option already selected changes nothing, so no toggle tells
-// of it: remember at the press whether the option was selected already.
-void GrupoOpciones::alPresionar(int indice)
-{
-    marcadaAlPresionar_ = opcion(indice)->isChecked() ? indice : -1;
-}
-
-void GrupoOpciones::alSoltarPulsada(int indice)
-{
-    const bool yaSeleccionada = marcadaAlPresionar_ == indice;
-    marcadaAlPresionar_ = -1;
-    if (yaSeleccionada)
+    if (marcada && !silencio_ && !opcion(indice)->enClic())
         emit pulsada(indice);
 }

@@ -3,10 +3,10 @@
 #include <QButtonGroup>
 #include <QObject>
 
-class QAbstractButton;
+class Opcion;
 
-// An indexed group of option buttons, one of them selected at a time, whose
-// click handling runs whenever an option becomes the selected one, whatever
+// An indexed group of options, one of them selected at a time, whose click
+// handling runs whenever an option becomes the selected one, whatever
 // selected it (mouse, keyboard, code or assistive technology), and when the
 // user clicks the option that is already selected. It runs once each time.
 class GrupoOpciones : public QObject
@@ -17,7 +17,7 @@ public:
     explicit GrupoOpciones(QObject *padre = nullptr);
 
     // Adds an option under `indice`. Adding never runs the click handling.
-    void agregar(QAbstractButton *opcion, int indice);
+    void agregar(Opcion *opcion, int indice);
 
     // Marks an option as selected without any click handling: the state the
     // window is designed with, before it handles any event.
@@ -26,7 +26,7 @@ public:
     // Selects an option from code; its click handling runs as for a click.
     void seleccionar(int indice);
 
-    QAbstractButton *opcion(int indice) const;
+    Opcion *opcion(int indice) const;
     int seleccionada() const;
 
 signals:
@@ -34,10 +34,7 @@ signals:
 
 private:
     void alCambiar(int indice, bool marcada);
-    void alPresionar(int indice);
-    void alSoltarPulsada(int indice);
 
     QButtonGroup grupo_;
     bool silencio_ = false;
-    int marcadaAlPresionar_ = -1;
 };

@@ -1,6 +1,8 @@
 #include "shell/opcion.h"
 
+#include <QButtonGroup>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -69,6 +71,27 @@ void Opcion::paintEvent(QPaintEvent *)
         foco.rect = fontMetrics().boundingRect(r, kFlagsTexto, text()).adjusted(-1, 0, 1, 0) & rect();
         pintor.drawPrimitive(QStyle::PE_FrameFocusRect, foco);
     }
+}
+
+// Tab enters a group of options at the one selected, as desktops do.
+void Opcion::focusInEvent(QFocusEvent *evento)
+{
+    const bool porTab = evento->reason() == Qt::TabFocusReason
+                        || evento->reason() == Qt::BacktabFocusReason;
+    QAbstractButton *elegida = group() ? group()->checkedButton() : nullptr;
+    if (porTab && elegida && elegida != this && elegida->isVisible() && elegida->isEnabled()) {
+        elegida->setFocus(evento->reason());
+        return;
+    }
+    QRadioButton::focusInEvent(evento);
+}
+
+// Only clicks change the state through here, never setChecked() or toggle().
+void Opcion::nextCheckState()
+{
+    enClic_ = true;
+    QRadioButton::nextCheckState();
+    enClic_ = false;
 }
 
 // The whole box answers a click, not only the indicator and the first line.

@@ -18,14 +18,21 @@ public:
     // Height the caption needs at the button's width.
     int altoNecesario() const;
 
+    // True while a click (mouse, keyboard, or a press by assistive
+    // technology) is selecting the option, as opposed to code selecting it.
+    bool enClic() const { return enClic_; }
+
 protected:
+    void nextCheckState() override;
     void paintEvent(QPaintEvent *evento) override;
     bool hitButton(const QPoint &pos) const override;
     void changeEvent(QEvent *evento) override;
+    void focusInEvent(QFocusEvent *evento) override;
 
 private:
     QRect rectTexto() const;
     void ajustarAlto();
 
     int altoDeDiseno_;
+    bool enClic_ = false;
 };

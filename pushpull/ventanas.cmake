@@ -1,0 +1,2 @@
+target_sources(quilmar_ventanas PRIVATE
+)

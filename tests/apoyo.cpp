@@ -1,0 +1,272 @@
+#include "apoyo.h"
+
+#include "shell/carpeta.h"
+#include "shell/compartido.h"
+#include "shell/cuadrodibujo.h"
+#include "shell/opcion.h"
+#include "shell/pdemater.h"
+#include "shell/ventanas.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace apoyo {
+namespace {
+
+int terminado = 0;
+
+QList<Opcion *> opcionesDe(QWidget *asistente)
+{
+    QList<Opcion *> opciones;
+    for (int i = 0;; ++i) {
+        auto *o = control<Opcion>(asistente, QStringLiteral("Rangos1(%1)").arg(i));
+        if (!o)
+            return opciones;
+        opciones.append(o);
+    }
+}
+
+bool cabeEnBoton(const QPushButton *boton)
+{
+    // Room for the caption and a few pixels of bevel on each side.
+    constexpr int kBorde = 4;
+    const QSize texto = boton->fontMetrics().size(Qt::TextShowMnemonic, boton->text());
+    return texto.width() + 2 * kBorde <= boton->width()
+           && texto.height() + kBorde <= boton->height();
+}
+
+bool cabeEnEtiqueta(const QLabel *etiqueta)
+{
+    if (etiqueta->text().isEmpty() || !etiqueta->pixmap().isNull())
+        return true;
+    const QRect area = etiqueta->contentsRect();
+    const QRect necesario = etiqueta->fontMetrics().boundingRect(
+        area, int(etiqueta->alignment()) | Qt::TextWordWrap, etiqueta->text());
+    if (necesario.height() > area.height() || necesario.width() > area.width())
+        return false;
+    // A label must also be seen whole inside the frame that holds it.
+    const QWidget *padre = etiqueta->parentWidget();
+    if (padre && !padre->isWindow()) {
+        const QRect visible = padre->rect().intersected(
+            QRect(etiqueta->mapTo(padre, necesario.topLeft()), necesario.size()));
+        return visible.size() == necesario.size();
+    }
+    return true;
+}
+
+bool cabeEnMarco(const QGroupBox *marco)
+{
+    return marco->fontMetrics().horizontalAdvance(marco->title()) <= marco->width() - 16;
+}
+
+} // namespace
+
+QWidget *ventana(const QString &nombre)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == nombre && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+QStringList ventanasCargadas()
+{
+    QStringList nombres;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            nombres << w->objectName();
+    }
+    nombres.sort();
+    return nombres;
+}
+
+void procesar()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool pulsar(QWidget *w, const QString &nombre)
+{
+    auto *boton = control<QAbstractButton>(w, nombre);
+    if (!boton || !boton->isVisibleTo(w) || !w->isVisible() || !boton->isEnabled())
+        return false;
+    QTest::mouseClick(boton, Qt::LeftButton, {}, boton->rect().center());
+    procesar();
+    return true;
+}
+
+QStringList textosQueNoCaben(QWidget *w)
+{
+    QStringList faltan;
+    for (QWidget *hijo : w->findChildren<QWidget *>()) {
+        if (!hijo->isVisibleTo(w))
+            continue;
+        bool cabe = true;
+        QString texto;
+        if (auto *o = qobject_cast<Opcion *>(hijo)) {
+            texto = o->text();
+            cabe = o->altoNecesario() <= o->height();
+        } else if (auto *b = qobject_cast<QPushButton *>(hijo)) {
+            texto = b->text();
+            cabe = cabeEnBoton(b);
+        } else if (auto *l = qobject_cast<QLabel *>(hijo)) {
+            texto = l->text();
+            cabe = cabeEnEtiqueta(l);
+        } else if (auto *g = qobject_cast<QGroupBox *>(hijo)) {
+            texto = g->title();
+            cabe = cabeEnMarco(g);
+        }
+        if (!cabe)
+            faltan << hijo->objectName() + QStringLiteral(": ") + texto;
+    }
+    return faltan;
+}
+
+QList<int> opcionesVisibles(QWidget *asistente)
+{
+    QList<int> visibles;
+    const QList<Opcion *> opciones = opcionesDe(asistente);
+    for (int i = 0; i < opciones.size(); ++i) {
+        if (opciones[i]->isVisibleTo(asistente))
+            visibles << i;
+    }
+    return visibles;
+}
+
+QStringList textosVisibles(QWidget *asistente)
+{
+    QStringList textos;
+    for (Opcion *o : opcionesDe(asistente)) {
+        if (o->isVisibleTo(asistente))
+            textos << o->text();
+    }
+    return textos;
+}
+
+int opcionMarcada(QWidget *asistente)
+{
+    const QList<Opcion *> opciones = opcionesDe(asistente);
+    for (int i = 0; i < opciones.size(); ++i) {
+        if (opciones[i]->isChecked())
+            return i;
+    }
+    return -1;
+}
+
+void reiniciar(const QString &carpeta)
+{
+    fijarCarpetaDibujos(carpeta);
+    terminado = 0;
+    ventanas::alTerminar([] { ++terminado; });
+    compartido::ruta_dibujos.clear();
+    compartido::tipo_actividad = 0;
+    compartido::peso_resultado = 0;
+    compartido::peso_sostenido = 0;
+    compartido::unidad_medida = 0;
+}
+
+int vecesTerminado()
+{
+    return terminado;
+}
+
+bool limpiar(QStringList *sobrantes)
+{
+    procesar();
+    sobrantes->clear();
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible())
+            *sobrantes << w->objectName() + QStringLiteral(" (hidden but loaded)");
+    }
+    const int antes = terminado;
+    ventanas::terminar();
+    terminado = antes;
+    procesar();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        *sobrantes << w->objectName() + QStringLiteral(" (survived unloading)");
+    // Whatever happened, leave nothing for the next test.
+    qDeleteAll(QApplication::topLevelWidgets());
+    return sobrantes->isEmpty();
+}
+
+QWidget *abrirActividad(int actividad)
+{
+    ventanas::mostrarMenu();
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    if (!menu || !QTest::qWaitForWindowExposed(menu))
+        return nullptr;
+    if (!pulsar(menu, QStringLiteral("Option1(%1)").arg(actividad))
+        || !pulsar(menu, QStringLiteral("cb_continuar")))
+        return nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w != menu)
+            return QTest::qWaitForWindowExposed(w) ? w : nullptr;
+    }
+    return nullptr;
+}
+
+bool responder(QWidget *asistente, const QList<int> &opciones)
+{
+    for (int i : opciones) {
+        if (!pulsar(asistente, QStringLiteral("Rangos1(%1)").arg(i))
+            || !pulsar(asistente, QStringLiteral("cb_siguiente")))
+            return false;
+    }
+    return true;
+}
+
+QString textoResultado()
+{
+    auto *texto = control<QPlainTextEdit>(ventana(QStringLiteral("Respuestas")),
+                                          QStringLiteral("mle_resultado"));
+    return texto ? texto->toPlainText() : QString();
+}
+
+QStringList nombresDibujos()
+{
+    QStringList nombres;
+    for (int i = 0; i < 8; ++i)
+        nombres << QStringLiteral("pdm%1.BMP").arg(i);
+    nombres << QStringLiteral("umedida.bmp") << QStringLiteral("tcaja.bmp");
+    return nombres;
+}
+
+QColor colorDe(const QString &archivo)
+{
+    const int i = nombresDibujos().indexOf(archivo);
+    return QColor(QColor::fromHsv(i * 36, 200, 220).rgb());
+}
+
+QString crearCarpetaDibujos(const QString &carpeta, const QStringList &faltan)
+{
+    QDir().mkpath(carpeta);
+    for (const QString &nombre : nombresDibujos()) {
+        if (faltan.contains(nombre))
+            continue;
+        QImage dibujo(8, 10, QImage::Format_RGB32);
+        dibujo.fill(colorDe(nombre));
+        dibujo.save(carpeta + u'/' + nombre, "BMP");
+    }
+    return carpeta;
+}
+
+QColor colorDibujo(QWidget *w)
+{
+    auto *cuadro = control<CuadroDibujo>(w, QStringLiteral("Imagen"));
+    if (!cuadro || cuadro->pixmap().isNull())
+        return {};
+    const QImage imagen = cuadro->pixmap().toImage();
+    return QColor(imagen.pixel(imagen.width() / 2, imagen.height() / 2));
+}
+
+} // namespace apoyo

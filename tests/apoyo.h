@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QAbstractButton;
+
+// What the window tests share: finding the program's windows and controls,
+// driving them as a user does, and starting each test afresh.
+namespace apoyo {
+
+// The loaded (shown) top-level window named `nombre`, or null.
+QWidget *ventana(const QString &nombre);
+
+// Names of the loaded top-level windows, for failure messages.
+QStringList ventanasCargadas();
+
+// A control of `ventana` by its name, or null.
+template <class T = QWidget>
+T *control(QWidget *ventana, const QString &nombre)
+{
+    return ventana ? ventana->findChild<T *>(nombre) : nullptr;
+}
+
+// Destroys what was unloaded and handles pending events.
+void procesar();
+
+// Clicks a button or an option of `ventana` with the mouse, as a user does.
+// False when the control is missing, hidden or disabled.
+[[nodiscard]] bool pulsar(QWidget *ventana, const QString &nombre);
+
+// Captions of `ventana` that do not fit their controls, as "name: text".
+QStringList textosQueNoCaben(QWidget *ventana);
+
+// The visible options of a question window, by index.
+QList<int> opcionesVisibles(QWidget *asistente);
+QStringList textosVisibles(QWidget *asistente);
+
+// Index of the checked option of a question window, -1 for none.
+int opcionMarcada(QWidget *asistente);
+
+// Fresh start for a test: no window loaded, the shared values as at start-up,
+// `carpeta` as the picture folder; ending the program only counts.
+void reiniciar(const QString &carpeta);
+
+// How often the program has been ended since reiniciar().
+int vecesTerminado();
+
+// Unloads everything left; false (with the names in `sobrantes`) when a
+// window had been hidden without being unloaded, or survived unloading.
+[[nodiscard]] bool limpiar(QStringList *sobrantes);
+
+// Loads the menu, selects `actividad` and presses "Continuar". Returns the
+// window that opened, or null when none did.
+QWidget *abrirActividad(int actividad);
+
+// Answers the steps of an open question window, one option index per
+// step, the unit included, pressing Next after each; presses
+// "Ver Resultados" last. False as soon as a click cannot be made.
+[[nodiscard]] bool responder(QWidget *asistente, const QList<int> &opciones);
+
+// The results window's text, empty when it is not loaded.
+QString textoResultado();
+
+// A folder of small bitmaps, one colour per picture name, for telling which
+// file a picture box shows. `faltan` lists names left out.
+QString crearCarpetaDibujos(const QString &carpeta, const QStringList &faltan = {});
+
+// The colour of the picture box's centre, invalid when it shows nothing.
+QColor colorDibujo(QWidget *ventana);
+
+// The colour crearCarpetaDibujos gives a picture name.
+QColor colorDe(const QString &archivo);
+
+// Every picture name the program reads.
+QStringList nombresDibujos();
+
+} // namespace apoyo

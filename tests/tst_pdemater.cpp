@@ -1,0 +1,281 @@
+#include "apoyo.h"
+
+#include "shell/compartido.h"
+#include "shell/controles.h"
+#include "shell/dibujos.h"
+#include "shell/ventanas.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace apoyo;
+
+// The activity menu.
+class TstPdemater : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void alArrancar();
+    void disposicion();
+    void dibujoDeCadaOpcion_data();
+    void dibujoDeCadaOpcion();
+    void dibujoQueFalta();
+    void carpetaQueNoExiste();
+    void continuar_data();
+    void continuar();
+    void cancelarTermina();
+    void cerrarTermina();
+    void cerrarMientrasHayOtraVentana();
+    void teclado();
+    void accesibilidad();
+
+private:
+    QWidget *abrirMenu();
+    QTemporaryDir dir;
+    QString carpeta;
+};
+
+void TstPdemater::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("dibujos")));
+}
+
+void TstPdemater::init()
+{
+    reiniciar(carpeta);
+}
+
+void TstPdemater::cleanup()
+{
+    QStringList sobrantes;
+    QVERIFY2(limpiar(&sobrantes), qPrintable(sobrantes.join(u", ")));
+}
+
+QWidget *TstPdemater::abrirMenu()
+{
+    ventanas::mostrarMenu();
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    return menu && QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
+}
+
+void TstPdemater::alArrancar()
+{
+    QWidget *menu = abrirMenu();
+    QVERIFY(menu);
+    QVERIFY(menu->isMaximized());
+    QVERIFY(menu->isEnabled());
+    QCOMPARE(menu->windowTitle(), QStringLiteral("Quilmar, Peso recomendados para el Manejo de Materiales"));
+    QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
+    auto *primera = control<QAbstractButton>(menu, QStringLiteral("Option1(0)"));
+    QVERIFY(primera);
+    QVERIFY(primera->isChecked());
+    QCOMPARE(menu->property("actividad").toInt(), 0);
+    QCOMPARE(compartido::tipo_actividad, 0);
+    QCOMPARE(compartido::ruta_dibujos, carpeta + u'/');
+    QCOMPARE(colorDibujo(menu), colorDe(QStringLiteral("pdm0.BMP")));
+}
+
+// Controls and captions as designed, every caption readable.
+void TstPdemater::disposicion()
+{
+    QWidget *menu = abrirMenu();
+    QVERIFY(menu);
+    const QStringList textos = {
+        "Levantar o bajar a dos manos.", "Levantar o bajar a una mano", "Acarrear a dos manos   ",
+        "Acarrear a una mano", "Empujar a dos manos", "Jala a dos manos",
+        "Empujar o jalar a una mano", "Manejo de materiales en posturas dificiles"};
+    for (int i = 0; i < textos.size(); ++i) {
+        auto *o = control<QAbstractButton>(menu, QStringLiteral("Option1(%1)").arg(i));
+        QVERIFY(o);
+        QCOMPARE(o->text(), textos[i]);
+        QCOMPARE(o->parentWidget()->objectName(), QStringLiteral("Frame2"));
+    }
+    auto *titulo = control<QLabel>(menu, QStringLiteral("titulo_lbl"));
+    QVERIFY(titulo);
+    QCOMPARE(titulo->text(), QStringLiteral("Evaluación de pesos recomendados para el manejo de materiales"));
+    auto *info = control<QLabel>(menu, QStringLiteral("info"));
+    QVERIFY(info);
+    QCOMPARE(info->text(), QStringLiteral("Seleccione la opción que corresponda al manejo de material"));
+    QCOMPARE(info->geometry(), rectTwips(360, 6600, 8655, 375));
+    auto *continuar = control<QAbstractButton>(menu, QStringLiteral("cb_continuar"));
+    auto *cancelar = control<QAbstractButton>(menu, QStringLiteral("cb_cancelar"));
+    QVERIFY(continuar && cancelar);
+    QCOMPARE(continuar->text(), QStringLiteral("&Continuar"));
+    QCOMPARE(cancelar->text(), QStringLiteral("&Cancelar"));
+    QCOMPARE(continuar->geometry(), rectTwips(960, 5880, 1335, 615));
+    auto *frame3 = control<QGroupBox>(menu, QStringLiteral("Frame3"));
+    QVERIFY(frame3);
+    QCOMPARE(frame3->geometry(), rectTwips(4920, 960, 4125, 5415));
+    QCOMPARE(control<QLabel>(frame3, QStringLiteral("Imagen"))->geometry(),
+             rectTwips(120, 240, 3855, 5055));
+    // Maximised, the controls stay where they were designed.
+    QCOMPARE(control<QGroupBox>(menu, QStringLiteral("Frame1"))->geometry(),
+             rectTwips(240, 0, 8775, 855));
+    QVERIFY2(textosQueNoCaben(menu).isEmpty(), qPrintable(textosQueNoCaben(menu).join(u"; ")));
+}
+
+void TstPdemater::dibujoDeCadaOpcion_data()
+{
+    QTest::addColumn<int>("opcion");
+    for (int i = 0; i < 8; ++i)
+        QTest::newRow(qPrintable(QStringLiteral("pdm%1.BMP").arg(i))) << i;
+}
+
+void TstPdemater::dibujoDeCadaOpcion()
+{
+    QFETCH(int, opcion);
+    QWidget *menu = abrirMenu();
+    QVERIFY(menu);
+    QVERIFY(pulsar(menu, QStringLiteral("Option1(%1)").arg(opcion)));
+    QCOMPARE(menu->property("actividad").toInt(), opcion);
+    QCOMPARE(colorDibujo(menu), colorDe(QStringLiteral("pdm%1.BMP").arg(opcion)));
+    QCOMPARE(control<QLabel>(menu, QStringLiteral("Imagen"))->accessibleName(),
+             descripcionDibujo(QStringLiteral("pdm%1.BMP").arg(opcion)));
+}
+
+void TstPdemater::dibujoQueFalta()
+{
+    QTemporaryDir otra;
+    reiniciar(crearCarpetaDibujos(otra.filePath(QStringLiteral("d")), {QStringLiteral("pdm5.BMP")}));
+    QWidget *menu = abrirMenu();
+    QVERIFY(menu);
+    QVERIFY(pulsar(menu, QStringLiteral("Option1(5)")));
+    QVERIFY(!colorDibujo(menu).isValid());
+    QCOMPARE(menu->property("actividad").toInt(), 5);
+    QVERIFY(pulsar(menu, QStringLiteral("Option1(6)")));
+    QCOMPARE(colorDibujo(menu), colorDe(QStringLiteral("pdm6.BMP")));
+}
+
+void TstPdemater::carpetaQueNoExiste()
+{
+    reiniciar(dir.filePath(QStringLiteral("no-existe")));
+    QWidget *menu = abrirMenu();
+    QVERIFY(menu);
+    QVERIFY(!colorDibujo(menu).isValid());
+    QVERIFY(pulsar(menu, QStringLiteral("Option1(3)")));
+    QVERIFY(!colorDibujo(menu).isValid());
+    QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
+}
+
+void TstPdemater::continuar_data()
+{
+    QTest::addColumn<int>("actividad");
+    QTest::addColumn<QString>("abre");
+    QTest::newRow("0 two-hand lift (not built yet)") << 0 << QString();
+    QTest::newRow("1 one-hand lift (not built yet)") << 1 << QString();
+    QTest::newRow("2 two-hand carry (not built yet)") << 2 << QString();
+    QTest::newRow("3 one-hand carry") << 3 << QStringLiteral("CARRY1");
+    QTest::newRow("4 two-hand push (not built yet)") << 4 << QString();
+    QTest::newRow("5 two-hand pull (not built yet)") << 5 << QString();
+    QTest::newRow("6 one-hand push or pull (not built yet)") << 6 << QString();
+    QTest::newRow("7 awkward postures opens nothing") << 7 << QString();
+}
+
+void TstPdemater::continuar()
+{
+    QFETCH(int, actividad);
+    QFETCH(QString, abre);
+    QWidget *menu = abrirMenu();
+    QVERIFY(menu);
+    QVERIFY(pulsar(menu, QStringLiteral("Option1(%1)").arg(actividad)));
+    QVERIFY(pulsar(menu, QStringLiteral("cb_continuar")));
+    QCOMPARE(compartido::tipo_actividad, actividad);
+    if (abre.isEmpty()) {
+        QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
+        QVERIFY(menu->isEnabled());
+        QCOMPARE(QApplication::activeWindow(), menu);
+    } else {
+        QCOMPARE(ventanasCargadas(), (QStringList{abre, QStringLiteral("PDEMATER")}));
+        QVERIFY(!menu->isEnabled());
+        QVERIFY(menu->isVisible());
+    }
+}
+
+void TstPdemater::cancelarTermina()
+{
+    QWidget *menu = abrirMenu();
+    QVERIFY(menu);
+    QVERIFY(pulsar(menu, QStringLiteral("cb_cancelar")));
+    QCOMPARE(vecesTerminado(), 1);
+    QVERIFY(ventanasCargadas().isEmpty());
+    QVERIFY(!ventanas::menu());
+}
+
+void TstPdemater::cerrarTermina()
+{
+    QWidget *menu = abrirMenu();
+    QVERIFY(menu);
+    QVERIFY(menu->close());
+    QCOMPARE(vecesTerminado(), 1);
+    QVERIFY(ventanasCargadas().isEmpty());
+}
+
+// While a question window is open the menu takes no input, its close box
+// included: closing it then would leave the question window orphaned.
+void TstPdemater::cerrarMientrasHayOtraVentana()
+{
+    QWidget *asistente = abrirActividad(3);
+    QVERIFY(asistente);
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu);
+    QVERIFY(!menu->close());
+    procesar();
+    QCOMPARE(vecesTerminado(), 0);
+    QCOMPARE(ventanasCargadas(), (QStringList{QStringLiteral("CARRY1"), QStringLiteral("PDEMATER")}));
+}
+
+// Arrow keys move through the activities, Tab leaves them for the buttons in
+// screen order, and a button works from the keyboard.
+void TstPdemater::teclado()
+{
+    QWidget *menu = abrirMenu();
+    QVERIFY(menu);
+    auto *primera = control<QAbstractButton>(menu, QStringLiteral("Option1(0)"));
+    auto *continuar = control<QAbstractButton>(menu, QStringLiteral("cb_continuar"));
+    auto *cancelar = control<QAbstractButton>(menu, QStringLiteral("cb_cancelar"));
+    QVERIFY(primera && continuar && cancelar);
+    primera->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(menu->property("actividad").toInt(), 3);
+    QCOMPARE(colorDibujo(menu), colorDe(QStringLiteral("pdm3.BMP")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), continuar);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), cancelar);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    procesar();
+    QVERIFY(ventana(QStringLiteral("CARRY1")));
+    QCOMPARE(compartido::tipo_actividad, 3);
+}
+
+void TstPdemater::accesibilidad()
+{
+    QWidget *menu = abrirMenu();
+    QVERIFY(menu);
+    auto nombre = [&](const QString &control) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(
+            apoyo::control<QWidget>(menu, control));
+        return a ? a->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(nombre(QStringLiteral("Option1(3)")), QStringLiteral("Acarrear a una mano"));
+    QCOMPARE(nombre(QStringLiteral("cb_continuar")), QStringLiteral("Continuar"));
+    QCOMPARE(nombre(QStringLiteral("info")),
+             QStringLiteral("Seleccione la opción que corresponda al manejo de material"));
+    QCOMPARE(nombre(QStringLiteral("Imagen")), descripcionDibujo(QStringLiteral("pdm0.BMP")));
+}
+
+QTEST_MAIN(TstPdemater)
+#include "tst_pdemater.moc"
