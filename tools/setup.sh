@@ -1,0 +1,33 @@
+#!/bin/sh
+# Installs, on Debian 12, what building Quilmar needs and is missing; with
+# --tests also the Spanish locale the tests run under. Uses sudo when not root.
+set -eu
+
+paquetes="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2"
+if [ "${1:-}" = "--tests" ]; then
+    paquetes="$paquetes locales"
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+    como_root=""
+else
+    como_root="sudo"
+fi
+
+faltan=""
+for paquete in $paquetes; do
+    if ! dpkg-query -W -f='${Status}' "$paquete" 2>/dev/null | grep -q "install ok installed"; then
+        faltan="$faltan $paquete"
+    fi
+done
+if [ -n "$faltan" ]; then
+    echo "Installing:$faltan"
+    $como_root apt-get update
+    # shellcheck disable=SC2086 # one word per package
+    $como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $faltan
+fi
+
+if [ "${1:-}" = "--tests" ] && ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
+    echo "Generating the es_ES.UTF-8 locale"
+    $como_root localedef -i es_ES -c -f UTF-8 es_ES.UTF-8
+fi
