@@ -29,6 +29,8 @@ Respuestas::Respuestas()
     mle_resultado->setObjectName(QStringLiteral("mle_resultado"));
     mle_resultado->setGeometry(rectTwips(1080, 1920, 7452, 2292));
     mle_resultado->setReadOnly(true);
+    // Read-only, yet reachable and readable from the keyboard.
+    mle_resultado->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     mle_resultado->setFont(arial(12, true));
     mle_resultado->setAccessibleName(QStringLiteral("Resultado"));
     QPalette paleta = mle_resultado->palette();

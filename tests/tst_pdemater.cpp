@@ -77,6 +77,11 @@ void TstPdemater::alArrancar()
     QVERIFY(menu->isEnabled());
     QCOMPARE(menu->windowTitle(), QStringLiteral("Quilmar, Peso recomendados para el Manejo de Materiales"));
     QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
+#ifndef Q_OS_MACOS
+    // No taskbar button, no minimise or maximise button.
+    QCOMPARE(menu->windowType(), Qt::Tool);
+#endif
+    QVERIFY(!(menu->windowFlags() & Qt::WindowMinMaxButtonsHint));
     auto *primera = control<QAbstractButton>(menu, QStringLiteral("Option1(0)"));
     QVERIFY(primera);
     QVERIFY(primera->isChecked());

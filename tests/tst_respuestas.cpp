@@ -125,6 +125,10 @@ void TstRespuestas::disposicion()
     QWidget *r = mostrar(3, 10, 0, 0);
     QVERIFY(r);
     QVERIFY(r->isMaximized());
+    QCOMPARE(r->windowType(), Qt::Window);
+    QVERIFY(r->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    // The result can be reached and read from the keyboard.
+    QVERIFY(control<QWidget>(r, QStringLiteral("mle_resultado"))->focusPolicy() & Qt::TabFocus);
     QCOMPARE(r->windowTitle(), QStringLiteral("Quilmar, Caracteristicas del Trabajo"));
     auto *salir = control<QAbstractButton>(r, QStringLiteral("cb_continuar"));
     auto *regresar = control<QAbstractButton>(r, QStringLiteral("cb_regresar"));
