@@ -1,8 +1,9 @@
 #include "shell/dibujos.h"
 
+#include "shell/plataforma.h"
+
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
@@ -30,20 +31,54 @@ constexpr Descripcion kDescripciones[] = {
     {"tcaja.bmp", "Caja con su tamaño y las alturas de los codos y de las rodillas"},
 };
 
+quint32 entero(const QByteArray &datos, int desde, int bytes)
+{
+    quint32 valor = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        valor = (valor << 8) | quint8(datos[desde + i]);
+    return valor;
+}
+
+// Whether an uncompressed bitmap holds all the pixel rows its header
+// promises: the decoder would show a cut file's missing rows as garbage.
+bool filasCompletas(const QByteArray &datos)
+{
+    if (datos.size() < 26 || !datos.startsWith("BM"))
+        return false;
+    const quint32 inicio = entero(datos, 10, 4);
+    const quint32 cabecera = entero(datos, 14, 4);
+    qint64 ancho, alto, bits, compresion = 0;
+    if (cabecera == 12) { // the old OS/2 header
+        ancho = entero(datos, 18, 2);
+        alto = entero(datos, 20, 2);
+        bits = entero(datos, 24, 2);
+    } else {
+        if (datos.size() < 34)
+            return false;
+        ancho = qint32(entero(datos, 18, 4));
+        alto = qAbs(qint32(entero(datos, 22, 4)));
+        bits = entero(datos, 28, 2);
+        compresion = entero(datos, 30, 4);
+    }
+    if (ancho <= 0 || alto <= 0 || ancho > kLadoMaximo || alto > kLadoMaximo || bits <= 0
+        || bits > 64)
+        return false;
+    constexpr quint32 kSinComprimir = 0, kMascaras = 3;
+    if (compresion != kSinComprimir && compresion != kMascaras)
+        return true; // run-length data: its length is only known to the decoder
+    const qint64 bytesPorFila = (ancho * bits + 31) / 32 * 4;
+    return qint64(inicio) + bytesPorFila * alto <= datos.size();
+}
+
 } // namespace
 
 QImage leerDibujo(const QString &ruta)
 {
-    // QFileInfo follows links, so a link to a device or a pipe is no file.
-    const QFileInfo info(ruta);
-    if (!info.isFile() || !info.isReadable() || info.size() > kBytesMaximos)
-        return {};
-
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly))
+    QFile archivo;
+    if (!abrirArchivoRegular(archivo, ruta) || archivo.size() > kBytesMaximos)
         return {};
     QByteArray datos = archivo.read(kBytesMaximos + 1);
-    if (datos.isEmpty() || datos.size() > kBytesMaximos)
+    if (datos.size() > kBytesMaximos || !filasCompletas(datos))
         return {};
 
     QBuffer buffer(&datos);
@@ -53,7 +88,10 @@ QImage leerDibujo(const QString &ruta)
     const QSize tamano = lector.size();
     if (!tamano.isValid() || tamano.width() > kLadoMaximo || tamano.height() > kLadoMaximo)
         return {};
-    return lector.read();
+    QImage dibujo;
+    if (!lector.read(&dibujo))
+        return {};
+    return dibujo;
 }
 
 QString descripcionDibujo(const QString &archivo)

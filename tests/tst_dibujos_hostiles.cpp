@@ -1,0 +1,266 @@
+#include "apoyo.h"
+
+#include "shell/dibujos.h"
+#include "shell/ventanas.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace apoyo;
+
+// A picture folder may hold anything under a picture's name: the program
+// must go on as if the picture were missing, at once and without a word.
+class TstDibujosHostiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void lectura_data();
+    void lectura();
+    void enElMenu_data();
+    void enElMenu();
+    void enLasUnidades_data();
+    void enLasUnidades();
+    void carpetaConEspaciosYAcentos();
+
+private:
+    void casos();
+};
+
+namespace {
+
+// The longest a picture load may take, however hostile the file.
+constexpr int kMilisegundosMaximos = 250;
+
+QByteArray bitmapValido()
+{
+    QImage dibujo(40, 30, QImage::Format_RGB32);
+    dibujo.fill(Qt::darkCyan);
+    QByteArray datos;
+    QBuffer buffer(&datos);
+    buffer.open(QIODevice::WriteOnly);
+    dibujo.save(&buffer, "BMP");
+    return datos;
+}
+
+// A Windows bitmap header that claims a picture far larger than any screen.
+QByteArray bitmapEnorme()
+{
+    QByteArray datos = bitmapValido();
+    const qint32 lado = 200000;
+    memcpy(datos.data() + 18, &lado, 4); // width
+    memcpy(datos.data() + 22, &lado, 4); // height
+    return datos;
+}
+
+QByteArray bytesAlAzar()
+{
+    QRandomGenerator azar(20261222);
+    QByteArray datos(4096, Qt::Uninitialized);
+    for (char &c : datos)
+        c = char(azar.bounded(256));
+    return datos;
+}
+
+// Writes the case `caso` under `ruta`; false when this system cannot make it.
+bool crear(const QString &caso, const QString &ruta)
+{
+    QFile archivo(ruta);
+    if (caso == "missing")
+        return true;
+    if (caso == "folder")
+        return QDir().mkpath(ruta);
+    if (caso == "empty" || caso == "truncated bitmap" || caso == "random bytes"
+        || caso == "enormous dimensions" || caso == "no read permission") {
+        if (!archivo.open(QIODevice::WriteOnly))
+            return false;
+        if (caso == "truncated bitmap")
+            archivo.write(bitmapValido().left(bitmapValido().size() / 2));
+        else if (caso == "random bytes")
+            archivo.write(bytesAlAzar());
+        else if (caso == "enormous dimensions")
+            archivo.write(bitmapEnorme());
+        else if (caso == "no read permission")
+            archivo.write(bitmapValido());
+        archivo.close();
+        if (caso == "no read permission")
+            return archivo.setPermissions(QFileDevice::WriteOwner);
+        return true;
+    }
+    if (caso == "huge file") {
+        if (!archivo.open(QIODevice::WriteOnly))
+            return false;
+        archivo.write(bitmapValido());
+        return archivo.resize(qint64(1) << 30); // sparse: takes no disk space
+    }
+#if defined(Q_OS_UNIX)
+    if (caso == "named pipe")
+        return ::mkfifo(QFile::encodeName(ruta).constData(), 0600) == 0;
+    if (caso == "link to /dev/zero")
+        return QFile::link(QStringLiteral("/dev/zero"), ruta);
+    if (caso == "link to /dev/urandom")
+        return QFile::link(QStringLiteral("/dev/urandom"), ruta);
+    if (caso == "link loop")
+        return QFile::link(ruta + QStringLiteral(".otro"), ruta)
+               && QFile::link(ruta, ruta + QStringLiteral(".otro"));
+#endif
+    return false;
+}
+
+// Whether this process can read what crear() wrote for "no read permission"
+// (a superuser can).
+bool legible(const QString &ruta)
+{
+    QFile archivo(ruta);
+    return archivo.open(QIODevice::ReadOnly);
+}
+
+const QStringList kCasos = {"missing", "empty", "truncated bitmap", "random bytes",
+                            "enormous dimensions", "huge file", "folder", "named pipe",
+                            "link to /dev/zero", "link to /dev/urandom", "link loop",
+                            "no read permission"};
+
+} // namespace
+
+void TstDibujosHostiles::init()
+{
+    reiniciar(QString());
+}
+
+void TstDibujosHostiles::cleanup()
+{
+    QStringList sobrantes;
+    QVERIFY2(limpiar(&sobrantes), qPrintable(sobrantes.join(u", ")));
+}
+
+void TstDibujosHostiles::casos()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("archivo");
+    for (const QString &archivo : nombresDibujos()) {
+        for (const QString &caso : kCasos)
+            QTest::addRow("%s, %s", qPrintable(archivo), qPrintable(caso)) << caso << archivo;
+    }
+}
+
+void TstDibujosHostiles::lectura_data()
+{
+    casos();
+}
+
+void TstDibujosHostiles::lectura()
+{
+    QFETCH(QString, caso);
+    QFETCH(QString, archivo);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString ruta = dir.filePath(archivo);
+    if (!crear(caso, ruta))
+        QSKIP("this system cannot make such a file");
+    QElapsedTimer reloj;
+    reloj.start();
+    const QImage dibujo = leerDibujo(ruta);
+    QVERIFY2(reloj.elapsed() < kMilisegundosMaximos, qPrintable(QString::number(reloj.elapsed())));
+    if (caso == "no read permission" && legible(ruta))
+        QCOMPARE(dibujo.size(), QSize(40, 30));
+    else
+        QVERIFY(dibujo.isNull());
+}
+
+void TstDibujosHostiles::enElMenu_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<int>("opcion");
+    for (const QString &caso : kCasos) {
+        if (caso != "no read permission")
+            QTest::addRow("pdm4.BMP, %s", qPrintable(caso)) << caso << 4;
+    }
+    QTest::newRow("pdm0.BMP at load, named pipe") << QStringLiteral("named pipe") << 0;
+    QTest::newRow("pdm0.BMP at load, random bytes") << QStringLiteral("random bytes") << 0;
+}
+
+// The menu empties its picture box before each load, so it stays empty.
+void TstDibujosHostiles::enElMenu()
+{
+    QFETCH(QString, caso);
+    QFETCH(int, opcion);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString archivo = QStringLiteral("pdm%1.BMP").arg(opcion);
+    const QString carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("d")), {archivo});
+    if (!crear(caso, carpeta + u'/' + archivo))
+        QSKIP("this system cannot make such a file");
+    reiniciar(carpeta);
+    QElapsedTimer reloj;
+    reloj.start();
+    ventanas::mostrarMenu();
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu);
+    QVERIFY(pulsar(menu, QStringLiteral("Option1(%1)").arg(opcion)));
+    QVERIFY(reloj.elapsed() < 2 * kMilisegundosMaximos);
+    QVERIFY(!colorDibujo(menu).isValid());
+    QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
+    // And the next picture shows as usual.
+    QVERIFY(pulsar(menu, QStringLiteral("Option1(%1)").arg(opcion == 0 ? 1 : 0)));
+    QCOMPARE(colorDibujo(menu), colorDe(QStringLiteral("pdm%1.BMP").arg(opcion == 0 ? 1 : 0)));
+}
+
+void TstDibujosHostiles::enLasUnidades_data()
+{
+    QTest::addColumn<QString>("caso");
+    for (const QString &caso : kCasos) {
+        if (caso != "no read permission")
+            QTest::newRow(qPrintable(caso)) << caso;
+    }
+}
+
+// A question window leaves its picture box as it was.
+void TstDibujosHostiles::enLasUnidades()
+{
+    QFETCH(QString, caso);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("d")),
+                                                {QStringLiteral("umedida.bmp")});
+    if (!crear(caso, carpeta + QStringLiteral("/umedida.bmp")))
+        QSKIP("this system cannot make such a file");
+    reiniciar(carpeta);
+    QWidget *w = abrirActividad(3);
+    QVERIFY(w);
+    QVERIFY(responder(w, {0, 1}));
+    QVERIFY(!colorDibujo(w).isValid());
+    QCOMPARE(w->property("paso").toInt(), 3);
+    QVERIFY(responder(w, {1}));
+    QCOMPARE(textoResultado(), QString(50, u' ') + QStringLiteral("4.89  Kilogramos"));
+}
+
+void TstDibujosHostiles::carpetaConEspaciosYAcentos()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString carpeta = crearCarpetaDibujos(
+        dir.filePath(QStringLiteral("Carpeta con espacios/Dibujos de Ñandú y Pérez")));
+    reiniciar(carpeta);
+    ventanas::mostrarMenu();
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu);
+    QCOMPARE(colorDibujo(menu), colorDe(QStringLiteral("pdm0.BMP")));
+    QVERIFY(pulsar(menu, QStringLiteral("Option1(7)")));
+    QCOMPARE(colorDibujo(menu), colorDe(QStringLiteral("pdm7.BMP")));
+}
+
+QTEST_MAIN(TstDibujosHostiles)
+#include "tst_dibujos_hostiles.moc"
