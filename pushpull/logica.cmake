@@ -1,2 +1,5 @@
 target_sources(quilmar_logica PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/tabla_push2.h ${CMAKE_CURRENT_LIST_DIR}/tabla_push2.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tabla_pull2.h ${CMAKE_CURRENT_LIST_DIR}/tabla_pull2.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tabla_pp1.h ${CMAKE_CURRENT_LIST_DIR}/tabla_pp1.cpp
 )

@@ -1,6 +1,9 @@
 #include "shell/pdemater.h"
 
 #include "carrying/carry1.h"
+#include "pushpull/pp1.h"
+#include "pushpull/pull2.h"
+#include "pushpull/push2.h"
 #include "shell/carpeta.h"
 #include "shell/compartido.h"
 #include "shell/controles.h"
@@ -42,6 +45,12 @@ QWidget *crearVentana(int actividad)
     switch (actividad) {
     case 3:
         return new CARRY1;
+    case 4:
+        return new PUSH2;
+    case 5:
+        return new PULL2;
+    case 6:
+        return new PP1;
     default:
         return nullptr;
     }

@@ -181,9 +181,9 @@ void TstPdemater::continuar_data()
     QTest::newRow("1 one-hand lift (not built yet)") << 1 << QString();
     QTest::newRow("2 two-hand carry (not built yet)") << 2 << QString();
     QTest::newRow("3 one-hand carry") << 3 << QStringLiteral("CARRY1");
-    QTest::newRow("4 two-hand push (not built yet)") << 4 << QString();
-    QTest::newRow("5 two-hand pull (not built yet)") << 5 << QString();
-    QTest::newRow("6 one-hand push or pull (not built yet)") << 6 << QString();
+    QTest::newRow("4 two-hand push") << 4 << QStringLiteral("PUSH2");
+    QTest::newRow("5 two-hand pull") << 5 << QStringLiteral("PULL2");
+    QTest::newRow("6 one-hand push or pull") << 6 << QStringLiteral("PP1");
     QTest::newRow("7 awkward postures opens nothing") << 7 << QString();
 }
 
@@ -201,7 +201,9 @@ void TstPdemater::continuar()
         QVERIFY(menu->isEnabled());
         QCOMPARE(QApplication::activeWindow(), menu);
     } else {
-        QCOMPARE(ventanasCargadas(), (QStringList{abre, QStringLiteral("PDEMATER")}));
+        QStringList cargadas{abre, QStringLiteral("PDEMATER")};
+        cargadas.sort();
+        QCOMPARE(ventanasCargadas(), cargadas);
         QVERIFY(!menu->isEnabled());
         QVERIFY(menu->isVisible());
     }

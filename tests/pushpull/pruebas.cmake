@@ -1,1 +1,2 @@
-# quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_NAME.cpp WINDOWS)
+quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_fuerzadosmanos.cpp WINDOWS)
+quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_pp1.cpp WINDOWS)

@@ -1,0 +1,65 @@
+#include "pushpull/pp1.h"
+
+#include "pushpull/tabla_pp1.h"
+#include "shell/compartido.h"
+
+namespace {
+
+const VentanaPasos::Disposicion kDisposicion{
+    .nombre = "PP1",
+    .titulo = "Empujar ó jalar a una mano",
+    .opciones = 2,
+    .pasos = 3,
+    .estilo = VentanaPasos::Estilo::MuestraPaso,
+    .opcionLeft = 600,
+    .opcionTop = 240,
+    .opcionSeparacion = 480,
+    .opcionAncho = 3195,
+    .botonesLeft = 960,
+    .redimensionable = true,
+};
+
+} // namespace
+
+PP1::PP1()
+    : VentanaPasos(kDisposicion)
+{
+    MuestraPaso(1);
+}
+
+void PP1::Registrar(qint16 n)
+{
+    switch (n) {
+    case 1:
+        actividad_pp = static_cast<qint16>(opcion_sel + 1);
+        break;
+    case 2:
+        frecuencia = static_cast<qint16>(opcion_sel + 1);
+        break;
+    case 3:
+        mano = opcion_sel;
+        compartido::peso_resultado = pp1::peso(frecuencia, actividad_pp, mano);
+        break;
+    }
+}
+
+void PP1::PreparaPaso(qint16 n)
+{
+    switch (n) {
+    case 1:
+        ponerPregunta(QStringLiteral("Actividad"), {QStringLiteral("Empujar"), QStringLiteral("Jalar")});
+        ponerInfo(QStringLiteral("Seleccione la actividad"));
+        break;
+    case 2:
+        ponerPregunta(QStringLiteral("Frecuencia"), {QStringLiteral("Menos de una vez por minuto"),
+                                                     QStringLiteral("Mas de una vez por minuto")});
+        ponerInfo(QStringLiteral("Seleccione la frecuencia con que empuja o jala"));
+        break;
+    case 3:
+        ponerPregunta(QStringLiteral("Mano que usa"),
+                      {QStringLiteral("La mano que usa es la mano que domina"),
+                       QStringLiteral("La mano que usa es la mano que no domina")});
+        ponerInfo(QString());
+        break;
+    }
+}

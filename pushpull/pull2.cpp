@@ -1,0 +1,30 @@
+#include "pushpull/pull2.h"
+
+#include "pushpull/tabla_pull2.h"
+
+namespace {
+
+const FuerzaDosManos::Variante kVariante{
+    .disposicion = {
+        .nombre = "PULL2",
+        .titulo = "Jalar a dos manos",
+        .opciones = 7,
+        .pasos = 3,
+        .estilo = VentanaPasos::Estilo::MuestraPaso,
+    },
+    .marcoDistancia = "Distancia ",
+    .infoDistancia = "Seleccione la distancia",
+    .marcoFrecuencia = "Frecuencia",
+    .ecoFrecuencia = "Uno cada ",
+    .distancia = pull2::distancia,
+    .columna = pull2::columna,
+    .inicial = pull2::inicial,
+    .sostenida = pull2::sostenida,
+};
+
+} // namespace
+
+PULL2::PULL2()
+    : FuerzaDosManos(kVariante)
+{
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "pushpull/fuerzadosmanos.h"
+
+// Pulling with both hands.
+class PULL2 : public FuerzaDosManos
+{
+    Q_OBJECT
+
+public:
+    PULL2();
+};

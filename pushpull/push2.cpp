@@ -1,0 +1,36 @@
+#include "pushpull/push2.h"
+
+#include "pushpull/tabla_push2.h"
+
+namespace {
+
+const FuerzaDosManos::Variante kVariante{
+    .disposicion = {
+        .nombre = "PUSH2",
+        .titulo = "Empujar a dos manos",
+        .opciones = 7,
+        .pasos = 3,
+        .estilo = VentanaPasos::Estilo::MuestraPaso,
+        .marcosTop = 120,
+        .opcionTop = 360,
+        .info = {240, 3840, 6495, 375},
+        .botonesLeft = 960,
+        .botonesTop = 4440,
+        .enBarraDeTareas = false,
+    },
+    .marcoDistancia = "Distancia empujada",
+    .infoDistancia = "Seleccione la distancia empujada",
+    .marcoFrecuencia = "Frecuencia de empuje",
+    .ecoFrecuencia = "1 empuje cada ",
+    .distancia = push2::distancia,
+    .columna = push2::columna,
+    .inicial = push2::inicial,
+    .sostenida = push2::sostenida,
+};
+
+} // namespace
+
+PUSH2::PUSH2()
+    : FuerzaDosManos(kVariante)
+{
+}

@@ -1,0 +1,27 @@
+#include "pushpull/tabla_pp1.h"
+
+namespace pp1 {
+namespace {
+
+// Pounds; row = frecuencia, column = actividad_pp.
+static constexpr double tabla_pesos[2][2] = {
+    //  Empujar   Jalar
+    {   24,       22 },  // Menos de una vez por minuto
+    {   16.5,     15 },  // Mas de una vez por minuto
+};
+
+// The part of the force left to the hand that is not the dominant one.
+constexpr double kFactorManoQueNoDomina = 0.9;
+
+} // namespace
+
+double peso(qint16 frecuencia, qint16 actividad_pp, qint16 mano)
+{
+    Q_ASSERT(frecuencia >= 1 && frecuencia <= 2 && actividad_pp >= 1 && actividad_pp <= 2);
+    double libras = tabla_pesos[frecuencia - 1][actividad_pp - 1];
+    if (mano > 0)
+        libras = libras * kFactorManoQueNoDomina;
+    return libras;
+}
+
+} // namespace pp1
