@@ -1,6 +1,9 @@
 #include "apoyo.h"
 
 #include "carrying/tabla_carry1.h"
+#include "pushpull/tabla_pp1.h"
+#include "pushpull/tabla_pull2.h"
+#include "pushpull/tabla_push2.h"
 #include "results/textos.h"
 #include "shell/compartido.h"
 #include "shell/pdemater.h"
@@ -45,15 +48,31 @@ const Asistente *asistente(const QString &nombre)
     return nullptr;
 }
 
-// Every weight in pounds an evaluation of `actividad` can give.
-QSet<double> valoresPosibles(int actividad)
+// Every pair of weights in pounds (the value, and the sustained force of the
+// two-hand push and pull, else 0) an evaluation of `actividad` can give.
+QSet<QPair<double, double>> valoresPosibles(int actividad)
 {
-    QSet<double> valores;
+    QSet<QPair<double, double>> valores;
     switch (actividad) {
     case 3:
         for (qint16 f = 1; f <= 2; ++f)
             for (qint16 d = 1; d <= 3; ++d)
-                valores << carry1::peso(f, d);
+                valores << qMakePair(carry1::peso(f, d), 0.0);
+        break;
+    case 4:
+    case 5:
+        for (qint16 f = 1; f <= 7; ++f) {
+            for (qint16 c = 1; c <= 18; ++c) {
+                valores << (actividad == 4 ? qMakePair(push2::inicial(f, c), push2::sostenida(f, c))
+                                           : qMakePair(pull2::inicial(f, c), pull2::sostenida(f, c)));
+            }
+        }
+        break;
+    case 6:
+        for (qint16 f = 1; f <= 2; ++f)
+            for (qint16 a = 1; a <= 2; ++a)
+                for (qint16 m = 0; m <= 1; ++m)
+                    valores << qMakePair(pp1::peso(f, a, m), 0.0);
         break;
     }
     return valores;
@@ -158,11 +177,11 @@ QString TstUsoAlAzar::comprobar() const
                                                   compartido::peso_sostenido, compartido::unidad_medida);
         if (apoyo::textoResultado() != esperado)
             return QStringLiteral("results text \"%1\" is not \"%2\"").arg(apoyo::textoResultado(), esperado);
-        const bool sinValor = compartido::peso_resultado == -1
-                              && (compartido::tipo_actividad == 4 || compartido::tipo_actividad == 5);
-        if (!sinValor && !valoresPosibles(compartido::tipo_actividad).contains(compartido::peso_resultado))
-            return QStringLiteral("weight %1 is not in the table of activity %2")
-                .arg(compartido::peso_resultado).arg(compartido::tipo_actividad);
+        const bool dosFuerzas = compartido::tipo_actividad == 4 || compartido::tipo_actividad == 5;
+        const auto valor = qMakePair(compartido::peso_resultado, dosFuerzas ? compartido::peso_sostenido : 0.0);
+        if (!valoresPosibles(compartido::tipo_actividad).contains(valor))
+            return QStringLiteral("weights %1, %2 are not in the tables of activity %3")
+                .arg(valor.first).arg(valor.second).arg(compartido::tipo_actividad);
         if (compartido::unidad_medida != 0 && compartido::unidad_medida != 1)
             return QStringLiteral("unit %1").arg(compartido::unidad_medida);
         if (!menu && compartido::tipo_actividad != 1)
