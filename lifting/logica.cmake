@@ -1,2 +1,3 @@
 target_sources(quilmar_logica PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/tabla_l2manos.h ${CMAKE_CURRENT_LIST_DIR}/tabla_l2manos.cpp
 )

@@ -1,6 +1,7 @@
 #include "shell/pdemater.h"
 
 #include "carrying/carry1.h"
+#include "lifting/l2manos.h"
 #include "shell/carpeta.h"
 #include "shell/compartido.h"
 #include "shell/controles.h"
@@ -40,6 +41,8 @@ constexpr Actividad kActividades[8] = {
 QWidget *crearVentana(int actividad)
 {
     switch (actividad) {
+    case 0:
+        return new L2Manos;
     case 3:
         return new CARRY1;
     default:
