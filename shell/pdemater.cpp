@@ -1,6 +1,7 @@
 #include "shell/pdemater.h"
 
 #include "carrying/carry1.h"
+#include "lifting/l1mano.h"
 #include "lifting/l2manos.h"
 #include "shell/carpeta.h"
 #include "shell/compartido.h"
@@ -43,6 +44,8 @@ QWidget *crearVentana(int actividad)
     switch (actividad) {
     case 0:
         return new L2Manos;
+    case 1:
+        return new L1MANO;
     case 3:
         return new CARRY1;
     default:

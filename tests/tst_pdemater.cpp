@@ -173,7 +173,7 @@ void TstPdemater::continuar_data()
     QTest::addColumn<int>("actividad");
     QTest::addColumn<QString>("abre");
     QTest::newRow("0 two-hand lift") << 0 << QStringLiteral("L2Manos");
-    QTest::newRow("1 one-hand lift (not built yet)") << 1 << QString();
+    QTest::newRow("1 one-hand lift") << 1 << QStringLiteral("L1MANO");
     QTest::newRow("2 two-hand carry (not built yet)") << 2 << QString();
     QTest::newRow("3 one-hand carry") << 3 << QStringLiteral("CARRY1");
     QTest::newRow("4 two-hand push (not built yet)") << 4 << QString();
