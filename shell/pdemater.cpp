@@ -1,6 +1,7 @@
 #include "shell/pdemater.h"
 
 #include "carrying/carry1.h"
+#include "carrying/carry2.h"
 #include "lifting/l1mano.h"
 #include "lifting/l2manos.h"
 #include "shell/carpeta.h"
@@ -46,6 +47,8 @@ QWidget *crearVentana(int actividad)
         return new L2Manos;
     case 1:
         return new L1MANO;
+    case 2:
+        return new CARRY2;
     case 3:
         return new CARRY1;
     default:
