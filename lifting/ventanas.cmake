@@ -1,2 +1,4 @@
 target_sources(quilmar_ventanas PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/l2manos.h ${CMAKE_CURRENT_LIST_DIR}/l2manos.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/l1mano.h ${CMAKE_CURRENT_LIST_DIR}/l1mano.cpp
 )

@@ -1,6 +1,9 @@
 #include "shell/pdemater.h"
 
 #include "carrying/carry1.h"
+#include "carrying/carry2.h"
+#include "lifting/l1mano.h"
+#include "lifting/l2manos.h"
 #include "pushpull/pp1.h"
 #include "pushpull/pull2.h"
 #include "pushpull/push2.h"
@@ -43,6 +46,12 @@ constexpr Actividad kActividades[8] = {
 QWidget *crearVentana(int actividad)
 {
     switch (actividad) {
+    case 0:
+        return new L2Manos;
+    case 1:
+        return new L1MANO;
+    case 2:
+        return new CARRY2;
     case 3:
         return new CARRY1;
     case 4:

@@ -177,9 +177,9 @@ void TstPdemater::continuar_data()
 {
     QTest::addColumn<int>("actividad");
     QTest::addColumn<QString>("abre");
-    QTest::newRow("0 two-hand lift (not built yet)") << 0 << QString();
-    QTest::newRow("1 one-hand lift (not built yet)") << 1 << QString();
-    QTest::newRow("2 two-hand carry (not built yet)") << 2 << QString();
+    QTest::newRow("0 two-hand lift") << 0 << QStringLiteral("L2Manos");
+    QTest::newRow("1 one-hand lift") << 1 << QStringLiteral("L1MANO");
+    QTest::newRow("2 two-hand carry") << 2 << QStringLiteral("CARRY2");
     QTest::newRow("3 one-hand carry") << 3 << QStringLiteral("CARRY1");
     QTest::newRow("4 two-hand push") << 4 << QStringLiteral("PUSH2");
     QTest::newRow("5 two-hand pull") << 5 << QStringLiteral("PULL2");

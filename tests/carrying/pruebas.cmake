@@ -1,1 +1,2 @@
 quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_carry1.cpp WINDOWS)
+quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_carry2.cpp WINDOWS)

@@ -1,1 +1,2 @@
-# quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_NAME.cpp WINDOWS)
+quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_l2manos.cpp WINDOWS)
+quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_l1mano.cpp WINDOWS)

@@ -1,0 +1,118 @@
+#include "carrying/carry2.h"
+
+#include "carrying/tabla_carry2.h"
+#include "shell/compartido.h"
+
+#include <QPushButton>
+
+namespace {
+
+const VentanaPasos::Disposicion kDisposicion{
+    .nombre = "CARRY2",
+    .titulo = "Acarreos a dos manos (mujeres)",
+    .opciones = 7,
+    .pasos = 3,
+};
+
+const char *const kInfoDistancia = "Seleccione la distancia mas aproximada";
+const char *const kInfoNivel = "Seleccione el nivel del levantamiento";
+
+} // namespace
+
+CARRY2::CARRY2()
+    : VentanaPasos(kDisposicion)
+{
+    mostrarDistancias();
+    ponerInfo(QString::fromUtf8(kInfoDistancia));
+}
+
+void CARRY2::mostrarDistancias()
+{
+    ponerPregunta(QStringLiteral("Distancia del acarreo"),
+                  {QStringLiteral("2 m 13 cm (7 pies)"), QStringLiteral("4 m 27 cm (14 pies)"),
+                   QStringLiteral("8 m 54 cm (28 pies)")});
+}
+
+void CARRY2::mostrarFrecuencias()
+{
+    ponerPregunta(QStringLiteral("Frecuencia del acarreo"),
+                  {QStringLiteral("6 segundos"), QStringLiteral("12 segundos"),
+                   QStringLiteral("1 minuto"), QStringLiteral("2 minutos"),
+                   QStringLiteral("5 minutos"), QStringLiteral("30 minutos"),
+                   QStringLiteral("8 horas")});
+}
+
+void CARRY2::mostrarNiveles()
+{
+    ponerPregunta(QStringLiteral("Nivel del acarreo"),
+                  {QStringLiteral("Al nivel de los codos"),
+                   QStringLiteral("Al nivel de las rodillas")});
+}
+
+// The frequency step's hint echoes the frequency of option `i`.
+void CARRY2::repetirFrecuencia(int i)
+{
+    ponerInfo(QStringLiteral("Un acarreo cada ") + textoOpcion(i));
+}
+
+void CARRY2::OpcionPulsada(int i)
+{
+    if (paso == 2)
+        repetirFrecuencia(i);
+}
+
+void CARRY2::Siguiente()
+{
+    switch (paso) {
+    case 1:
+        distancia = static_cast<qint16>(opcion_sel + 1);
+        cb_anterior->show();
+        mostrarFrecuencias();
+        repetirFrecuencia(0);
+        seleccionar(0);
+        paso = 2;
+        break;
+    case 2:
+        frecuencia = static_cast<qint16>(opcion_sel + 1);
+        mostrarNiveles();
+        seleccionar(0); // still at step 2: echoes once more, replaced below
+        ponerInfo(QString::fromUtf8(kInfoNivel));
+        paso = 3;
+        break;
+    case 3:
+        cargarDibujo(QStringLiteral("umedida.bmp"));
+        // The carry height is still the selected option.
+        columna = static_cast<qint16>(distancia + 3 * opcion_sel);
+        compartido::peso_resultado = carry2::peso(frecuencia, columna);
+        PideUnidades();
+        paso = 4;
+        break;
+    }
+}
+
+void CARRY2::Anterior()
+{
+    switch (paso) {
+    case 2:
+        cb_anterior->hide();
+        mostrarDistancias();
+        seleccionar(0); // still at step 2: echoes once more, replaced below
+        paso = 1;
+        ponerInfo(QString::fromUtf8(kInfoDistancia));
+        break;
+    case 3:
+        mostrarFrecuencias();
+        repetirFrecuencia(0);
+        seleccionar(0);
+        paso = 2;
+        break;
+    case 4:
+        cargarDibujo(QStringLiteral("tcaja.bmp"));
+        mostrarNiveles();
+        seleccionar(0); // still at the units step: the unit goes back to Libras
+        ponerInfo(QString::fromUtf8(kInfoNivel));
+        paso = 3;
+        cb_siguiente->setText(QStringLiteral("&Siguiente >"));
+        break;
+    }
+}

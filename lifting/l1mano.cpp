@@ -1,0 +1,151 @@
+#include "lifting/l1mano.h"
+
+#include "lifting/tabla_l1mano.h"
+#include "shell/compartido.h"
+
+#include <QPushButton>
+
+namespace {
+
+const VentanaPasos::Disposicion kDisposicion{
+    .nombre = "L1MANO",
+    .titulo = "Levantamientos a una mano",
+    .opciones = 6,
+    .pasos = 5,
+    .alto = 5010,
+    .info = {240, 3480, 6495, 615},
+    .enBarraDeTareas = false,
+    .descargaMenuAlTerminar = true,
+};
+
+// The reach distances of each posture, from the farthest to the nearest,
+// written as they are shown.
+const char *const kAlcances[3][6] = {
+    // De pie
+    {"65 centimetros (25.6 pulgadas)", "60 centimetros (23.6 pulgadas)",
+     "50 centimetros (19.7 pulgadas)", "35 centimetros (13.8 pulgadas)",
+     "20 centimetros ( 7.9 pulgadas)", " 5 centimetros ( 2.0 pulgadas)"},
+    // Sentado
+    {"65 centimetros (25.6 pulgadas)", "50 centimetros (19.7 pulgadas)",
+     "40 centimetros (15.7 pulgadas)", "30 centimetros (11.8 pulgadas)",
+     "15 centimetros (5.9 puldadas)", " 5 centimetros (2.0 pulgadas)"},
+    // De rodillas
+    {"65 centimetros (25.6 pulgadas)", "60 centimetros (23.6 pulgadas)",
+     "55 centimetros (21.6 pulgadas)", "30 centimetros (11.8 pulgadas)",
+     "25 centimetros ( 9.8 pulgadas)", "15 centimetros ( 5.9 pulgadas"},
+};
+
+} // namespace
+
+L1MANO::L1MANO()
+    : VentanaPasos(kDisposicion)
+{
+    mostrarPosturas();
+}
+
+void L1MANO::mostrarPosturas()
+{
+    ponerPregunta(QStringLiteral("Postura"), {QStringLiteral("De pie"), QStringLiteral("Sentado"),
+                                              QStringLiteral("De rodillas")});
+    ponerInfo(QStringLiteral("Seleccione la postura en que se realiza la actividad"));
+}
+
+void L1MANO::mostrarSexos()
+{
+    ponerPregunta(QStringLiteral("Sexo"), {QStringLiteral("Masculino"), QStringLiteral("Femenino")});
+    ponerInfo(QStringLiteral("Sexo del trabajador"));
+}
+
+void L1MANO::mostrarEdades()
+{
+    ponerPregunta(QStringLiteral("Edad"), {QStringLiteral("Menor de 40 años"),
+                                           QStringLiteral("De 41 a 50 años"),
+                                           QStringLiteral("De 51 a 60 años")});
+    ponerInfo(QStringLiteral("Edad del trabajador"));
+}
+
+void L1MANO::mostrarAlcances()
+{
+    QStringList alcances;
+    for (const char *texto : kAlcances[postura])
+        alcances << QString::fromUtf8(texto);
+    ponerPregunta(QStringLiteral("Distancia de alcance"), alcances);
+    ponerInfo(QStringLiteral(
+        "Seleccione la distacia de alcance aproximada (medida desde los hombros)"));
+}
+
+void L1MANO::mostrarFrecuencias()
+{
+    ponerPregunta(QStringLiteral("Frecuancia "), {QStringLiteral("Menos de uno por minuto"),
+                                                  QStringLiteral("Más de uno por minuto")});
+    ponerInfo(QStringLiteral("Seleccione la frecuencia con que se realizan los levantamientos"));
+}
+
+void L1MANO::Siguiente()
+{
+    switch (paso) {
+    case 1:
+        postura = opcion_sel;
+        cb_anterior->show();
+        mostrarSexos();
+        paso = 2;
+        seleccionar(0);
+        break;
+    case 2:
+        sexo = opcion_sel;
+        mostrarEdades();
+        paso = 3;
+        seleccionar(0);
+        break;
+    case 3:
+        edad = static_cast<qint16>(opcion_sel + 1);
+        mostrarAlcances();
+        paso = 4;
+        seleccionar(0);
+        break;
+    case 4:
+        alcance = static_cast<qint16>((opcion_sel + 1) + 6 * postura);
+        mostrarFrecuencias();
+        paso = 5;
+        seleccionar(0);
+        break;
+    case 5:
+        frecuencia = opcion_sel;
+        compartido::unidad_medida = 0;
+        compartido::peso_resultado = l1mano::peso(frecuencia, sexo, edad, alcance);
+        paso = 6;
+        PideUnidades();
+        break;
+    }
+}
+
+void L1MANO::Anterior()
+{
+    // Still at the step being left: at the units step this sets the unit back to 0.
+    seleccionar(0);
+    switch (paso) {
+    case 2:
+        mostrarPosturas();
+        cb_anterior->hide();
+        paso = 1;
+        break;
+    case 3:
+        mostrarSexos();
+        cb_siguiente->setText(QStringLiteral("&Siguiente >"));
+        paso = 2;
+        break;
+    case 4:
+        mostrarEdades();
+        paso = 3;
+        break;
+    case 5:
+        mostrarAlcances();
+        paso = 4;
+        break;
+    case 6:
+        mostrarFrecuencias();
+        cb_siguiente->setText(QStringLiteral("&Siguiente >"));
+        paso = 5;
+        break;
+    }
+}

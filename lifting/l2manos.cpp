@@ -1,0 +1,155 @@
+#include "lifting/l2manos.h"
+
+#include "lifting/tabla_l2manos.h"
+#include "shell/compartido.h"
+#include "shell/controles.h"
+#include "shell/grupoopciones.h"
+#include "shell/opcion.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <iterator>
+
+namespace {
+
+const VentanaPasos::Disposicion kDisposicion{
+    .nombre = "L2Manos",
+    .titulo = "Levantanmiento a dos manos (mujeres).",
+    .opciones = 8,
+    .pasos = 3,
+    .marcosTop = 120,
+    .opcionTop = 360,
+    .info = {240, 3840, 6495, 375},
+    .botonesLeft = 960,
+    .botonesTop = 4440,
+    .enBarraDeTareas = false,
+};
+
+// What the range step shows before any click, also after Back to it.
+const char *const kAlturaInicial = "Del piso a 80 cm (31.5 pulgadas)";
+
+// The approximate heights of each lifting range, shown when it is clicked.
+const char *const kAlturas[] = {
+    "Del piso a 80 cm (0 - 31.5 pulgadas)",
+    "Del piso a 132 cm (0 - 52.0 pulgadas)",
+    "Del piso a 183 cm (0 - 72.0 pulgadas)",
+    "De 80 cm  a 132 cm (31.5 - 52.0 pulgadas)",
+    "De 80 cm  a 183 cm (31.5 - 72.0 pulgadas)",
+    "De 132 cm  a 183 cm (52.0 - 72.0 pulgadas)",
+};
+
+const char *const kInfoFrecuencia =
+    "Seleccione la frecuencia de levantamiento mas aproximada a la deseada";
+const char *const kInfoCaja = "Seleccione el tamaño de la caja mas aproximado a el deseado";
+
+} // namespace
+
+L2Manos::L2Manos()
+    : VentanaPasos(kDisposicion)
+{
+    compartido::peso_resultado = 0;
+
+    // The last option is drawn a little narrower than the others.
+    Rangos1->opcion(7)->resize(twips(3195), Rangos1->opcion(7)->height());
+
+    Label1 = crearEtiqueta(this, QStringLiteral("Label1"),
+                           QStringLiteral("Levantamiento aproximado:"), {240, 3600, 3735, 255},
+                           arial(9.75));
+    mostrarRangos();
+    ponerInfo(QString::fromUtf8(kAlturaInicial));
+}
+
+void L2Manos::mostrarRangos()
+{
+    ponerPregunta(QStringLiteral("Rango de levantamiento"),
+                  {QStringLiteral("Del piso a las rodillas"), QStringLiteral("Del piso a los hombros"),
+                   QStringLiteral("Del piso a la altura de la cabeza"),
+                   QStringLiteral("De las rodillas a los hombros"),
+                   QStringLiteral("De las rodillas a la altura de la cabeza"),
+                   QStringLiteral("De los hombros a la altura de la cabeza")});
+}
+
+void L2Manos::mostrarFrecuencias()
+{
+    ponerPregunta(QStringLiteral("Frecuencia de levantamiento"),
+                  {QStringLiteral("8 por hora"), QStringLiteral("1 cada 30 minutos"),
+                   QStringLiteral("1 cada 5 minutos"), QStringLiteral("1 por minuto"),
+                   QStringLiteral("4 por minuto"), QStringLiteral("8 por minuto"),
+                   QStringLiteral("12 por minuto"), QStringLiteral("16 por minuto")});
+}
+
+void L2Manos::mostrarCajas()
+{
+    ponerPregunta(QStringLiteral("Tamaño de la caja"),
+                  {QStringLiteral("75 centimetros (29.5 pulgadas)"),
+                   QStringLiteral("48 centimetros (19.0 pulgadas)"),
+                   QStringLiteral("33 centimetros (13.0 pulgadas)")});
+}
+
+void L2Manos::OpcionPulsada(int)
+{
+    if (paso == 1 && opcion_sel >= 0 && opcion_sel < int(std::size(kAlturas)))
+        ponerInfo(QString::fromUtf8(kAlturas[opcion_sel]));
+}
+
+void L2Manos::Siguiente()
+{
+    switch (paso) {
+    case 1:
+        rango = static_cast<qint16>(opcion_sel + 1);
+        cb_anterior->show();
+        mostrarFrecuencias();
+        ponerInfo(QString::fromUtf8(kInfoFrecuencia));
+        Label1->clear();
+        // Already at step 2, so selecting the first frequency keeps the hint.
+        paso = 2;
+        seleccionar(0);
+        break;
+    case 2:
+        frecuencia = static_cast<qint16>(opcion_sel + 1);
+        mostrarCajas();
+        ponerInfo(QString::fromUtf8(kInfoCaja));
+        paso = 3;
+        seleccionar(0);
+        break;
+    case 3:
+        // The box size is still the selected option.
+        columna = static_cast<qint16>((opcion_sel + 1) + (rango - 1) * 3);
+        compartido::peso_resultado = l2manos::peso(frecuencia, columna);
+        paso = 4;
+        PideUnidades();
+        break;
+    }
+}
+
+void L2Manos::Anterior()
+{
+    switch (paso) {
+    case 2:
+        cb_anterior->hide();
+        seleccionar(0); // still at step 2: the hint is set below
+        mostrarRangos();
+        ponerInfo(QString::fromUtf8(kAlturaInicial));
+        Label1->setText(QStringLiteral("Levantamiento aproximado"));
+        paso = 1;
+        break;
+    case 3:
+        // No option is selected: the box size chosen stays selected, now under
+        // a frequency caption, and Next records it as the frequency.
+        mostrarFrecuencias();
+        ponerInfo(QString::fromUtf8(kInfoFrecuencia));
+        Label1->clear();
+        paso = 2;
+        cb_siguiente->setText(QStringLiteral("&Siguiente >"));
+        break;
+    case 4:
+        cargarDibujo(QStringLiteral("tcaja.bmp"));
+        mostrarCajas();
+        seleccionar(0); // still at the units step: the unit goes back to Libras
+        ponerInfo(QString::fromUtf8(kInfoCaja));
+        paso = 3;
+        cb_siguiente->setText(QStringLiteral("&Siguiente >"));
+        break;
+    }
+}
