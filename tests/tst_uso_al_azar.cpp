@@ -1,6 +1,9 @@
 #include "apoyo.h"
 
 #include "carrying/tabla_carry1.h"
+#include "carrying/tabla_carry2.h"
+#include "lifting/tabla_l1mano.h"
+#include "lifting/tabla_l2manos.h"
 #include "pushpull/tabla_pp1.h"
 #include "pushpull/tabla_pull2.h"
 #include "pushpull/tabla_push2.h"
@@ -54,6 +57,23 @@ QSet<QPair<double, double>> valoresPosibles(int actividad)
 {
     QSet<QPair<double, double>> valores;
     switch (actividad) {
+    case 0:
+        for (qint16 f = 1; f <= 8; ++f)
+            for (qint16 c = 1; c <= 18; ++c)
+                valores << qMakePair(l2manos::peso(f, c), 0.0);
+        break;
+    case 1:
+        for (qint16 f = 0; f <= 1; ++f)
+            for (qint16 s = 0; s <= 1; ++s)
+                for (qint16 e = 1; e <= 3; ++e)
+                    for (qint16 a = 1; a <= 18; ++a)
+                        valores << qMakePair(l1mano::peso(f, s, e, a), 0.0);
+        break;
+    case 2:
+        for (qint16 f = 1; f <= 7; ++f)
+            for (qint16 c = 1; c <= 6; ++c)
+                valores << qMakePair(carry2::peso(f, c), 0.0);
+        break;
     case 3:
         for (qint16 f = 1; f <= 2; ++f)
             for (qint16 d = 1; d <= 3; ++d)
