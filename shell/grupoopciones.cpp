@@ -2,6 +2,8 @@
 
 #include "shell/opcion.h"
 
+#include <QApplication>
+
 GrupoOpciones::GrupoOpciones(QObject *padre)
     : QObject(padre)
 {
@@ -28,6 +30,10 @@ void GrupoOpciones::marcar(int indice)
 void GrupoOpciones::seleccionar(int indice)
 {
     Opcion *elegida = opcion(indice);
+    // A keyboard user in the group goes on from the option selected.
+    QWidget *foco = QApplication::focusWidget();
+    if (foco && foco != elegida && grupo_.buttons().contains(foco) && elegida->isVisible())
+        elegida->setFocus(Qt::OtherFocusReason);
     if (elegida->isChecked())
         emit pulsada(indice);
     else

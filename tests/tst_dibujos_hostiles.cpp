@@ -34,6 +34,8 @@ private slots:
     void enElMenu();
     void enLasUnidades_data();
     void enLasUnidades();
+    void enLaCaja_data();
+    void enLaCaja();
     void carpetaConEspaciosYAcentos();
 
 private:
@@ -245,6 +247,49 @@ void TstDibujosHostiles::enLasUnidades()
     QCOMPARE(w->property("paso").toInt(), 3);
     QVERIFY(responder(w, {1}));
     QCOMPARE(textoResultado(), QString(50, u' ') + QStringLiteral("4.89  Kilogramos"));
+}
+
+void TstDibujosHostiles::enLaCaja_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<int>("actividad");
+    QTest::addColumn<QList<int>>("hastaUnidades");
+    QTest::addColumn<QString>("antes");
+    for (const QString &caso : kCasos) {
+        if (caso == "no read permission")
+            continue;
+        QTest::addRow("two-hand carry, %s", qPrintable(caso))
+            << caso << 2 << QList<int>{0, 0, 0} << QStringLiteral("umedida.bmp");
+        QTest::addRow("two-hand lift, %s", qPrintable(caso)) << caso << 0 << QList<int>{0, 0, 0} << QString();
+    }
+}
+
+// Back from the units step loads the box picture; a bad one leaves the box
+// showing what it showed.
+void TstDibujosHostiles::enLaCaja()
+{
+    QFETCH(QString, caso);
+    QFETCH(int, actividad);
+    QFETCH(QList<int>, hastaUnidades);
+    QFETCH(QString, antes);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("d")),
+                                                {QStringLiteral("tcaja.bmp")});
+    if (!crear(caso, carpeta + QStringLiteral("/tcaja.bmp")))
+        QSKIP("this system cannot make such a file");
+    reiniciar(carpeta);
+    QWidget *w = abrirActividad(actividad);
+    QVERIFY(w);
+    QVERIFY(responder(w, hastaUnidades));
+    QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
+    QCOMPARE(w->property("paso").toInt(), 3);
+    if (antes.isEmpty())
+        QVERIFY(!colorDibujo(w).isValid());
+    else
+        QCOMPARE(colorDibujo(w), colorDe(antes));
+    QVERIFY(responder(w, {2, 0}));
+    QVERIFY(ventana(QStringLiteral("Respuestas")));
 }
 
 void TstDibujosHostiles::carpetaConEspaciosYAcentos()

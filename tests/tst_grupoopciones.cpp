@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -19,6 +21,7 @@ private slots:
     void unaVezPorSeleccion_data();
     void unaVezPorSeleccion();
     void marcarNoPulsa();
+    void elFocoSigueALaSeleccion();
     void textoLargoSeEnvuelve();
 
 private:
@@ -106,6 +109,20 @@ void TstGrupoOpciones::unaVezPorSeleccion()
     QCOMPARE(pulsadas.first().first().toInt(), indice);
     QCOMPARE(grupo->seleccionada(), indice);
     QVERIFY(opcion->isChecked());
+}
+
+// Selecting from code takes the keyboard focus along when it was in the group.
+void TstGrupoOpciones::elFocoSigueALaSeleccion()
+{
+    opciones[2]->setFocus();
+    QCOMPARE(QApplication::focusWidget(), opciones[2]);
+    grupo->seleccionar(1);
+    QCOMPARE(QApplication::focusWidget(), opciones[1]);
+    auto *fuera = new QPushButton(QStringLiteral("Siguiente"), ventana);
+    fuera->show();
+    fuera->setFocus();
+    grupo->seleccionar(0);
+    QCOMPARE(QApplication::focusWidget(), fuera);
 }
 
 void TstGrupoOpciones::marcarNoPulsa()
