@@ -288,7 +288,7 @@ void TstDibujosHostiles::enLaCaja()
         QVERIFY(!colorDibujo(w).isValid());
     else
         QCOMPARE(colorDibujo(w), colorDe(antes));
-    QVERIFY(responder(w, {2, 0}));
+    QVERIFY(responder(w, {1, 0}));
     QVERIFY(ventana(QStringLiteral("Respuestas")));
 }
 
