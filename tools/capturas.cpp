@@ -4,8 +4,10 @@
 // FOLDER: the activity menu with each activity selected, every step of every
 // question window the menu opens, and the results window each one leads to.
 // It drives the real windows with the mouse, taking the first option of each
-// step, so it follows whatever question windows the program has. Runs
-// headless with QT_QPA_PLATFORM=offscreen (see capturas.sh).
+// step, so it follows whatever question windows the program has; from each
+// units step it also goes back one step and returns, since some pictures
+// show only then. Runs headless with QT_QPA_PLATFORM=offscreen (see
+// capturas.sh).
 
 #include "shell/carpeta.h"
 #include "shell/ventanas.h"
@@ -13,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QPointer>
 #include <QTest>
 #include <QTextStream>
@@ -66,6 +69,13 @@ bool pulsar(QWidget *w, const QString &nombre)
     return true;
 }
 
+// Whether a question window is at its units step.
+bool enUnidades(QWidget *asistente)
+{
+    auto *marco = asistente->findChild<QGroupBox *>(QStringLiteral("Frame1"));
+    return marco && marco->title() == QStringLiteral("Unidades");
+}
+
 class Capturas
 {
 public:
@@ -108,9 +118,22 @@ public:
             return true;
         }
         const QString nombre = asistente->objectName();
+        bool volvio = false;
         for (int paso = 1; paso <= kPasosMaximos; ++paso) {
             if (!guardar(asistente, QStringLiteral("%1-paso%2").arg(nombre).arg(paso)))
                 return false;
+            // Some questions show their picture only when Back comes to them
+            // from the units step: once there, go back one step and return.
+            if (!volvio && enUnidades(asistente) && paso > 1) {
+                volvio = true;
+                if (!pulsar(asistente, QStringLiteral("cb_anterior")))
+                    return fallo(nombre + QStringLiteral(": Back cannot be pressed"));
+                if (!guardar(asistente,
+                             QStringLiteral("%1-paso%2-al-volver").arg(nombre).arg(paso - 1)))
+                    return false;
+                if (!pulsar(asistente, QStringLiteral("cb_siguiente")) || !enUnidades(asistente))
+                    return fallo(nombre + QStringLiteral(": Next does not return to the units"));
+            }
             if (!pulsar(asistente, QStringLiteral("cb_siguiente")))
                 return fallo(nombre + QStringLiteral(": Next cannot be pressed"));
             if (QWidget *respuestas = ventana(QStringLiteral("Respuestas")))
