@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -35,5 +36,18 @@ QString carpetaDibujos()
     const QString deCompilacion = QStringLiteral(QUILMAR_PICTURE_DIR);
     if (!deCompilacion.isEmpty())
         return conSeparadorFinal(deCompilacion);
-    return conSeparadorFinal(QCoreApplication::applicationDirPath() + QStringLiteral("/pictures"));
+    return carpetaDesdePrograma(QCoreApplication::applicationDirPath());
+}
+
+QString carpetaDesdePrograma(const QString &carpetaPrograma)
+{
+    const QDir programa(carpetaPrograma);
+    const QString junto = programa.filePath(QStringLiteral("pictures"));
+    if (QFileInfo(junto).isDir())
+        return conSeparadorFinal(junto);
+    const QString instalada =
+        QDir::cleanPath(programa.filePath(QStringLiteral(QUILMAR_PICTURES_FROM_BIN)));
+    if (QFileInfo(instalada).isDir())
+        return conSeparadorFinal(instalada);
+    return conSeparadorFinal(junto);
 }

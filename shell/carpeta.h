@@ -3,9 +3,16 @@
 #include <QString>
 
 // The folder the pictures are read from. It is chosen at build time; without
-// a choice it is the "pictures" folder beside the program itself, so the
-// program finds its pictures from any working directory.
+// a choice it is found from the program's own folder (carpetaDesdePrograma),
+// so the program finds its pictures from any working directory, built or
+// installed.
 QString carpetaDibujos();
+
+// The picture folder of a program that lives in `carpetaPrograma`: the
+// "pictures" folder beside it when there is one (the build tree), else the
+// installed one, share/quilmar/pictures of the prefix whose bin folder holds
+// the program. Without either it is the folder beside the program.
+QString carpetaDesdePrograma(const QString &carpetaPrograma);
 
 // Replaces the configured folder for the rest of the run (an empty text goes
 // back to the built-in choice).

@@ -5,6 +5,8 @@
 int main(int argc, char *argv[])
 {
     QApplication aplicacion(argc, argv);
+    // Lets the desktop match the windows with the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUILMAR_APP_ID));
     // The program ends only through its own commands and the menu's close box.
     QApplication::setQuitOnLastWindowClosed(false);
     ventanas::mostrarMenu();

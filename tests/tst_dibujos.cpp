@@ -17,6 +17,8 @@ private slots:
     void separadorFinal_data();
     void separadorFinal();
     void carpetaJuntoAlPrograma();
+    void carpetaDesdeElPrograma_data();
+    void carpetaDesdeElPrograma();
     void carpetaFijada();
     void dibujosDelPrograma_data();
     void dibujosDelPrograma();
@@ -52,6 +54,63 @@ void TstDibujos::carpetaJuntoAlPrograma()
     if (!QStringLiteral(QUILMAR_PICTURE_DIR_CONFIGURADA).isEmpty())
         QSKIP("this build reads its pictures from a configured folder");
     QCOMPARE(carpetaDibujos(), QCoreApplication::applicationDirPath() + QStringLiteral("/pictures/"));
+}
+
+void TstDibujos::carpetaDesdeElPrograma_data()
+{
+    // Folders and plain files made under a temporary root, the program's
+    // folder there, and the picture folder it must find ("" for the root).
+    QTest::addColumn<QStringList>("carpetas");
+    QTest::addColumn<QStringList>("archivos");
+    QTest::addColumn<QString>("programa");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("build tree")
+        << QStringList{"build/pictures"} << QStringList{} << "build" << "build/pictures/";
+    QTest::newRow("installed")
+        << QStringList{"usr/bin", "usr/share/quilmar/pictures"} << QStringList{} << "usr/bin"
+        << "usr/share/quilmar/pictures/";
+    QTest::newRow("installed under spaces and accents")
+        << QStringList{"Programas de José/Quilmar 1/bin",
+                       "Programas de José/Quilmar 1/share/quilmar/pictures"}
+        << QStringList{} << "Programas de José/Quilmar 1/bin"
+        << "Programas de José/Quilmar 1/share/quilmar/pictures/";
+    QTest::newRow("beside wins")
+        << QStringList{"opt/q/bin/pictures", "opt/q/share/quilmar/pictures"} << QStringList{}
+        << "opt/q/bin" << "opt/q/bin/pictures/";
+    QTest::newRow("a file beside is no folder")
+        << QStringList{"usr/bin", "usr/share/quilmar/pictures"}
+        << QStringList{"usr/bin/pictures"} << "usr/bin" << "usr/share/quilmar/pictures/";
+    QTest::newRow("installed folder is a file")
+        << QStringList{"usr/bin", "usr/share/quilmar"}
+        << QStringList{"usr/share/quilmar/pictures"} << "usr/bin" << "usr/bin/pictures/";
+    QTest::newRow("neither: beside")
+        << QStringList{"usr/bin"} << QStringList{} << "usr/bin" << "usr/bin/pictures/";
+    QTest::newRow("other program's pictures")
+        << QStringList{"usr/bin", "usr/share/otro/pictures", "usr/share/pictures"}
+        << QStringList{} << "usr/bin" << "usr/bin/pictures/";
+}
+
+// A built program finds the pictures beside it, an installed one those of
+// its prefix, wherever the prefix is.
+void TstDibujos::carpetaDesdeElPrograma()
+{
+    QFETCH(QStringList, carpetas);
+    QFETCH(QStringList, archivos);
+    QFETCH(QString, programa);
+    QFETCH(QString, esperado);
+    if (QStringLiteral(QUILMAR_PICTURES_FROM_BIN_CONFIGURADA) != "../share/quilmar/pictures")
+        QSKIP("this build installs its pictures elsewhere");
+    QTemporaryDir raiz;
+    QVERIFY(raiz.isValid());
+    const QDir dir(raiz.path());
+    for (const QString &carpeta : carpetas)
+        QVERIFY(dir.mkpath(carpeta));
+    for (const QString &archivo : archivos) {
+        QFile f(dir.filePath(archivo));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const QString encontrada = carpetaDesdePrograma(dir.filePath(programa));
+    QCOMPARE(encontrada, raiz.path() + u'/' + esperado);
 }
 
 void TstDibujos::carpetaFijada()

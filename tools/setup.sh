@@ -1,12 +1,19 @@
 #!/bin/sh
 # Installs, on Debian 12, what building Quilmar needs and is missing; with
-# --tests also the Spanish locale the tests run under. Uses sudo when not root.
+# --tests also what the tests need (the Spanish locale they run under, the
+# desktop-file and AppStream validators and what checks the Debian package),
+# with --package what making the Debian package needs. Uses sudo when not root.
 set -eu
 
 paquetes="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2"
-if [ "${1:-}" = "--tests" ]; then
-    paquetes="$paquetes locales"
-fi
+case "${1:-}" in
+--tests)
+    paquetes="$paquetes locales desktop-file-utils appstream dpkg-dev file lintian"
+    ;;
+--package)
+    paquetes="$paquetes dpkg-dev file"
+    ;;
+esac
 
 if [ "$(id -u)" -eq 0 ]; then
     como_root=""
