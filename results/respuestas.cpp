@@ -47,7 +47,7 @@ Respuestas::Respuestas()
                              arial(12));
     cb_unidades->hide();
 
-    Frame3 = crearMarco(this, QStringLiteral("Frame3"), {2880, 6120, 3855, 975});
+    Frame3 = crearMarcoConTitulo(this, QStringLiteral("Frame3"), {2880, 6120, 3855, 975}, font());
     Frame3->setTitle(QStringLiteral("Unidades"));
     Frame3->hide();
     unidades = new GrupoOpciones(this);

@@ -88,6 +88,19 @@ QGroupBox *crearMarco(QWidget *padre, const QString &nombre, const QRect &twipsR
     return marco;
 }
 
+QGroupBox *crearMarcoConTitulo(QWidget *padre, const QString &nombre, const QRect &twipsRect,
+                               const QFont &fuente)
+{
+    QGroupBox *marco = crearMarco(padre, nombre, twipsRect);
+    marco->setFont(fuente);
+    const int mitad = QFontMetrics(fuente).height() / 2;
+    marco->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: %1px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; padding: 0 2px; }").arg(mitad));
+    return marco;
+}
+
 QLabel *crearEtiqueta(QWidget *padre, const QString &nombre, const QString &texto,
                       const QRect &twipsRect, const QFont &fuente)
 {

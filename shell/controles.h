@@ -26,6 +26,11 @@ QPushButton *crearBoton(QWidget *padre, const QString &nombre, const QString &te
 Opcion *crearOpcion(QWidget *padre, const QString &nombre, const QRect &twipsRect,
                     const QFont &fuente);
 QGroupBox *crearMarco(QWidget *padre, const QString &nombre, const QRect &twipsRect);
+
+// A frame whose caption sits on its top line, so that controls placed just
+// under the caption are inside the frame rather than on its line.
+QGroupBox *crearMarcoConTitulo(QWidget *padre, const QString &nombre, const QRect &twipsRect,
+                               const QFont &fuente);
 QLabel *crearEtiqueta(QWidget *padre, const QString &nombre, const QString &texto,
                       const QRect &twipsRect, const QFont &fuente);
 

@@ -47,8 +47,8 @@ VentanaPasos::VentanaPasos(const Disposicion &d)
     if (!d.enBarraDeTareas)
         sinBotonEnBarraDeTareas(this);
 
-    Frame1 = crearMarco(this, QStringLiteral("Frame1"), {240, d.marcosTop, 3615, 3255});
-    Frame1->setFont(arial(8.25));
+    Frame1 = crearMarcoConTitulo(this, QStringLiteral("Frame1"), {240, d.marcosTop, 3615, 3255},
+                                 arial(8.25));
 
     // The options lie on the window over the frame, not inside it.
     Rangos1 = new GrupoOpciones(this);
