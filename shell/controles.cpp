@@ -49,14 +49,19 @@ QFont msSansSerif(double puntos)
 {
     // Where neither the old face nor its heir is installed, Arial is the
     // nearest in width; a desktop's own substitute is often much wider.
-    for (const char *familia : {"MS Sans Serif", "Microsoft Sans Serif"}) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(familia))) {
-            QFont fuente(QString::fromLatin1(familia));
-            fuente.setPointSizeF(puntos);
-            return fuente;
+    // Looked up once: the fonts do not change while the program runs.
+    static const QString familia = [] {
+        for (const char *nombre : {"MS Sans Serif", "Microsoft Sans Serif"}) {
+            if (QFontDatabase::hasFamily(QString::fromLatin1(nombre)))
+                return QString::fromLatin1(nombre);
         }
-    }
-    return arial(puntos);
+        return QString();
+    }();
+    if (familia.isEmpty())
+        return arial(puntos);
+    QFont fuente(familia);
+    fuente.setPointSizeF(puntos);
+    return fuente;
 }
 
 QPushButton *crearBoton(QWidget *padre, const QString &nombre, const QString &texto,

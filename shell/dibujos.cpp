@@ -77,13 +77,19 @@ QImage leerDibujo(const QString &ruta)
     QFile archivo;
     if (!abrirArchivoRegular(archivo, ruta) || archivo.size() > kBytesMaximos)
         return {};
-    QByteArray datos = archivo.read(kBytesMaximos + 1);
-    if (datos.size() > kBytesMaximos || !filasCompletas(datos))
+    // As many bytes as the file holds, and one more to notice a file that
+    // grows while it is read: it is still being written, not a picture yet.
+    const qint64 bytes = archivo.size();
+    QByteArray datos = archivo.read(bytes + 1);
+    if (datos.size() != bytes || !filasCompletas(datos))
         return {};
 
     QBuffer buffer(&datos);
     buffer.open(QIODevice::ReadOnly);
     QImageReader lector(&buffer, "bmp");
+    // Qt's own decoder, without first loading every image plugin to ask
+    // whether one of them would rather read bitmaps.
+    lector.setAutoDetectImageFormat(false);
     lector.setAllocationLimit(kMegasDecodificador);
     const QSize tamano = lector.size();
     if (!tamano.isValid() || tamano.width() > kLadoMaximo || tamano.height() > kLadoMaximo)

@@ -1,0 +1,17 @@
+// The program's start-up, ending once the menu's first frame is on screen.
+
+#include "primer_cuadro.h"
+#include "shell/pdemater.h"
+#include "shell/ventanas.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    const bool tamano = pideTamano(argc, argv);
+    QApplication aplicacion(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ventanas::mostrarMenu();
+    PrimerCuadro primerCuadro(ventanas::menu(), tamano);
+    return QApplication::exec();
+}

@@ -1,0 +1,326 @@
+// Times, in process and on the program's own windows, what a user waits
+// for after a click: a whole evaluation of each question window, a walk
+// through every combination of answers of every one, and a picture change
+// in the menu. Every click is a mouse click, and every figure includes
+// handling the events it causes, painting included.
+//
+// quilmar_eventos [--rapido]: with --rapido, a few repetitions only and the
+// walk cut short, to check that everything still builds and runs.
+
+#include "shell/pdemater.h"
+#include "shell/ventanas.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QStringList>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// A run that takes more steps than any window has is a fault, not a walk.
+constexpr int kPasosMaximos = 16;
+constexpr int kActividades = 7; // activities 0 to 6 have a question window
+constexpr int kDibujosMenu = 8;
+
+struct Opciones {
+    int evaluaciones = 101;
+    int clics = 201;
+    qsizetype combinaciones = 1'000'000; // per window
+};
+
+[[noreturn]] void fallar(const char *que, int actividad)
+{
+    std::fprintf(stderr, "quilmar_eventos: %s (activity %d)\n", que, actividad);
+    std::fflush(stderr);
+    std::_Exit(2);
+}
+
+// Delivers whatever the last click caused, painting included, and has the
+// display draw it; unloaded windows are destroyed.
+void procesar()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QGuiApplication::sync();
+}
+
+QWidget *ventana(const QString &nombre)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->objectName() == nombre)
+            return w;
+    }
+    return nullptr;
+}
+
+bool pulsar(QWidget *w, const QString &nombre)
+{
+    auto *boton = w ? w->findChild<QAbstractButton *>(nombre) : nullptr;
+    if (!boton || !boton->isVisibleTo(w) || !w->isVisible() || !boton->isEnabled())
+        return false;
+    QTest::mouseClick(boton, Qt::LeftButton, {}, boton->rect().center());
+    procesar();
+    return true;
+}
+
+QString nombreOpcion(int i)
+{
+    return QStringLiteral("Rangos1(%1)").arg(i);
+}
+
+QList<int> opcionesVisibles(QWidget *asistente)
+{
+    QList<int> visibles;
+    for (int i = 0;; ++i) {
+        auto *opcion = asistente->findChild<QAbstractButton *>(nombreOpcion(i));
+        if (!opcion)
+            return visibles;
+        if (opcion->isVisibleTo(asistente))
+            visibles << i;
+    }
+}
+
+QWidget *menu()
+{
+    if (!ventanas::menu())
+        ventanas::mostrarMenu();
+    return ventanas::menu();
+}
+
+// Opens the question window of `actividad` from the menu; null when the
+// activity has none (yet).
+QWidget *abrir(int actividad)
+{
+    QWidget *m = menu();
+    if (!pulsar(m, QStringLiteral("Option1(%1)").arg(actividad))
+        || !pulsar(m, QStringLiteral("cb_continuar")))
+        fallar("the menu does not answer", actividad);
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w != m)
+            return w;
+    }
+    if (!m->isEnabled())
+        fallar("the menu stayed disabled with no window open", actividad);
+    return nullptr;
+}
+
+// One evaluation: opens the window, gives `respuestas` step by step and
+// then `elegir`'s choice among the visible options at each further step
+// (`visibles` records them), until the results show; then "Regresar".
+// Returns the answers given.
+QList<int> evaluar(int actividad, const QList<int> &respuestas,
+                   const std::function<int(const QList<int> &)> &elegir,
+                   QList<QList<int>> *visibles = nullptr)
+{
+    QPointer<QWidget> asistente = abrir(actividad);
+    if (!asistente)
+        fallar("the window did not open", actividad);
+    QList<int> dadas;
+    for (int paso = 0; !ventana(QStringLiteral("Respuestas")); ++paso) {
+        if (paso == kPasosMaximos || !asistente)
+            fallar("the window never reaches the results", actividad);
+        const QList<int> opciones = opcionesVisibles(asistente);
+        if (opciones.isEmpty())
+            fallar("a step without options", actividad);
+        int elegida;
+        if (paso < respuestas.size()) {
+            elegida = respuestas[paso];
+        } else {
+            elegida = elegir(opciones);
+            if (visibles)
+                visibles->append(opciones);
+        }
+        dadas << elegida;
+        if (!pulsar(asistente, nombreOpcion(elegida))
+            || !pulsar(asistente, QStringLiteral("cb_siguiente")))
+            fallar("a step does not answer", actividad);
+    }
+    if (asistente)
+        fallar("the window is still loaded after the results", actividad);
+    if (!pulsar(ventana(QStringLiteral("Respuestas")), QStringLiteral("cb_regresar")))
+        fallar("cannot go back from the results", actividad);
+    if (ventana(QStringLiteral("Respuestas")) || !menu()->isEnabled())
+        fallar("the menu did not come back", actividad);
+    return dadas;
+}
+
+int ultima(const QList<int> &opciones)
+{
+    return opciones.last();
+}
+
+// Every combination of answers of an open question window, from its current
+// step on: each option of the step, then Next; at the units step the
+// combination is complete (its value looked up), and Back returns to try
+// the next option. The walk stays in one window, as a user comparing
+// answers would, instead of reopening it for every combination.
+void recorrerPasos(QWidget *asistente, int actividad, qsizetype limite, qsizetype *hechas, int hondo)
+{
+    if (hondo == kPasosMaximos)
+        fallar("the window never reaches the units step", actividad);
+    auto *siguiente = asistente->findChild<QAbstractButton *>(QStringLiteral("cb_siguiente"));
+    for (int i : opcionesVisibles(asistente)) {
+        if (*hechas >= limite)
+            return;
+        if (!pulsar(asistente, nombreOpcion(i)) || !pulsar(asistente, QStringLiteral("cb_siguiente")))
+            fallar("a step does not answer", actividad);
+        if (siguiente->text() == QLatin1String("Ver &Resultados"))
+            ++*hechas;
+        else
+            recorrerPasos(asistente, actividad, limite, hechas, hondo + 1);
+        if (!pulsar(asistente, QStringLiteral("cb_anterior")))
+            fallar("Back does not answer", actividad);
+    }
+}
+
+void recorrer(int actividad, qsizetype limite, qsizetype *hechas)
+{
+    QPointer<QWidget> asistente = abrir(actividad);
+    if (!asistente)
+        fallar("the window did not open", actividad);
+    recorrerPasos(asistente, actividad, limite, hechas, 0);
+    if (!pulsar(asistente, QStringLiteral("cb_cancel")) || !menu()->isEnabled())
+        fallar("cancel does not give the menu back", actividad);
+}
+
+struct Cifras {
+    double mediana, minimo, maximo;
+};
+
+Cifras cifras(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    const size_t n = ms.size();
+    const double mediana = n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
+    return {mediana, ms.front(), ms.back()};
+}
+
+double milisegundos(const QElapsedTimer &reloj)
+{
+    return reloj.nsecsElapsed() / 1e6;
+}
+
+// One line per figure, "figure what median min max count" in milliseconds,
+// for the script that puts the figures side by side.
+void imprimir(const char *cifra, const QString &que, const Cifras &c, qsizetype veces)
+{
+    std::printf("%s %s %.3f %.3f %.3f %lld\n", cifra, qPrintable(que), c.mediana, c.minimo,
+                c.maximo, static_cast<long long>(veces));
+    std::fflush(stdout);
+}
+
+// The name of the window of `actividad`, empty when it has none yet;
+// leaves the menu as it was.
+QString ventanaDe(int actividad)
+{
+    QPointer<QWidget> asistente = abrir(actividad);
+    if (!asistente)
+        return {};
+    const QString nombre = asistente->objectName();
+    if (!pulsar(asistente, QStringLiteral("cb_cancel")) || !menu()->isEnabled())
+        fallar("cancel does not give the menu back", actividad);
+    return nombre;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication aplicacion(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    Opciones opciones;
+    if (QCoreApplication::arguments().contains(QStringLiteral("--rapido")))
+        opciones = {1, 8, 3};
+
+    ventanas::mostrarMenu();
+    procesar();
+
+    QList<int> actividades;
+    QStringList nombres(kActividades);
+    for (int a = 0; a < kActividades; ++a) {
+        nombres[a] = ventanaDe(a);
+        if (!nombres[a].isEmpty())
+            actividades << a;
+    }
+    if (actividades.isEmpty())
+        fallar("no activity opens a window", -1);
+
+    // One evaluation per window, the last option at every step (a click that
+    // changes the selection wherever there is a choice), taken in turns with
+    // what any window costs to open and close here before the program does
+    // anything in it: an empty window of a question window's size, shown
+    // until it is painted, then destroyed. An evaluation opens two windows.
+    // Taking them in turns keeps a machine that slows down or speeds up from
+    // favouring one of them.
+    {
+        // The one-hand lift unloads the menu: take its size, not the menu.
+        const QSize tamanoMenu = menu()->size();
+        std::vector<double> vacia;
+        std::vector<std::vector<double>> evaluaciones(actividades.size());
+        for (int i = 0; i < opciones.evaluaciones; ++i) {
+            QElapsedTimer reloj;
+            reloj.start();
+            auto *ventanaVacia = new QWidget;
+            ventanaVacia->resize(tamanoMenu.width() * 7050 / 9075, tamanoMenu.height() * 4995 / 7185);
+            ventanaVacia->show();
+            procesar();
+            procesar();
+            delete ventanaVacia;
+            procesar();
+            vacia.push_back(milisegundos(reloj));
+            for (qsizetype k = 0; k < actividades.size(); ++k) {
+                reloj.start();
+                evaluar(actividades[k], {}, ultima);
+                evaluaciones[k].push_back(milisegundos(reloj));
+            }
+        }
+        imprimir("ventana_vacia", QStringLiteral("-"), cifras(vacia), opciones.evaluaciones);
+        for (qsizetype k = 0; k < actividades.size(); ++k)
+            imprimir("evaluacion", nombres[actividades[k]], cifras(evaluaciones[k]),
+                     opciones.evaluaciones);
+    }
+
+    // Every combination of answers of every window.
+    qsizetype total = 0;
+    QElapsedTimer recorrido;
+    recorrido.start();
+    for (int a : actividades) {
+        qsizetype hechas = 0;
+        QElapsedTimer reloj;
+        reloj.start();
+        recorrer(a, opciones.combinaciones, &hechas);
+        const double t = milisegundos(reloj);
+        imprimir("recorrido", nombres[a], {t, t, t}, hechas);
+        total += hechas;
+    }
+    const double t = milisegundos(recorrido);
+    imprimir("recorrido", QStringLiteral("total"), {t, t, t}, total);
+
+    // Picture changes in the menu: every click selects another option.
+    {
+        QWidget *m = menu();
+        std::vector<double> ms;
+        for (int i = 0; i < opciones.clics; ++i) {
+            const QString opcion = QStringLiteral("Option1(%1)").arg((i + 1) % kDibujosMenu);
+            QElapsedTimer reloj;
+            reloj.start();
+            if (!pulsar(m, opcion))
+                fallar("a menu option does not answer", (i + 1) % kDibujosMenu);
+            ms.push_back(milisegundos(reloj));
+        }
+        imprimir("clic_dibujo", QStringLiteral("PDEMATER"), cifras(ms), opciones.clics);
+    }
+
+    ventanas::alTerminar([] {});
+    ventanas::terminar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
+}
