@@ -88,6 +88,41 @@ QStringList ventanasCargadas()
     return nombres;
 }
 
+QString marco(QWidget *w)
+{
+    auto *f = control<QGroupBox>(w, QStringLiteral("Frame1"));
+    return f ? f->title() : QString();
+}
+
+QString info(QWidget *w)
+{
+    auto *l = control<QLabel>(w, QStringLiteral("info"));
+    return l ? l->text() : QStringLiteral("<missing>");
+}
+
+QString texto(QWidget *w, const QString &boton)
+{
+    auto *b = control<QAbstractButton>(w, boton);
+    return b ? b->text() : QString();
+}
+
+bool visible(QWidget *w, const QString &nombre)
+{
+    auto *c = control<QWidget>(w, nombre);
+    return c && c->isVisibleTo(w);
+}
+
+QRect geometria(QWidget *w, const QString &nombre)
+{
+    auto *c = control<QWidget>(w, nombre);
+    return c ? c->geometry() : QRect();
+}
+
+int propiedad(QWidget *w, const char *nombre)
+{
+    return w ? w->property(nombre).toInt() : -1;
+}
+
 void procesar()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -24,6 +24,17 @@ T *control(QWidget *ventana, const QString &nombre)
     return ventana ? ventana->findChild<T *>(nombre) : nullptr;
 }
 
+// What a question window shows: the question (Frame1's caption), the hint,
+// a button's caption, whether a control is shown, where it is, and one of
+// the window's recorded answers by name. "<missing>" for a missing hint, so
+// that an expected empty hint is never met by a missing label.
+QString marco(QWidget *w);
+QString info(QWidget *w);
+QString texto(QWidget *w, const QString &boton);
+bool visible(QWidget *w, const QString &nombre);
+QRect geometria(QWidget *w, const QString &nombre);
+int propiedad(QWidget *w, const char *nombre);
+
 // Destroys what was unloaded and handles pending events.
 void procesar();
 

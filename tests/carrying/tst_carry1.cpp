@@ -22,30 +22,6 @@ const QStringList kDistancias = {"30 m 50 cm (100 pies )", "60 m 95 cm (200 pies
 const QStringList kFrecuencias = {"Menos de un acarreo por minuto", "Mas de un acarreo por minuto"};
 const QStringList kUnidades = {"Libras", "Kilogramos"};
 
-QString marco(QWidget *w)
-{
-    auto *f = control<QGroupBox>(w, QStringLiteral("Frame1"));
-    return f ? f->title() : QString();
-}
-
-QString info(QWidget *w)
-{
-    auto *l = control<QLabel>(w, QStringLiteral("info"));
-    return l ? l->text() : QString();
-}
-
-QString texto(QWidget *w, const QString &boton)
-{
-    auto *b = control<QAbstractButton>(w, boton);
-    return b ? b->text() : QString();
-}
-
-bool visible(QWidget *w, const QString &nombre)
-{
-    auto *c = control<QWidget>(w, nombre);
-    return c && c->isVisibleTo(w);
-}
-
 } // namespace
 
 // The one-hand carry, and through it the contract every question window keeps.

@@ -37,44 +37,10 @@ const QString kInfoCaja = QStringLiteral("Seleccione el tamaño de la caja mas a
 const QString kInfoUnidades =
     QStringLiteral("Seleccione la unidad de medida en que desea ver los resultados");
 
-QString marco(QWidget *w)
-{
-    auto *f = control<QGroupBox>(w, QStringLiteral("Frame1"));
-    return f ? f->title() : QString();
-}
-
 QString etiqueta(QWidget *w, const QString &nombre)
 {
     auto *l = control<QLabel>(w, nombre);
     return l ? l->text() : QStringLiteral("<missing>");
-}
-
-QString info(QWidget *w)
-{
-    return etiqueta(w, QStringLiteral("info"));
-}
-
-QString texto(QWidget *w, const QString &boton)
-{
-    auto *b = control<QAbstractButton>(w, boton);
-    return b ? b->text() : QString();
-}
-
-bool visible(QWidget *w, const QString &nombre)
-{
-    auto *c = control<QWidget>(w, nombre);
-    return c && c->isVisibleTo(w);
-}
-
-QRect geometria(QWidget *w, const QString &nombre)
-{
-    auto *c = control<QWidget>(w, nombre);
-    return c ? c->geometry() : QRect();
-}
-
-int propiedad(QWidget *w, const char *nombre)
-{
-    return w->property(nombre).toInt();
 }
 
 } // namespace

@@ -65,36 +65,6 @@ const Gemela &gemela(int actividad)
     return actividad == 4 ? empujar : jalar;
 }
 
-QString marco(QWidget *w)
-{
-    auto *f = control<QGroupBox>(w, QStringLiteral("Frame1"));
-    return f ? f->title() : QString();
-}
-
-QString info(QWidget *w)
-{
-    auto *l = control<QLabel>(w, QStringLiteral("info"));
-    return l ? l->text() : QString();
-}
-
-QString texto(QWidget *w, const QString &boton)
-{
-    auto *b = control<QAbstractButton>(w, boton);
-    return b ? b->text() : QString();
-}
-
-bool visible(QWidget *w, const QString &nombre)
-{
-    auto *c = control<QWidget>(w, nombre);
-    return c && c->isVisibleTo(w);
-}
-
-QRect geometria(QWidget *w, const QString &nombre)
-{
-    auto *c = control<QWidget>(w, nombre);
-    return c ? c->geometry() : QRect();
-}
-
 QString dosFuerzas(const QString &inicial, const QString &sostenida, const QString &unidad)
 {
     return QStringLiteral("Peso máximo inicial: ") + inicial + u' ' + unidad

@@ -28,36 +28,6 @@ const QString kUnidadesInfo =
 // Never written by this window.
 constexpr double kSostenidoAjeno = 123.25;
 
-QString marco(QWidget *w)
-{
-    auto *f = control<QGroupBox>(w, QStringLiteral("Frame1"));
-    return f ? f->title() : QString();
-}
-
-QString info(QWidget *w)
-{
-    auto *l = control<QLabel>(w, QStringLiteral("info"));
-    return l ? l->text() : QString("(no info)");
-}
-
-QString texto(QWidget *w, const QString &boton)
-{
-    auto *b = control<QAbstractButton>(w, boton);
-    return b ? b->text() : QString();
-}
-
-bool visible(QWidget *w, const QString &nombre)
-{
-    auto *c = control<QWidget>(w, nombre);
-    return c && c->isVisibleTo(w);
-}
-
-QRect geometria(QWidget *w, const QString &nombre)
-{
-    auto *c = control<QWidget>(w, nombre);
-    return c ? c->geometry() : QRect();
-}
-
 } // namespace
 
 // The one-hand push or pull.
