@@ -22,6 +22,18 @@ namespace {
 
 int terminado = 0;
 
+// The headless platform cannot raise a window and says so each time the
+// menu is brought to the front; that is no fault of the program's, and it
+// would bury the tests' own messages.
+QtMessageHandler manejadorAnterior = nullptr;
+
+void filtrarMensajes(QtMsgType tipo, const QMessageLogContext &contexto, const QString &mensaje)
+{
+    if (mensaje == QLatin1String("This plugin does not support raise()"))
+        return;
+    manejadorAnterior(tipo, contexto, mensaje);
+}
+
 QList<Opcion *> opcionesDe(QWidget *asistente)
 {
     QList<Opcion *> opciones;
@@ -200,6 +212,8 @@ int opcionMarcada(QWidget *asistente)
 
 void reiniciar(const QString &carpeta)
 {
+    if (!manejadorAnterior)
+        manejadorAnterior = qInstallMessageHandler(filtrarMensajes);
     fijarCarpetaDibujos(carpeta);
     terminado = 0;
     ventanas::alTerminar([] { ++terminado; });
