@@ -80,6 +80,23 @@ bool cabeEnMarco(const QGroupBox *marco)
 
 } // namespace
 
+void PruebaDeVentanas::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("dibujos")));
+}
+
+void PruebaDeVentanas::init()
+{
+    reiniciar(carpeta);
+}
+
+void PruebaDeVentanas::cleanup()
+{
+    QStringList sobrantes;
+    QVERIFY2(limpiar(&sobrantes), qPrintable(sobrantes.join(u", ")));
+}
+
 QWidget *ventana(const QString &nombre)
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 
 class QAbstractButton;
@@ -10,6 +12,24 @@ class QAbstractButton;
 // What the window tests share: finding the program's windows and controls,
 // driving them as a user does, and starting each test afresh.
 namespace apoyo {
+
+// What every window test starts from: a picture folder with one colour per
+// picture name, kept for the whole test program; a fresh start of the
+// program before each test; and, after it, proof that no window was left
+// hidden-but-loaded or survived unloading.
+class PruebaDeVentanas : public QObject
+{
+    Q_OBJECT
+
+protected slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+protected:
+    QTemporaryDir dir;
+    QString carpeta;
+};
 
 // The loaded (shown) top-level window named `nombre`, or null.
 QWidget *ventana(const QString &nombre);

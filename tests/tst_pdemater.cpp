@@ -16,15 +16,11 @@
 using namespace apoyo;
 
 // The activity menu.
-class TstPdemater : public QObject
+class TstPdemater : public PruebaDeVentanas
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void alArrancar();
     void disposicion();
     void dibujoDeCadaOpcion_data();
@@ -41,26 +37,7 @@ private slots:
 
 private:
     QWidget *abrirMenu();
-    QTemporaryDir dir;
-    QString carpeta;
 };
-
-void TstPdemater::initTestCase()
-{
-    QVERIFY(dir.isValid());
-    carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("dibujos")));
-}
-
-void TstPdemater::init()
-{
-    reiniciar(carpeta);
-}
-
-void TstPdemater::cleanup()
-{
-    QStringList sobrantes;
-    QVERIFY2(limpiar(&sobrantes), qPrintable(sobrantes.join(u", ")));
-}
 
 QWidget *TstPdemater::abrirMenu()
 {

@@ -16,15 +16,11 @@
 using namespace apoyo;
 
 // The results window.
-class TstRespuestas : public QObject
+class TstRespuestas : public PruebaDeVentanas
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void alCargar_data();
     void alCargar();
     void disposicion();
@@ -38,26 +34,7 @@ private slots:
 
 private:
     QWidget *mostrar(qint16 tipo, double peso, double sostenido, qint16 unidad);
-    QTemporaryDir dir;
-    QString carpeta;
 };
-
-void TstRespuestas::initTestCase()
-{
-    QVERIFY(dir.isValid());
-    carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("dibujos")));
-}
-
-void TstRespuestas::init()
-{
-    reiniciar(carpeta);
-}
-
-void TstRespuestas::cleanup()
-{
-    QStringList sobrantes;
-    QVERIFY2(limpiar(&sobrantes), qPrintable(sobrantes.join(u", ")));
-}
 
 // The results window as a question window leaves it: over a disabled menu.
 QWidget *TstRespuestas::mostrar(qint16 tipo, double peso, double sostenido, qint16 unidad)

@@ -114,14 +114,11 @@ int semillas()
 
 // Clicks anything in any order, closes any window, and checks after every
 // action that the program is in a state a user can go on from.
-class TstUsoAlAzar : public QObject
+class TstUsoAlAzar : public PruebaDeVentanas
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void alAzar_data();
     void alAzar();
 
@@ -131,26 +128,7 @@ private:
     QString actuar(const QString &accion);
     void arrancar();
 
-    QTemporaryDir dir;
-    QString carpeta;
 };
-
-void TstUsoAlAzar::initTestCase()
-{
-    QVERIFY(dir.isValid());
-    carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("dibujos")));
-}
-
-void TstUsoAlAzar::init()
-{
-    reiniciar(carpeta);
-}
-
-void TstUsoAlAzar::cleanup()
-{
-    QStringList sobrantes;
-    QVERIFY2(limpiar(&sobrantes), qPrintable(sobrantes.join(u", ")));
-}
 
 // A fresh start of the program: the shared values as at start-up, the menu.
 void TstUsoAlAzar::arrancar()

@@ -25,15 +25,11 @@ const QStringList kUnidades = {"Libras", "Kilogramos"};
 } // namespace
 
 // The one-hand carry, and through it the contract every question window keeps.
-class TstCarry1 : public QObject
+class TstCarry1 : public PruebaDeVentanas
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void tabla_data();
     void tabla();
     void alAbrir();
@@ -50,27 +46,7 @@ private slots:
     void textosCaben();
     void soloTeclado();
 
-private:
-    QTemporaryDir dir;
-    QString carpeta;
 };
-
-void TstCarry1::initTestCase()
-{
-    QVERIFY(dir.isValid());
-    carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("dibujos")));
-}
-
-void TstCarry1::init()
-{
-    reiniciar(carpeta);
-}
-
-void TstCarry1::cleanup()
-{
-    QStringList sobrantes;
-    QVERIFY2(limpiar(&sobrantes), qPrintable(sobrantes.join(u", ")));
-}
 
 void TstCarry1::tabla_data()
 {

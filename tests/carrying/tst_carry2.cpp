@@ -36,15 +36,11 @@ QString conEco(const QString &frecuencia)
 } // namespace
 
 // Carrying with two hands.
-class TstCarry2 : public QObject
+class TstCarry2 : public PruebaDeVentanas
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void tabla_data();
     void tabla();
     void alAbrir();
@@ -68,27 +64,7 @@ private slots:
     void reabrirTrasKilogramos();
     void textosCaben();
 
-private:
-    QTemporaryDir dir;
-    QString carpeta;
 };
-
-void TstCarry2::initTestCase()
-{
-    QVERIFY(dir.isValid());
-    carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("dibujos")));
-}
-
-void TstCarry2::init()
-{
-    reiniciar(carpeta);
-}
-
-void TstCarry2::cleanup()
-{
-    QStringList sobrantes;
-    QVERIFY2(limpiar(&sobrantes), qPrintable(sobrantes.join(u", ")));
-}
 
 // Cells read off the printed table: corners, extremes, repeated rows and
 // columns.

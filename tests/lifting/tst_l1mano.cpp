@@ -58,15 +58,11 @@ bool siguiente(QWidget *w, int veces)
 } // namespace
 
 // Lifting with one hand.
-class TstL1Mano : public QObject
+class TstL1Mano : public PruebaDeVentanas
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void tabla_data();
     void tabla();
     void mujeres_data();
@@ -91,27 +87,7 @@ private slots:
     void textosCaben_data();
     void textosCaben();
 
-private:
-    QTemporaryDir dir;
-    QString carpeta;
 };
-
-void TstL1Mano::initTestCase()
-{
-    QVERIFY(dir.isValid());
-    carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("dibujos")));
-}
-
-void TstL1Mano::init()
-{
-    reiniciar(carpeta);
-}
-
-void TstL1Mano::cleanup()
-{
-    QStringList sobrantes;
-    QVERIFY2(limpiar(&sobrantes), qPrintable(sobrantes.join(u", ")));
-}
 
 // Cells read off the two printed tables.
 void TstL1Mano::tabla_data()

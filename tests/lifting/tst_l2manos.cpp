@@ -46,15 +46,11 @@ QString etiqueta(QWidget *w, const QString &nombre)
 } // namespace
 
 // Lifting or lowering with two hands.
-class TstL2Manos : public QObject
+class TstL2Manos : public PruebaDeVentanas
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void tabla_data();
     void tabla();
     void alAbrir();
@@ -78,27 +74,7 @@ private slots:
     void reabrirTrasKilogramos();
     void textosCaben();
 
-private:
-    QTemporaryDir dir;
-    QString carpeta;
 };
-
-void TstL2Manos::initTestCase()
-{
-    QVERIFY(dir.isValid());
-    carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("dibujos")));
-}
-
-void TstL2Manos::init()
-{
-    reiniciar(carpeta);
-}
-
-void TstL2Manos::cleanup()
-{
-    QStringList sobrantes;
-    QVERIFY2(limpiar(&sobrantes), qPrintable(sobrantes.join(u", ")));
-}
 
 // Cells read off the printed table: its corners, its extremes, the one
 // irregular value and the place where it is not monotone.

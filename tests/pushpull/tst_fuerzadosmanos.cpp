@@ -82,15 +82,11 @@ void porVentana()
 } // namespace
 
 // The two-hand push and the two-hand pull.
-class TstFuerzaDosManos : public QObject
+class TstFuerzaDosManos : public PruebaDeVentanas
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void celdas_data();
     void celdas();
     void sinValor_data() { porVentana(); }
@@ -120,27 +116,7 @@ private slots:
     void textosCaben_data() { porVentana(); }
     void textosCaben();
 
-private:
-    QTemporaryDir dir;
-    QString carpeta;
 };
-
-void TstFuerzaDosManos::initTestCase()
-{
-    QVERIFY(dir.isValid());
-    carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("dibujos")));
-}
-
-void TstFuerzaDosManos::init()
-{
-    reiniciar(carpeta);
-}
-
-void TstFuerzaDosManos::cleanup()
-{
-    QStringList sobrantes;
-    QVERIFY2(limpiar(&sobrantes), qPrintable(sobrantes.join(u", ")));
-}
 
 // Printed cells: the corners, and every cell with a value that borders on
 // the cells without one.

@@ -31,14 +31,12 @@ constexpr double kSostenidoAjeno = 123.25;
 } // namespace
 
 // The one-hand push or pull.
-class TstPp1 : public QObject
+class TstPp1 : public PruebaDeVentanas
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
-    void cleanup();
 
     void peso_data();
     void peso();
@@ -54,27 +52,12 @@ private slots:
     void cancelar();
     void textosCaben();
 
-private:
-    QTemporaryDir dir;
-    QString carpeta;
 };
-
-void TstPp1::initTestCase()
-{
-    QVERIFY(dir.isValid());
-    carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("dibujos")));
-}
 
 void TstPp1::init()
 {
-    reiniciar(carpeta);
+    PruebaDeVentanas::init();
     compartido::peso_sostenido = kSostenidoAjeno;
-}
-
-void TstPp1::cleanup()
-{
-    QStringList sobrantes;
-    QVERIFY2(limpiar(&sobrantes), qPrintable(sobrantes.join(u", ")));
 }
 
 // The printed table, and 90 % of it for the other hand, not rounded.
