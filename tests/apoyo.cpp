@@ -291,6 +291,31 @@ bool responder(QWidget *asistente, const QList<int> &opciones)
     return true;
 }
 
+QString cancelarAlMenu(QWidget *asistente, bool cierre, int actividad)
+{
+    const int terminadoAntes = terminado;
+    if (cierre) {
+        if (!asistente->close())
+            return QStringLiteral("the close box was refused");
+    } else if (!pulsar(asistente, QStringLiteral("cb_cancel"))) {
+        return QStringLiteral("Cancel cannot be clicked");
+    }
+    procesar();
+    if (ventanasCargadas() != QStringList{QStringLiteral("PDEMATER")})
+        return QStringLiteral("loaded: ") + ventanasCargadas().join(u' ');
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    if (!menu->isEnabled())
+        return QStringLiteral("the menu stays disabled");
+    if (QApplication::activeWindow() != menu)
+        return QStringLiteral("the menu is not the active window");
+    auto *opcion = control<QAbstractButton>(menu, QStringLiteral("Option1(%1)").arg(actividad));
+    if (!opcion || !opcion->isChecked())
+        return QStringLiteral("the menu lost activity %1").arg(actividad);
+    if (terminado != terminadoAntes)
+        return QStringLiteral("the program ended");
+    return {};
+}
+
 QString textoResultado()
 {
     auto *texto = control<QPlainTextEdit>(ventana(QStringLiteral("Respuestas")),

@@ -92,6 +92,12 @@ QWidget *abrirActividad(int actividad);
 // "Ver Resultados" last. False as soon as a click cannot be made.
 [[nodiscard]] bool responder(QWidget *asistente, const QList<int> &opciones);
 
+// Cancels an open question window with its Cancel button or, when `cierre`,
+// its close box, and checks that control is back in the menu as the user
+// left it: the only window loaded, enabled and active, `actividad` still
+// selected, the program not ended. Empty when so, otherwise what is wrong.
+QString cancelarAlMenu(QWidget *asistente, bool cierre, int actividad);
+
 // The results window's text, empty when it is not loaded.
 QString textoResultado();
 

@@ -265,16 +265,8 @@ void TstCarry1::cancelar()
     QWidget *w = abrirActividad(3);
     QVERIFY(w);
     QVERIFY(responder(w, respuestas));
-    if (cierre)
-        QVERIFY(w->close());
-    else
-        QVERIFY(pulsar(w, QStringLiteral("cb_cancel")));
-    procesar();
-    QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
-    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
-    QVERIFY(menu->isEnabled());
-    QCOMPARE(QApplication::activeWindow(), menu);
-    QVERIFY(control<QAbstractButton>(menu, QStringLiteral("Option1(3)"))->isChecked());
+    const QString fallo = cancelarAlMenu(w, cierre, 3);
+    QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
     // What the window had written stays.
     QCOMPARE(compartido::peso_resultado, peso);
     QCOMPARE(vecesTerminado(), 0);

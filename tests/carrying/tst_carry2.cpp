@@ -447,16 +447,8 @@ void TstCarry2::cancelar()
     QWidget *w = abrirActividad(2);
     QVERIFY(w);
     QVERIFY(responder(w, respuestas));
-    if (cierre)
-        QVERIFY(w->close());
-    else
-        QVERIFY(pulsar(w, QStringLiteral("cb_cancel")));
-    procesar();
-    QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
-    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
-    QVERIFY(menu->isEnabled());
-    QCOMPARE(QApplication::activeWindow(), menu);
-    QVERIFY(control<QAbstractButton>(menu, QStringLiteral("Option1(2)"))->isChecked());
+    const QString fallo = cancelarAlMenu(w, cierre, 2);
+    QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
     QCOMPARE(compartido::peso_resultado, peso);
     QCOMPARE(vecesTerminado(), 0);
 }

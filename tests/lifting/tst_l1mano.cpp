@@ -514,18 +514,11 @@ void TstL1Mano::cancelar()
     QVERIFY(w);
     QVERIFY(responder(w, respuestas));
     QPointer<QWidget> menuAntes = ventana(QStringLiteral("PDEMATER"));
-    if (cierre)
-        QVERIFY(w->close());
-    else
-        QVERIFY(pulsar(w, QStringLiteral("cb_cancel")));
-    procesar();
     // Only finishing unloads the menu: Cancel gives back the same one.
-    QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
+    const QString fallo = cancelarAlMenu(w, cierre, 1);
+    QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
     QWidget *menu = ventana(QStringLiteral("PDEMATER"));
     QCOMPARE(menu, menuAntes.data());
-    QVERIFY(menu->isEnabled());
-    QCOMPARE(QApplication::activeWindow(), menu);
-    QVERIFY(control<QAbstractButton>(menu, QStringLiteral("Option1(1)"))->isChecked());
     QCOMPARE(compartido::peso_resultado, peso);
     QCOMPARE(vecesTerminado(), 0);
 }

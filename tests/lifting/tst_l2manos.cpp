@@ -495,16 +495,8 @@ void TstL2Manos::cancelar()
     QWidget *w = abrirActividad(0);
     QVERIFY(w);
     QVERIFY(responder(w, respuestas));
-    if (cierre)
-        QVERIFY(w->close());
-    else
-        QVERIFY(pulsar(w, QStringLiteral("cb_cancel")));
-    procesar();
-    QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
-    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
-    QVERIFY(menu->isEnabled());
-    QCOMPARE(QApplication::activeWindow(), menu);
-    QVERIFY(control<QAbstractButton>(menu, QStringLiteral("Option1(0)"))->isChecked());
+    const QString fallo = cancelarAlMenu(w, cierre, 0);
+    QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
     // What the window wrote stays, the 0 of its opening included.
     QCOMPARE(compartido::peso_resultado, peso);
     QCOMPARE(vecesTerminado(), 0);

@@ -617,16 +617,8 @@ void TstFuerzaDosManos::cancelar()
     QWidget *w = abrirActividad(actividad);
     QVERIFY(w);
     QVERIFY(responder(w, respuestas));
-    if (cierre)
-        QVERIFY(w->close());
-    else
-        QVERIFY(pulsar(w, QStringLiteral("cb_cancel")));
-    procesar();
-    QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
-    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
-    QVERIFY(menu->isEnabled());
-    QCOMPARE(QApplication::activeWindow(), menu);
-    QVERIFY(control<QAbstractButton>(menu, QStringLiteral("Option1(%1)").arg(actividad))->isChecked());
+    const QString fallo = cancelarAlMenu(w, cierre, actividad);
+    QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
     QCOMPARE(compartido::peso_resultado, inicial);
     QCOMPARE(compartido::peso_sostenido, sostenida);
     QCOMPARE(vecesTerminado(), 0);

@@ -367,21 +367,13 @@ void TstPp1::cancelar()
     QWidget *w = abrirActividad(6);
     QVERIFY(w);
     QVERIFY(responder(w, respuestas));
-    if (cierre)
-        QVERIFY(w->close());
-    else
-        QVERIFY(pulsar(w, QStringLiteral("cb_cancel")));
-    procesar();
-    QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
-    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
-    QVERIFY(menu->isEnabled());
-    QCOMPARE(QApplication::activeWindow(), menu);
-    QVERIFY(control<QAbstractButton>(menu, QStringLiteral("Option1(6)"))->isChecked());
+    const QString fallo = cancelarAlMenu(w, cierre, 6);
+    QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
     QCOMPARE(compartido::peso_resultado, peso);
     QCOMPARE(compartido::peso_sostenido, kSostenidoAjeno);
     QCOMPARE(vecesTerminado(), 0);
 
-    QVERIFY(pulsar(menu, QStringLiteral("cb_continuar")));
+    QVERIFY(pulsar(ventana(QStringLiteral("PDEMATER")), QStringLiteral("cb_continuar")));
     w = ventana(QStringLiteral("PP1"));
     QVERIFY(w);
     QCOMPARE(w->property("paso").toInt(), 1);
