@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds Quilmar optimised (-O2, stripped when
 # packed) and makes its Debian package, quilmar_<version>_<architecture>.deb,
 # in this folder. Install it with: sudo apt-get install ./quilmar_*.deb

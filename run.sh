@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds Quilmar and starts it.
 set -eu
 cd "$(dirname "$0")"

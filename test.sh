@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds Quilmar and runs its whole test suite, then
 # runs it again in a build checked by AddressSanitizer and UndefinedBehaviorSanitizer.
 set -eu

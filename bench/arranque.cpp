@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up, ending once the menu's first frame is on screen.
 
 #include "primer_cuadro.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times, in process and on the program's own windows, what a user waits
 // for after a click: a whole evaluation of each question window, a walk
 // through every combination of answers of every one, and a picture change

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures, in one run and side by side, Quilmar's start-up and peak memory
 # against an empty Qt window of the menu's size (the least any Qt program
 # pays to show a window) and against the same window showing one line of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt Widgets program can do to put a window of the menu's size
 // on screen: one empty window, shown the way the menu is, ending once its
 // first frame is on screen. What the program's start-up costs above this is

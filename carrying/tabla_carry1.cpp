@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "carrying/tabla_carry1.h"
 
 namespace carry1 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lifting/l2manos.h"
 
 #include "lifting/tabla_l2manos.h"

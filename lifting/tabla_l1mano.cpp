@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lifting/tabla_l1mano.h"
 
 namespace l1mano {

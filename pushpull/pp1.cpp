@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pushpull/pp1.h"
 
 #include "pushpull/tabla_pp1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pushpull/pull2.h"
 
 #include "pushpull/tabla_pull2.h"

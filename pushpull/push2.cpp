@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pushpull/push2.h"
 
 #include "pushpull/tabla_push2.h"

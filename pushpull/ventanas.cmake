@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 target_sources(quilmar_ventanas PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/fuerzadosmanos.h ${CMAKE_CURRENT_LIST_DIR}/fuerzadosmanos.cpp
   ${CMAKE_CURRENT_LIST_DIR}/push2.h ${CMAKE_CURRENT_LIST_DIR}/push2.cpp

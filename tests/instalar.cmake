@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build tree into fresh prefixes and checks the installed program
 # finds its pictures there: the probe SONDA goes beside the installed program
 # and runs from another folder. Run by CTest:

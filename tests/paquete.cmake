@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package of a build tree and checks it: what it holds, what
 # it depends on, that its desktop entry, icon and metadata name each other,
 # and that lintian finds no error. Run by CTest:

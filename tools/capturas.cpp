@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quilmar_capturas FOLDER
 //
 // Renders the program's windows, as a user sees them, to PNG files in

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every window of Quilmar, and every step of every question window,
 # headless to PNG files named after the window and the step.
 #

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program's icon, quilmar.svg, to the PNG sizes installed beside it
 # in the hicolor icon theme. Needs rsvg-convert (Debian: librsvg2-bin).
 set -eu

@@ -1,2 +1,3 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_carry1.cpp WINDOWS)
 quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_carry2.cpp WINDOWS)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 
 #include "pushpull/tabla_pp1.h"

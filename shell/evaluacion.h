@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "shell/registro.h"
+
+#include <QList>
+#include <optional>
+
+// Every evaluation without its window: the questions each activity asks,
+// the options each step offers and the value the answers give, by the same
+// rules and tables as the question windows.
+namespace evaluacion {
+
+// Question steps of activity 0 to 6; 0 for any other.
+int pasos(qint16 actividad);
+
+// The record that answering activity `actividad` with these option indices,
+// one per question step, gives: questions, answer captions and values, as
+// the window shows and computes them (momento left empty). Nothing when the
+// activity has no evaluation, the count of answers is wrong or an index is
+// out of the options its step offers.
+std::optional<Registro> reconstruir(qint16 actividad, const QList<qint16> &opciones);
+
+} // namespace evaluacion

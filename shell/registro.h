@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+// What one evaluation asked and what it found: handed by the question window
+// to the results window beside the shared values, and kept by the report and
+// the study.
+
+// One question step as the window left it with Next.
+struct Respuesta {
+    QString pregunta;  // the step's question: its frame caption, as shown
+    QString respuesta; // the caption of the option the lookup used, as shown
+    qint16 opcion = 0; // that option's index in the step, from 0
+
+    friend bool operator==(const Respuesta &, const Respuesta &) = default;
+};
+
+struct Registro {
+    qint16 actividad = 0;        // 0 to 6, as in the menu
+    QList<Respuesta> respuestas; // the question steps, in order
+    double peso_resultado = 0;   // pounds; -1 when no value exists
+    double peso_sostenido = 0;   // pounds; two-hand push and pull only
+    QDateTime momento;           // when the results window opened
+
+    friend bool operator==(const Registro &, const Registro &) = default;
+};
