@@ -84,9 +84,13 @@ void Respuestas::MuestraResultado()
 
 void Respuestas::alCambiarUnidades()
 {
+    const bool conFoco = cb_unidades->hasFocus();
     cb_unidades->setEnabled(false);
     Frame3->show();
     unidades->seleccionar(compartido::unidad_medida == 0 ? 0 : 1);
+    // The button pressed is disabled for good: go on at the unit selected.
+    if (conFoco || !focusWidget() || !focusWidget()->isVisible())
+        unidades->opcion(unidades->seleccionada())->setFocus(Qt::OtherFocusReason);
 }
 
 void Respuestas::alPulsarUnidad(int unidad)

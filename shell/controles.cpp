@@ -6,11 +6,31 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
 namespace {
+
+// Enter presses the focused button, as Space does. Qt's buttons take Enter
+// only inside dialogs.
+class EnterPulsa : public QObject
+{
+public:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        auto *tecla = static_cast<QKeyEvent *>(evento);
+        if ((tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)
+            || (tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (!tecla->isAutoRepeat())
+            static_cast<QPushButton *>(objeto)->click();
+        return true;
+    }
+};
 
 constexpr double kTwipsPorPulgada = 1440.0;
 
@@ -72,6 +92,8 @@ QPushButton *crearBoton(QWidget *padre, const QString &nombre, const QString &te
     boton->setObjectName(nombre);
     boton->setFont(fuente);
     boton->setGeometry(aPixeles(twipsRect));
+    static EnterPulsa enterPulsa;
+    boton->installEventFilter(&enterPulsa);
     return boton;
 }
 
@@ -81,8 +103,10 @@ Opcion *crearOpcion(QWidget *padre, const QString &nombre, const QRect &twipsRec
     auto *opcion = new Opcion(padre, aPixeles(twipsRect));
     opcion->setObjectName(nombre);
     opcion->setFont(fuente);
-    // The window's option group decides which one is selected.
-    opcion->setAutoExclusive(false);
+    // One choice among several, as assistive technology hears it (Qt calls a
+    // checkable button a radio button only when it is auto-exclusive); the
+    // window's option group decides which one is selected.
+    opcion->setAutoExclusive(true);
     return opcion;
 }
 

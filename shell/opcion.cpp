@@ -16,6 +16,7 @@ Opcion::Opcion(QWidget *padre, const QRect &geometria)
     , altoDeDiseno_(geometria.height())
 {
     setGeometry(geometria);
+    connect(this, &QAbstractButton::toggled, this, &Opcion::fijarParadaTab);
 }
 
 void Opcion::ponerTexto(const QString &texto)
@@ -85,6 +86,19 @@ void Opcion::focusInEvent(QFocusEvent *evento)
         return;
     }
     QRadioButton::focusInEvent(evento);
+    fijarParadaTab(); // Qt has just moved the Tab stop to where the focus is
+}
+
+// Tab stops only at the selected option of the group (at every option while
+// none is selected). Qt keeps the stop where the focus last was, which can
+// be an option that a step has hidden since, leaving no stop in the group.
+void Opcion::fijarParadaTab()
+{
+    const QList<QAbstractButton *> opciones = group() ? group()->buttons()
+                                                      : QList<QAbstractButton *>{this};
+    const bool ninguna = !group() || !group()->checkedButton();
+    for (QAbstractButton *opcion : opciones)
+        opcion->setFocusPolicy(ninguna || opcion->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 // Only clicks change the state through here, never setChecked() or toggle().

@@ -33,6 +33,7 @@ protected:
 private:
     QRect rectTexto() const;
     void ajustarAlto();
+    void fijarParadaTab();
 
     int altoDeDiseno_;
     bool enClic_ = false;

@@ -80,7 +80,7 @@ PDEMATER::PDEMATER()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     sinBotonEnBarraDeTareas(this);
-    resize(twips(9075), twips(7185));
+    resize(tamanoDeDiseno());
 
     QGroupBox *Frame1 = crearMarco(this, QStringLiteral("Frame1"), {240, 0, 8775, 855});
     QLabel *titulo_lbl = crearEtiqueta(
@@ -133,9 +133,11 @@ void PDEMATER::alPulsarOpcion(int i)
 
 void PDEMATER::alContinuar()
 {
+    // Disabling drops the focus; it comes back where it was.
+    focoAlVolver = focusWidget();
     setEnabled(false);
     if (QWidget *ventana = crearVentana(actividad))
-        ventana->show();
+        mostrarSobre(ventana, this);
     else
         ventanas::mostrarMenu();
     compartido::tipo_actividad = actividad;
@@ -144,6 +146,50 @@ void PDEMATER::alContinuar()
 void PDEMATER::alCancelar()
 {
     ventanas::terminar();
+}
+
+QSize PDEMATER::tamanoDeDiseno()
+{
+    return {twips(9075), twips(7185)};
+}
+
+void PDEMATER::changeEvent(QEvent *evento)
+{
+    QWidget::changeEvent(evento);
+    switch (evento->type()) {
+    case QEvent::EnabledChange:
+        if (isEnabled())
+            devolverFoco();
+        break;
+    case QEvent::ActivationChange:
+        // A click on the disabled menu hands the keyboard to the window
+        // open over it, as the desktop does for a dialog's owner.
+        if (isActiveWindow() && !isEnabled()) {
+            if (QWidget *abierta = ventanaSobre(this))
+                abierta->activateWindow();
+        }
+        break;
+    case QEvent::WindowStateChange:
+        // A fixed-size border, except while maximised (it opens so).
+        if (isMaximized() || isFullScreen()) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        } else if (!isMinimized()) {
+            setFixedSize(tamanoDeDiseno());
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void PDEMATER::devolverFoco()
+{
+    QWidget *foco = focoAlVolver;
+    focoAlVolver = nullptr;
+    if (!foco || !foco->isVisibleTo(this) || !foco->isEnabled())
+        foco = Option1->opcion(qMax(0, Option1->seleccionada()));
+    foco->setFocus(Qt::OtherFocusReason);
 }
 
 // Closing the menu ends the program. While it is disabled another window is

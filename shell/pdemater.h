@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class CuadroDibujo;
@@ -19,8 +20,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
 
 private:
+    static QSize tamanoDeDiseno();
+    void devolverFoco();
     void alPulsarOpcion(int i);
     void alContinuar();
     void alCancelar();
@@ -30,4 +34,7 @@ private:
 
     // Index of the selected activity option.
     qint16 actividad = 0;
+
+    // Where the focus was when "&Continuar" disabled the menu.
+    QPointer<QWidget> focoAlVolver;
 };

@@ -1,16 +1,184 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/plataforma.h"
 
+#include <QEvent>
+#include <QApplication>
 #include <QWidget>
+#include <QWindow>
+
+#if defined(QUILMAR_X11)
+#include <xcb/xcb.h>
+#endif
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
+
+namespace {
+
+const char *const kSinBoton = "quilmar_sin_boton_en_barra";
+
+#if defined(QUILMAR_X11)
+// The X connection when the program runs on X11 (not on Wayland or headless).
+xcb_connection_t *conexionX11()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atomo(xcb_connection_t *c, const char *nombre)
+{
+    const xcb_intern_atom_cookie_t pedido =
+        xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(nombre)), nombre);
+    xcb_intern_atom_reply_t *respuesta = xcb_intern_atom_reply(c, pedido, nullptr);
+    const xcb_atom_t a = respuesta ? respuesta->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(respuesta);
+    return a;
+}
+
+// The window manager drops a window's states when it is hidden, and Qt only
+// merges its own into what it finds: ask again before every map.
+void pedirSinBoton(QWidget *ventana)
+{
+    xcb_connection_t *c = conexionX11();
+    if (!c)
+        return;
+    const xcb_window_t id = static_cast<xcb_window_t>(ventana->winId());
+    const xcb_atom_t estado = atomo(c, "_NET_WM_STATE");
+    const xcb_atom_t saltar = atomo(c, "_NET_WM_STATE_SKIP_TASKBAR");
+    xcb_get_property_reply_t *actual = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, estado, XCB_ATOM_ATOM, 0, 1024), nullptr);
+    bool yaEsta = false;
+    if (actual && actual->format == 32) {
+        const auto *a = static_cast<const xcb_atom_t *>(xcb_get_property_value(actual));
+        for (int i = 0; i < xcb_get_property_value_length(actual) / 4; ++i)
+            yaEsta = yaEsta || a[i] == saltar;
+    }
+    free(actual);
+    if (!yaEsta)
+        xcb_change_property(c, XCB_PROP_MODE_APPEND, id, estado, XCB_ATOM_ATOM, 32, 1, &saltar);
+}
+#endif
+
+#if defined(Q_OS_WIN)
+// An owned window has no taskbar button unless it asks for one; an unowned
+// one has one unless it is owned. The menu is owned by a window never shown.
+QWindow *duenoInvisible()
+{
+    static QWindow *dueno = [] {
+        auto *w = new QWindow;
+        w->create();
+        return w;
+    }();
+    return dueno;
+}
+
+void pedirEstiloBarra(QWidget *ventana)
+{
+    if (!ventana->windowHandle())
+        return;
+    const bool sinBoton = ventana->property(kSinBoton).toBool();
+    if (sinBoton && !ventana->windowHandle()->transientParent())
+        ventana->windowHandle()->setTransientParent(duenoInvisible());
+    const HWND hwnd = reinterpret_cast<HWND>(ventana->winId());
+    LONG_PTR estilo = GetWindowLongPtr(hwnd, GWL_EXSTYLE);
+    estilo = sinBoton ? (estilo & ~LONG_PTR(WS_EX_APPWINDOW)) : (estilo | WS_EX_APPWINDOW);
+    SetWindowLongPtr(hwnd, GWL_EXSTYLE, estilo);
+}
+#endif
+
+// Sets the taskbar hint of a top-level window just before each time it maps.
+class AntesDeMostrar : public QObject
+{
+public:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Show && objeto->isWidgetType()) {
+            auto *ventana = static_cast<QWidget *>(objeto);
+            if (ventana->isWindow()) {
+#if defined(QUILMAR_X11)
+                if (ventana->property(kSinBoton).toBool())
+                    pedirSinBoton(ventana);
+#elif defined(Q_OS_WIN)
+                pedirEstiloBarra(ventana);
+#endif
+            }
+        }
+        return false;
+    }
+};
+
+AntesDeMostrar *antesDeMostrar()
+{
+    static AntesDeMostrar filtro;
+    return &filtro;
+}
+
+} // namespace
 
 void sinBotonEnBarraDeTareas(QWidget *ventana)
 {
-#if defined(Q_OS_MACOS)
-    // A tool window there floats above everything and hides when the program
-    // is not active; the Dock has no per-window buttons to avoid anyway.
-    Q_UNUSED(ventana);
-#else
-    // Windows and X11 desktops give tool windows no taskbar button.
-    ventana->setWindowFlag(Qt::Tool, true);
+    ventana->setProperty(kSinBoton, true);
+    ventana->installEventFilter(antesDeMostrar());
+}
+
+bool conBotonEnBarraDeTareas(const QWidget *ventana)
+{
+    return !ventana->property(kSinBoton).toBool();
+}
+
+void mostrarSobre(QWidget *ventana, QWidget *dueno)
+{
+#if defined(Q_OS_WIN)
+    ventana->installEventFilter(antesDeMostrar());
 #endif
+    if (!dueno) {
+        ventana->show();
+        return;
+    }
+    ventana->winId();
+    ventana->windowHandle()->setTransientParent(dueno->windowHandle());
+#if defined(QUILMAR_X11)
+    if (xcb_connection_t *c = conexionX11()) {
+        // Qt names a transient parent to the window manager only for dialogs
+        // and tool windows, so name it here. The server is held from before
+        // the map until the property is there, so that the window manager
+        // never sees the window without it (it decides the stacking and the
+        // focus of a new window when it maps it).
+        xcb_grab_server(c);
+        ventana->show();
+        const xcb_window_t padre = static_cast<xcb_window_t>(dueno->winId());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(ventana->winId()),
+                            XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &padre);
+        xcb_ungrab_server(c);
+        xcb_flush(c);
+        return;
+    }
+#endif
+    ventana->show();
+}
+
+void soltar(QWidget *ventana)
+{
+    if (!ventana->windowHandle())
+        return;
+    ventana->windowHandle()->setTransientParent(nullptr);
+#if defined(QUILMAR_X11)
+    if (xcb_connection_t *c = conexionX11()) {
+        xcb_delete_property(c, static_cast<xcb_window_t>(ventana->winId()), XCB_ATOM_WM_TRANSIENT_FOR);
+        xcb_flush(c);
+    }
+#endif
+}
+
+QWidget *ventanaSobre(const QWidget *dueno)
+{
+    if (!dueno->windowHandle())
+        return nullptr;
+    const QWidgetList ventanas = QApplication::topLevelWidgets();
+    for (QWidget *ventana : ventanas) {
+        if (ventana != dueno && ventana->isVisible() && ventana->windowHandle()
+            && ventana->windowHandle()->transientParent() == dueno->windowHandle())
+            return ventana;
+    }
+    return nullptr;
 }

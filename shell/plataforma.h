@@ -8,8 +8,23 @@ class QWidget;
 // The one place that knows about a desktop's peculiarities; everything
 // else uses only what Qt offers on every desktop.
 
-// Keeps a top-level window out of the taskbar. Call before the window is shown.
+// Keeps a top-level window out of the taskbar, without changing what kind of
+// window it is. Call before the window is shown.
 void sinBotonEnBarraDeTareas(QWidget *ventana);
+
+// False for a window kept out of the taskbar.
+bool conBotonEnBarraDeTareas(const QWidget *ventana);
+
+// Shows a window tied to `dueno` (when not null): the desktop keeps it above
+// `dueno` for as long as both are open, and on Windows it is an owned window.
+void mostrarSobre(QWidget *ventana, QWidget *dueno);
+
+// Unties a window shown with mostrarSobre, so that it stays when its owner
+// unloads.
+void soltar(QWidget *ventana);
+
+// The visible window tied to `dueno`, or null.
+QWidget *ventanaSobre(const QWidget *dueno);
 
 // Opens `ruta` for reading only if it is a regular file, without ever
 // blocking on a pipe or a device, even one swapped in after a check.

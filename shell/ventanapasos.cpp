@@ -182,9 +182,13 @@ QString VentanaPasos::textoOpcion(int i) const
 
 void VentanaPasos::Terminar()
 {
-    (new Respuestas)->show();
-    if (descargaMenuAlTerminar && ventanas::menu())
+    auto *respuestas = new Respuestas;
+    mostrarSobre(respuestas, ventanas::menu());
+    if (descargaMenuAlTerminar && ventanas::menu()) {
+        // The results outlive the menu: nothing left to stay above.
+        soltar(respuestas);
         ventanas::descargar(ventanas::menu());
+    }
     ventanas::descargar(this);
 }
 
@@ -198,6 +202,7 @@ void VentanaPasos::alPulsarOpcion(int i)
 
 void VentanaPasos::alPulsarSiguiente()
 {
+    const bool enOpciones = focoEnOpciones();
     seleccionar(opcion_sel);
     if (paso == pasoUnidades()) {
         if (estilo == Estilo::MuestraPaso)
@@ -206,11 +211,33 @@ void VentanaPasos::alPulsarSiguiente()
         return;
     }
     Siguiente();
+    reponerFoco(enOpciones);
 }
 
 void VentanaPasos::alPulsarAnterior()
 {
+    const bool enOpciones = focoEnOpciones();
     Anterior();
+    reponerFoco(enOpciones);
+}
+
+bool VentanaPasos::focoEnOpciones() const
+{
+    return opciones_.contains(qobject_cast<Opcion *>(focusWidget()));
+}
+
+// A keyboard user answering the questions goes on from the option selected
+// in the new step; nobody is left with the focus on a control the step hid.
+void VentanaPasos::reponerFoco(bool enOpciones)
+{
+    QWidget *foco = focusWidget();
+    if (!enOpciones && foco && foco->isVisible() && foco->isEnabled())
+        return;
+    Opcion *elegida = Rangos1->opcion(Rangos1->seleccionada());
+    if (elegida && elegida->isVisible())
+        elegida->setFocus(Qt::OtherFocusReason);
+    else
+        cb_siguiente->setFocus(Qt::OtherFocusReason);
 }
 
 // The title-bar close box cancels, so the menu never stays disabled with

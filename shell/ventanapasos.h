@@ -116,6 +116,8 @@ private:
     void alPulsarOpcion(int i);
     void alPulsarSiguiente();
     void alPulsarAnterior();
+    bool focoEnOpciones() const;
+    void reponerFoco(bool enOpciones);
 
     QList<Opcion *> opciones_;
     const int pasos;

@@ -4,6 +4,7 @@
 #include "shell/compartido.h"
 #include "shell/controles.h"
 #include "shell/dibujos.h"
+#include "shell/plataforma.h"
 #include "shell/ventanas.h"
 
 #include <QAbstractButton>
@@ -55,10 +56,9 @@ void TstPdemater::alArrancar()
     QVERIFY(menu->isEnabled());
     QCOMPARE(menu->windowTitle(), QStringLiteral("Quilmar, Peso recomendados para el Manejo de Materiales"));
     QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
-#ifndef Q_OS_MACOS
-    // No taskbar button, no minimise or maximise button.
-    QCOMPARE(menu->windowType(), Qt::Tool);
-#endif
+    // An ordinary window without a taskbar button, no minimise or maximise button.
+    QCOMPARE(menu->windowType(), Qt::Window);
+    QVERIFY(!conBotonEnBarraDeTareas(menu));
     QVERIFY(!(menu->windowFlags() & Qt::WindowMinMaxButtonsHint));
     auto *primera = control<QAbstractButton>(menu, QStringLiteral("Option1(0)"));
     QVERIFY(primera);

@@ -5,6 +5,7 @@
 #include "shell/compartido.h"
 #include "shell/controles.h"
 #include "shell/pdemater.h"
+#include "shell/plataforma.h"
 #include "shell/ventanas.h"
 
 #include <QAbstractButton>
@@ -104,6 +105,7 @@ void TstRespuestas::disposicion()
     QVERIFY(r);
     QVERIFY(r->isMaximized());
     QCOMPARE(r->windowType(), Qt::Window);
+    QVERIFY(conBotonEnBarraDeTareas(r));
     QVERIFY(r->windowFlags() & Qt::WindowMinMaxButtonsHint);
     // The result can be reached and read from the keyboard.
     QVERIFY(control<QWidget>(r, QStringLiteral("mle_resultado"))->focusPolicy() & Qt::TabFocus);

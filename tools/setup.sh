@@ -6,10 +6,12 @@
 # with --package what making the Debian package needs. Uses sudo when not root.
 set -eu
 
-paquetes="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev fonts-liberation2"
+paquetes="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libxcb1-dev fonts-liberation2"
 case "${1:-}" in
 --tests)
     paquetes="$paquetes locales desktop-file-utils appstream dpkg-dev file lintian"
+    # The stacking test: an X server of its own and two window managers.
+    paquetes="$paquetes xvfb x11-utils xdotool metacity openbox"
     ;;
 --package)
     paquetes="$paquetes dpkg-dev file"

@@ -5,6 +5,7 @@
 #include "shell/compartido.h"
 #include "shell/controles.h"
 #include "shell/pdemater.h"
+#include "shell/plataforma.h"
 #include "shell/ventanas.h"
 
 #include <QAbstractButton>
@@ -80,6 +81,7 @@ void TstCarry1::alAbrir()
     QCOMPARE(w->size(), QSize(twips(7050), twips(4995)));
     QVERIFY(!(w->windowFlags() & Qt::WindowMinMaxButtonsHint));
     QCOMPARE(w->windowType(), Qt::Window);
+    QVERIFY(conBotonEnBarraDeTareas(w));
     QVERIFY(!ventanas::menu()->isEnabled());
     QCOMPARE(w->property("paso").toInt(), 1);
     QCOMPARE(w->property("opcion_sel").toInt(), 0);

@@ -5,6 +5,7 @@
 #include "shell/compartido.h"
 #include "shell/controles.h"
 #include "shell/pdemater.h"
+#include "shell/plataforma.h"
 #include "shell/ventanas.h"
 
 #include <QAbstractButton>
@@ -109,7 +110,8 @@ void TstCarry2::alAbrir()
     QCOMPARE(w->pos(), QPoint(twips(1080), twips(1575)));
     QCOMPARE(w->size(), QSize(twips(7050), twips(4995)));
     QVERIFY(!(w->windowFlags() & Qt::WindowMinMaxButtonsHint));
-    QCOMPARE(w->windowType(), Qt::Window); // with its taskbar button
+    QCOMPARE(w->windowType(), Qt::Window);
+    QVERIFY(conBotonEnBarraDeTareas(w));
     QVERIFY(!ventanas::menu()->isEnabled());
     for (const char *p : {"opcion_sel", "distancia", "frecuencia", "columna"})
         QCOMPARE(propiedad(w, p), 0);

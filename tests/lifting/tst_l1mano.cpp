@@ -5,6 +5,7 @@
 #include "shell/compartido.h"
 #include "shell/controles.h"
 #include "shell/pdemater.h"
+#include "shell/plataforma.h"
 #include "shell/ventanas.h"
 
 #include <QAbstractButton>
@@ -159,9 +160,8 @@ void TstL1Mano::alAbrir()
     QCOMPARE(w->pos(), QPoint(twips(1080), twips(1575)));
     QCOMPARE(w->size(), QSize(twips(7050), twips(5010)));
     QVERIFY(!(w->windowFlags() & Qt::WindowMinMaxButtonsHint));
-#ifndef Q_OS_MACOS
-    QCOMPARE(w->windowType(), Qt::Tool); // no taskbar button
-#endif
+    QCOMPARE(w->windowType(), Qt::Window);
+    QVERIFY(!conBotonEnBarraDeTareas(w));
     QVERIFY(!ventanas::menu()->isEnabled());
     QCOMPARE(propiedad(w, "paso"), 1);
     for (const char *p : {"opcion_sel", "postura", "sexo", "edad", "alcance", "frecuencia"})

@@ -5,6 +5,7 @@
 #include "shell/compartido.h"
 #include "shell/controles.h"
 #include "shell/pdemater.h"
+#include "shell/plataforma.h"
 #include "shell/ventanas.h"
 
 #include <QAbstractButton>
@@ -121,9 +122,8 @@ void TstL2Manos::alAbrir()
     QCOMPARE(w->pos(), QPoint(twips(1080), twips(1575)));
     QCOMPARE(w->size(), QSize(twips(7050), twips(4995)));
     QVERIFY(!(w->windowFlags() & Qt::WindowMinMaxButtonsHint));
-#ifndef Q_OS_MACOS
-    QCOMPARE(w->windowType(), Qt::Tool); // no taskbar button
-#endif
+    QCOMPARE(w->windowType(), Qt::Window);
+    QVERIFY(!conBotonEnBarraDeTareas(w));
     QVERIFY(!ventanas::menu()->isEnabled());
     QCOMPARE(propiedad(w, "paso"), 1);
     QCOMPARE(propiedad(w, "opcion_sel"), 0);

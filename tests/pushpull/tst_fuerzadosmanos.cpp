@@ -6,6 +6,7 @@
 #include "shell/compartido.h"
 #include "shell/controles.h"
 #include "shell/pdemater.h"
+#include "shell/plataforma.h"
 #include "shell/ventanas.h"
 
 #include <QAbstractButton>
@@ -206,8 +207,8 @@ void TstFuerzaDosManos::alAbrir()
     QCOMPARE(w->size(), QSize(twips(7050), twips(4995)));
     QCOMPARE(w->minimumSize(), w->maximumSize());
     QVERIFY(!(w->windowFlags() & Qt::WindowMinMaxButtonsHint));
-    // A tool window is one without a taskbar button.
-    QCOMPARE(w->windowType(), g.enBarraDeTareas ? Qt::Window : Qt::Tool);
+    QCOMPARE(w->windowType(), Qt::Window);
+    QCOMPARE(conBotonEnBarraDeTareas(w), g.enBarraDeTareas);
     QVERIFY(!ventanas::menu()->isEnabled());
 
     QCOMPARE(w->property("paso").toInt(), 1);

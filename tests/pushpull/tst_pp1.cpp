@@ -5,6 +5,7 @@
 #include "shell/compartido.h"
 #include "shell/controles.h"
 #include "shell/pdemater.h"
+#include "shell/plataforma.h"
 #include "shell/ventanas.h"
 
 #include <QAbstractButton>
@@ -101,6 +102,7 @@ void TstPp1::alAbrir()
     QCOMPARE(w->size(), QSize(twips(7050), twips(4995)));
     // A sizable window with a taskbar button, minimise and maximise.
     QCOMPARE(w->windowType(), Qt::Window);
+    QVERIFY(conBotonEnBarraDeTareas(w));
     QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(w->minimumSize() != w->maximumSize());
