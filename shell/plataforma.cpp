@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/plataforma.h"
 
-#include <QEvent>
 #include <QApplication>
+#include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -16,6 +16,7 @@
 namespace {
 
 const char *const kSinBoton = "quilmar_sin_boton_en_barra";
+const char *const kDueno = "quilmar_dueno";
 
 #if defined(QUILMAR_X11)
 // The X connection when the program runs on X11 (not on Wayland or headless).
@@ -86,6 +87,35 @@ void pedirEstiloBarra(QWidget *ventana)
 }
 #endif
 
+// Shows `ventana` tied to `dueno` as the desktop knows ties.
+void mostrarAtada(QWidget *ventana, QWidget *dueno)
+{
+#if defined(QUILMAR_X11)
+    if (xcb_connection_t *c = conexionX11()) {
+        // Qt names a transient parent to the window manager only for dialogs
+        // and tool windows, so name it here (Qt's own transient parent is
+        // left unset: Qt would then count the owner as active whenever the
+        // window is, and the other way round). The server is held from
+        // before the map until the property is there, so that the window
+        // manager never sees the window without it: it decides the stacking
+        // and the focus of a new window when it maps it.
+        ventana->winId();
+        xcb_grab_server(c);
+        ventana->show();
+        const xcb_window_t padre = static_cast<xcb_window_t>(dueno->winId());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(ventana->winId()),
+                            XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &padre);
+        xcb_ungrab_server(c);
+        xcb_flush(c);
+        return;
+    }
+#endif
+    // Elsewhere Qt's transient parent is the tie (an owned window on Windows).
+    ventana->winId();
+    ventana->windowHandle()->setTransientParent(dueno->windowHandle());
+    ventana->show();
+}
+
 // Sets the taskbar hint of a top-level window just before each time it maps.
 class AntesDeMostrar : public QObject
 {
@@ -131,40 +161,27 @@ void mostrarSobre(QWidget *ventana, QWidget *dueno)
 #if defined(Q_OS_WIN)
     ventana->installEventFilter(antesDeMostrar());
 #endif
-    if (!dueno) {
+    if (dueno) {
+        ventana->setProperty(kDueno, QVariant::fromValue<QObject *>(dueno));
+        mostrarAtada(ventana, dueno);
+    } else {
         ventana->show();
-        return;
     }
-    ventana->winId();
-    ventana->windowHandle()->setTransientParent(dueno->windowHandle());
-#if defined(QUILMAR_X11)
-    if (xcb_connection_t *c = conexionX11()) {
-        // Qt names a transient parent to the window manager only for dialogs
-        // and tool windows, so name it here. The server is held from before
-        // the map until the property is there, so that the window manager
-        // never sees the window without it (it decides the stacking and the
-        // focus of a new window when it maps it).
-        xcb_grab_server(c);
-        ventana->show();
-        const xcb_window_t padre = static_cast<xcb_window_t>(dueno->winId());
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(ventana->winId()),
-                            XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &padre);
-        xcb_ungrab_server(c);
-        xcb_flush(c);
-        return;
-    }
-#endif
-    ventana->show();
+    // Some window managers give no focus of their own to a new window that
+    // is kept out of the taskbar.
+    ventana->activateWindow();
 }
 
 void soltar(QWidget *ventana)
 {
-    if (!ventana->windowHandle())
-        return;
-    ventana->windowHandle()->setTransientParent(nullptr);
+    ventana->setProperty(kDueno, QVariant());
+    if (ventana->windowHandle())
+        ventana->windowHandle()->setTransientParent(nullptr);
 #if defined(QUILMAR_X11)
-    if (xcb_connection_t *c = conexionX11()) {
-        xcb_delete_property(c, static_cast<xcb_window_t>(ventana->winId()), XCB_ATOM_WM_TRANSIENT_FOR);
+    xcb_connection_t *c = conexionX11();
+    if (c && ventana->internalWinId()) {
+        xcb_delete_property(c, static_cast<xcb_window_t>(ventana->internalWinId()),
+                            XCB_ATOM_WM_TRANSIENT_FOR);
         xcb_flush(c);
     }
 #endif
@@ -172,12 +189,9 @@ void soltar(QWidget *ventana)
 
 QWidget *ventanaSobre(const QWidget *dueno)
 {
-    if (!dueno->windowHandle())
-        return nullptr;
     const QWidgetList ventanas = QApplication::topLevelWidgets();
     for (QWidget *ventana : ventanas) {
-        if (ventana != dueno && ventana->isVisible() && ventana->windowHandle()
-            && ventana->windowHandle()->transientParent() == dueno->windowHandle())
+        if (ventana->isVisible() && ventana->property(kDueno).value<QObject *>() == dueno)
             return ventana;
     }
     return nullptr;

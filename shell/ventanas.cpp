@@ -2,6 +2,7 @@
 #include "shell/ventanas.h"
 
 #include "shell/pdemater.h"
+#include "shell/plataforma.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -44,6 +45,7 @@ void descargar(QWidget *ventana)
 {
     if (ventana == elMenu())
         elMenu() = nullptr;
+    soltar(ventana);
     ventana->hide();
     ventana->deleteLater();
 }

@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs on a real X server with a real window manager (con_gestor.sh starts
+// both) and drives the windows with the X server's own pointer, so that the
+// window manager sees what a user's clicks do. After every step it reads
+// what the window manager publishes: the stacking order of the program's
+// windows, the active one and each window's taskbar hint.
+#include "apoyo.h"
+
+#include "shell/ventanas.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+
+#include <xcb/xcb.h>
+
+using namespace apoyo;
+
+namespace {
+
+xcb_connection_t *conexion()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t raiz()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(conexion())).data->root;
+}
+
+xcb_atom_t atomo(const char *nombre)
+{
+    xcb_connection_t *c = conexion();
+    xcb_intern_atom_reply_t *r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(nombre)), nombre), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(r);
+    return a;
+}
+
+// A property of 32-bit values (windows, atoms); empty when not set.
+QList<quint32> valores(xcb_window_t ventana, const char *propiedad)
+{
+    xcb_connection_t *c = conexion();
+    QList<quint32> lista;
+    xcb_get_property_reply_t *r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, ventana, atomo(propiedad), XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
+        nullptr);
+    if (r && r->format == 32) {
+        const auto *v = static_cast<const quint32 *>(xcb_get_property_value(r));
+        for (int i = 0; i < xcb_get_property_value_length(r) / 4; ++i)
+            lista.append(v[i]);
+    }
+    free(r);
+    return lista;
+}
+
+QList<QWidget *> ventanasVisibles()
+{
+    QList<QWidget *> lista;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            lista.append(w);
+    }
+    return lista;
+}
+
+QString nombre(xcb_window_t id)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->internalWinId() == id)
+            return w->objectName();
+    }
+    return QStringLiteral("0x%1").arg(id, 0, 16);
+}
+
+// The program's windows the window manager lists, bottom first.
+QStringList pilaDelPrograma()
+{
+    QStringList pila;
+    for (quint32 id : valores(raiz(), "_NET_CLIENT_LIST_STACKING")) {
+        for (QWidget *w : ventanasVisibles()) {
+            if (w->internalWinId() == id)
+                pila.append(w->objectName());
+        }
+    }
+    return pila;
+}
+
+QString activa()
+{
+    const QList<quint32> a = valores(raiz(), "_NET_ACTIVE_WINDOW");
+    return a.isEmpty() ? QString() : nombre(a.first());
+}
+
+bool sinBotonEnBarra(QWidget *w)
+{
+    return valores(w->internalWinId(), "_NET_WM_STATE").contains(atomo("_NET_WM_STATE_SKIP_TASKBAR"));
+}
+
+// Waits until the window manager has handled everything sent to it so far:
+// it answers a request for the frame of a window never mapped by setting a
+// property, after whatever it received before.
+[[nodiscard]] bool esperarAlGestor()
+{
+    xcb_connection_t *c = conexion();
+    const xcb_window_t sonda = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, sonda, raiz(), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_client_message_event_t pedido = {};
+    pedido.response_type = XCB_CLIENT_MESSAGE;
+    pedido.format = 32;
+    pedido.window = sonda;
+    pedido.type = atomo("_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, 0, raiz(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&pedido));
+    xcb_flush(c);
+    bool contesto = false;
+    for (int i = 0; i < 500 && !contesto; ++i) {
+        contesto = !valores(sonda, "_NET_FRAME_EXTENTS").isEmpty();
+        if (!contesto)
+            QTest::qWait(10);
+    }
+    xcb_destroy_window(c, sonda);
+    xcb_flush(c);
+    return contesto;
+}
+
+// Lets the window manager and the program answer each other until both are
+// done: the program's answer to the window manager can make it act again.
+[[nodiscard]] bool asentar()
+{
+    for (int i = 0; i < 3; ++i) {
+        procesar();
+        if (!esperarAlGestor())
+            return false;
+    }
+    procesar();
+    return true;
+}
+
+[[nodiscard]] bool clicEn(const QPoint &global)
+{
+    const int r = QProcess::execute(QStringLiteral("xdotool"),
+                                    {QStringLiteral("mousemove"), QString::number(global.x()),
+                                     QString::number(global.y()), QStringLiteral("click"),
+                                     QStringLiteral("1")});
+    return r == 0 && asentar();
+}
+
+// Clicks a control with the X pointer; false when it is missing or hidden.
+[[nodiscard]] bool clic(QWidget *ventana, const QString &nombre)
+{
+    auto *c = control(ventana, nombre);
+    if (!c || !c->isVisible())
+        return false;
+    return clicEn(c->mapToGlobal(c->rect().center()));
+}
+
+// The menu's title bar, drawn by the window manager above its client area.
+QPoint barraDeTitulo(QWidget *w)
+{
+    const QRect marco = w->frameGeometry();
+    const int alto = w->geometry().top() - marco.top();
+    return {marco.left() + marco.width() / 2, marco.top() + qMax(1, alto / 2)};
+}
+
+// Empty when `w` is the topmost of the program's windows and the active
+// one, otherwise what the window manager shows instead.
+QString arribaYActiva(QWidget *w)
+{
+    const QStringList pila = pilaDelPrograma();
+    if (!pila.isEmpty() && pila.last() == w->objectName() && activa() == w->objectName()
+        && QApplication::activeWindow() == w)
+        return {};
+    return QStringLiteral("%1 should be on top and active; stacking (bottom first) %2, active %3, "
+                          "Qt's active %4")
+        .arg(w->objectName(), pila.join(u", "), activa(),
+             QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                          : QStringLiteral("none"));
+}
+
+QWidget *otraVentana(QWidget *salvo)
+{
+    for (QWidget *w : ventanasVisibles()) {
+        if (w != salvo)
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TstApilado : public PruebaDeVentanas
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void encimaDelMenu_data();
+    void encimaDelMenu();
+};
+
+void TstApilado::initTestCase()
+{
+    PruebaDeVentanas::initTestCase();
+    QVERIFY2(conexion(), "needs the xcb platform");
+    QVERIFY2(!valores(raiz(), "_NET_SUPPORTING_WM_CHECK").isEmpty(), "needs a window manager");
+}
+
+void TstApilado::encimaDelMenu_data()
+{
+    QTest::addColumn<int>("actividad");
+    QTest::addColumn<bool>("enBarra"); // the question window's taskbar button
+    QTest::newRow("L2Manos") << 0 << false;
+    QTest::newRow("L1MANO") << 1 << false;
+    QTest::newRow("CARRY2") << 2 << true;
+    QTest::newRow("CARRY1") << 3 << true;
+    QTest::newRow("PUSH2") << 4 << false;
+    QTest::newRow("PULL2") << 5 << true;
+    QTest::newRow("PP1") << 6 << true;
+}
+
+// From the menu to a question window, back with Cancel, again to the results
+// and back with "Regresar": the window being worked in is always on top and
+// active, also after clicks on the disabled menu.
+void TstApilado::encimaDelMenu()
+{
+    QFETCH(int, actividad);
+    QFETCH(bool, enBarra);
+
+    ventanas::mostrarMenu();
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(asentar());
+    QCOMPARE(arribaYActiva(menu), QString());
+    QVERIFY(sinBotonEnBarra(menu));
+    QVERIFY(clic(menu, QStringLiteral("Option1(%1)").arg(actividad)));
+
+    for (const bool hastaElResultado : {false, true}) {
+        QVERIFY(clic(menu, QStringLiteral("cb_continuar")));
+        QWidget *asistente = otraVentana(menu);
+        QVERIFY(asistente);
+        QCOMPARE(arribaYActiva(asistente), QString());
+        QCOMPARE(sinBotonEnBarra(asistente), !enBarra);
+        QVERIFY(sinBotonEnBarra(menu));
+
+        // The disabled menu, on its title bar and inside, right of the
+        // question window.
+        QVERIFY(clicEn(barraDeTitulo(menu)));
+        QCOMPARE(arribaYActiva(asistente), QString());
+        const QRect dentro = menu->geometry();
+        QVERIFY(clicEn({dentro.right() - 20, dentro.center().y()}));
+        QCOMPARE(arribaYActiva(asistente), QString());
+
+        if (!hastaElResultado) {
+            QVERIFY(clic(asistente, QStringLiteral("cb_cancel")));
+            QCOMPARE(arribaYActiva(menu), QString());
+            QVERIFY(menu->isEnabled());
+            continue;
+        }
+
+        QWidget *respuestas = nullptr;
+        for (int paso = 0; paso < 8 && !respuestas; ++paso) {
+            QVERIFY(clic(asistente, QStringLiteral("cb_siguiente")));
+            respuestas = ventana(QStringLiteral("Respuestas"));
+            if (!respuestas)
+                QCOMPARE(arribaYActiva(asistente), QString());
+        }
+        QVERIFY(respuestas);
+        QCOMPARE(arribaYActiva(respuestas), QString());
+        QVERIFY(!sinBotonEnBarra(respuestas));
+        if (actividad == 1) {
+            // The one-hand lift unloads the menu; the results stay.
+            QVERIFY(!ventanas::menu());
+            QCOMPARE(pilaDelPrograma(), QStringList{QStringLiteral("Respuestas")});
+        } else {
+            QVERIFY(clicEn(barraDeTitulo(menu)));
+            QCOMPARE(arribaYActiva(respuestas), QString());
+        }
+
+        QVERIFY(clic(respuestas, QStringLiteral("cb_regresar")));
+        menu = ventana(QStringLiteral("PDEMATER"));
+        QVERIFY(menu);
+        QVERIFY(asentar());
+        QCOMPARE(arribaYActiva(menu), QString());
+        QVERIFY(menu->isEnabled());
+        QVERIFY(sinBotonEnBarra(menu));
+    }
+}
+
+QTEST_MAIN(TstApilado)
+#include "tst_apilado.moc"
