@@ -36,6 +36,7 @@ private slots:
     void cerrarMientrasHayOtraVentana();
     void teclado();
     void accesibilidad();
+    void bordeFijoAlRestaurar();
 
 private:
     QWidget *abrirMenu();
@@ -260,6 +261,25 @@ void TstPdemater::accesibilidad()
     QCOMPARE(nombre(QStringLiteral("info")),
              QStringLiteral("Seleccione la opción que corresponda al manejo de material"));
     QCOMPARE(nombre(QStringLiteral("Imagen")), descripcionDibujo(QStringLiteral("pdm0.BMP")));
+}
+
+// The border is a fixed-size one while the menu is restored; maximised, as it
+// opens, it fills the screen.
+void TstPdemater::bordeFijoAlRestaurar()
+{
+    QWidget *menu = abrirMenu();
+    QVERIFY(menu);
+    QVERIFY(menu->isMaximized());
+    QVERIFY(menu->minimumSize() != menu->maximumSize());
+    menu->setWindowState(Qt::WindowNoState);
+    procesar();
+    const QSize diseno(twips(9075), twips(7185));
+    QCOMPARE(menu->minimumSize(), diseno);
+    QCOMPARE(menu->maximumSize(), diseno);
+    menu->setWindowState(Qt::WindowMaximized);
+    procesar();
+    QVERIFY(menu->isMaximized());
+    QVERIFY(menu->minimumSize() != menu->maximumSize());
 }
 
 QTEST_MAIN(TstPdemater)

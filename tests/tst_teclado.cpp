@@ -1,0 +1,306 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program from the keyboard alone and through assistive technology:
+// every window walked to its result with key presses only, the focus
+// checked after every key, and the options as a screen reader sees them.
+#include "apoyo.h"
+
+#include "shell/compartido.h"
+#include "shell/opcion.h"
+#include "shell/ventanas.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+using namespace apoyo;
+
+namespace {
+
+// Empty when the keyboard focus is on a visible, enabled control of the
+// active window, otherwise what is wrong, with what the user just did.
+QString focoSano(const QString &tras)
+{
+    QWidget *activa = QApplication::activeWindow();
+    QWidget *foco = QApplication::focusWidget();
+    QString falta;
+    if (!activa || !activa->isVisible())
+        falta = QStringLiteral("no window is active");
+    else if (!foco)
+        falta = QStringLiteral("nothing has the focus in %1").arg(activa->objectName());
+    else if (foco->window() != activa)
+        falta = QStringLiteral("the focus is in %1, not in the active %2")
+                    .arg(foco->window()->objectName(), activa->objectName());
+    else if (!foco->isVisible() || !foco->isEnabled())
+        falta = QStringLiteral("the focus is on %1, hidden or disabled").arg(foco->objectName());
+    else if (auto *o = qobject_cast<Opcion *>(foco); o && !o->isChecked())
+        falta = QStringLiteral("the focus is on %1, an option not selected").arg(foco->objectName());
+    return falta.isEmpty() ? QString() : falta + QStringLiteral(" (after %1)").arg(tras);
+}
+
+bool algunBotonAbajo()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        for (auto *b : w->findChildren<QAbstractButton *>()) {
+            if (b->isDown())
+                return true;
+        }
+    }
+    return false;
+}
+
+// Presses a key, as "Tab", "Alt+S" or "Return", on the focused control and
+// lets what it does (a mnemonic's click comes a moment later) happen; then
+// checks the focus. Empty when it is sound.
+QString tecla(const QString &nombre)
+{
+    const QKeyCombination k = QKeySequence::fromString(nombre)[0];
+    QWidget *destino = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                    : QApplication::activeWindow();
+    if (!destino)
+        return QStringLiteral("nowhere to press %1").arg(nombre);
+    QTest::keyClick(destino, k.key(), k.keyboardModifiers());
+    for (int i = 0; i < 100 && algunBotonAbajo(); ++i)
+        QTest::qWait(20);
+    procesar();
+    return focoSano(nombre);
+}
+
+QString nombreFoco()
+{
+    QWidget *foco = QApplication::focusWidget();
+    return foco ? foco->objectName() : QStringLiteral("nothing");
+}
+
+// Tab (or Shift+Tab) until the focus is on `nombre`; every stop is checked.
+QString tabHasta(const QString &nombre, bool atras = false)
+{
+    for (int i = 0; i < 12; ++i) {
+        if (nombreFoco() == nombre)
+            return {};
+        const QString mal = tecla(atras ? QStringLiteral("Shift+Tab") : QStringLiteral("Tab"));
+        if (!mal.isEmpty())
+            return mal;
+    }
+    return QStringLiteral("Tab never reached %1").arg(nombre);
+}
+
+// Tab (or Shift+Tab) until the focus is on an option: it must be the
+// selected one.
+QString tabHastaLaOpcion(bool atras)
+{
+    for (int i = 0; i < 12; ++i) {
+        if (qobject_cast<Opcion *>(QApplication::focusWidget()))
+            return {};
+        const QString mal = tecla(atras ? QStringLiteral("Shift+Tab") : QStringLiteral("Tab"));
+        if (!mal.isEmpty())
+            return mal;
+    }
+    return QStringLiteral("Tab never reached the options");
+}
+
+// The mnemonic of a button's caption as a key, "Alt+S" for "&Siguiente  >".
+QString mnemonico(QWidget *w, const QString &boton)
+{
+    const QString t = texto(w, boton);
+    const qsizetype i = t.indexOf(u'&');
+    return i < 0 || i + 1 >= t.size() ? QString() : QStringLiteral("Alt+") + t[i + 1].toUpper();
+}
+
+} // namespace
+
+class TstTeclado : public PruebaDeVentanas
+{
+    Q_OBJECT
+
+private slots:
+    void opcionesSonBotonesDeRadio();
+    void recorrido_data();
+    void recorrido();
+    void octavaActividad();
+    void enterPulsaElBoton();
+};
+
+// Every option of every window is one choice among several to a screen
+// reader, its state and name readable.
+void TstTeclado::opcionesSonBotonesDeRadio()
+{
+    auto revisar = [](QWidget *w) -> QString {
+        const QList<Opcion *> opciones = w->findChildren<Opcion *>();
+        if (opciones.isEmpty())
+            return w->objectName() + QStringLiteral(" has no options");
+        for (Opcion *o : opciones) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(o);
+            if (!a || a->role() != QAccessible::RadioButton || !a->state().checkable
+                || bool(a->state().checked) != o->isChecked()
+                || a->text(QAccessible::Name) != o->text())
+                return o->objectName() + QStringLiteral(" of ") + w->objectName()
+                       + QStringLiteral(" is no radio button to assistive technology");
+        }
+        return {};
+    };
+    ventanas::mostrarMenu();
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu);
+    QCOMPARE(revisar(menu), QString());
+    for (int actividad = 0; actividad < 7; ++actividad) {
+        QWidget *w = abrirActividad(actividad);
+        QVERIFY(w);
+        QCOMPARE(revisar(w), QString());
+        QVERIFY(pulsar(w, QStringLiteral("cb_cancel")));
+    }
+    QWidget *w = abrirActividad(3);
+    QVERIFY(w);
+    QVERIFY(responder(w, {0, 0, 0}));
+    QWidget *r = ventana(QStringLiteral("Respuestas"));
+    QVERIFY(r);
+    QVERIFY(pulsar(r, QStringLiteral("cb_unidades")));
+    QCOMPARE(revisar(r), QString());
+}
+
+void TstTeclado::recorrido_data()
+{
+    QTest::addColumn<int>("actividad");
+    QTest::addColumn<QList<int>>("respuestas"); // one option per step, the unit last
+    QTest::newRow("L2Manos") << 0 << QList<int>{5, 2, 1, 1};
+    QTest::newRow("L2Manos, first options") << 0 << QList<int>{0, 0, 0, 0};
+    QTest::newRow("L1MANO") << 1 << QList<int>{2, 1, 1, 1, 1, 1};
+    QTest::newRow("L1MANO, other options") << 1 << QList<int>{1, 0, 1, 0, 1, 0};
+    QTest::newRow("CARRY2") << 2 << QList<int>{2, 3, 1, 1};
+    QTest::newRow("CARRY2, longest frequency") << 2 << QList<int>{1, 6, 1, 0};
+    QTest::newRow("CARRY1, 300 feet") << 3 << QList<int>{2, 1, 1};
+    QTest::newRow("CARRY1") << 3 << QList<int>{1, 0, 0};
+    QTest::newRow("PUSH2") << 4 << QList<int>{5, 4, 1, 1};
+    QTest::newRow("PULL2") << 5 << QList<int>{3, 5, 2, 1};
+    QTest::newRow("PP1") << 6 << QList<int>{1, 1, 1, 1};
+}
+
+// From the menu through a question window to its results and back, by
+// keyboard only: Tab finds the selected option of every step (forwards on
+// some steps, backwards on others), arrows choose, Next is pressed by its
+// mnemonic with the focus left on the options, or by Tab and Enter. The
+// result is the one the same answers give by mouse.
+void TstTeclado::recorrido()
+{
+    QFETCH(int, actividad);
+    QFETCH(QList<int>, respuestas);
+
+    ventanas::mostrarMenu();
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    procesar();
+    QCOMPARE(focoSano(QStringLiteral("opening the menu")), QString());
+    QCOMPARE(tabHastaLaOpcion(false), QString());
+    for (int i = 0; i < actividad; ++i)
+        QCOMPARE(tecla(QStringLiteral("Down")), QString());
+    QCOMPARE(nombreFoco(), QStringLiteral("Option1(%1)").arg(actividad));
+    QCOMPARE(tabHasta(QStringLiteral("cb_continuar")), QString());
+    QCOMPARE(tecla(QStringLiteral("Space")), QString());
+    QWidget *asistente = QApplication::activeWindow();
+    QVERIFY(asistente && asistente != menu);
+    QVERIFY(QTest::qWaitForWindowExposed(asistente));
+
+    for (int paso = 0; paso < respuestas.size(); ++paso) {
+        const bool porMnemonico = paso % 2 == 0;
+        QCOMPARE(tabHastaLaOpcion(paso % 3 == 1), QString());
+        for (int i = 0; i < respuestas[paso]; ++i)
+            QCOMPARE(tecla(QStringLiteral("Down")), QString());
+        QCOMPARE(opcionMarcada(asistente), respuestas[paso]);
+        QCOMPARE(nombreFoco(), QStringLiteral("Rangos1(%1)").arg(respuestas[paso]));
+        if (porMnemonico) {
+            const QString tecla_siguiente = mnemonico(asistente, QStringLiteral("cb_siguiente"));
+            QVERIFY(!tecla_siguiente.isEmpty());
+            QCOMPARE(tecla(tecla_siguiente), QString());
+            if (paso + 1 < respuestas.size()) {
+                // The keyboard user goes on from the options.
+                QCOMPARE(nombreFoco(), QStringLiteral("Rangos1(0)"));
+            }
+        } else {
+            QCOMPARE(tabHasta(QStringLiteral("cb_siguiente")), QString());
+            QCOMPARE(tecla(QStringLiteral("Return")), QString());
+        }
+        if (paso + 1 < respuestas.size())
+            QCOMPARE(QApplication::activeWindow(), asistente);
+    }
+    QWidget *respuestasVentana = ventana(QStringLiteral("Respuestas"));
+    QVERIFY(respuestasVentana);
+    QCOMPARE(QApplication::activeWindow(), respuestasVentana);
+    const QString porTeclado = textoResultado();
+
+    QCOMPARE(tabHasta(QStringLiteral("cb_unidades")), QString());
+    QCOMPARE(tecla(QStringLiteral("Space")), QString());
+    QCOMPARE(nombreFoco(), compartido::unidad_medida == 0 ? QStringLiteral("Option1") : QStringLiteral("Option2"));
+    QCOMPARE(tabHasta(QStringLiteral("cb_regresar"), true), QString());
+    QCOMPARE(tecla(QStringLiteral("Return")), QString());
+    menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu);
+    QCOMPARE(QApplication::activeWindow(), menu);
+    QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
+
+    // The same answers by mouse.
+    QWidget *otra = abrirActividad(actividad);
+    QVERIFY(otra);
+    QVERIFY(responder(otra, respuestas));
+    QCOMPARE(porTeclado, textoResultado());
+}
+
+// "Continuar" on the activity that opens nothing leaves the focus where it
+// was, so that Space presses it again.
+void TstTeclado::octavaActividad()
+{
+    ventanas::mostrarMenu();
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    procesar();
+    QCOMPARE(tabHastaLaOpcion(true), QString());
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(tecla(QStringLiteral("Down")), QString());
+    QCOMPARE(tabHasta(QStringLiteral("cb_continuar")), QString());
+    for (int vez = 0; vez < 2; ++vez) {
+        QCOMPARE(tecla(QStringLiteral("Space")), QString());
+        QCOMPARE(nombreFoco(), QStringLiteral("cb_continuar"));
+        QCOMPARE(QApplication::activeWindow(), menu);
+        QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
+    }
+    // The two "C" mnemonics move between their buttons, pressing neither.
+    QStringList visitados;
+    for (int vez = 0; vez < 2; ++vez) {
+        QCOMPARE(tecla(QStringLiteral("Alt+C")), QString());
+        visitados << nombreFoco();
+    }
+    visitados.sort();
+    QCOMPARE(visitados, (QStringList{QStringLiteral("cb_cancelar"), QStringLiteral("cb_continuar")}));
+    QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
+    QCOMPARE(vecesTerminado(), 0);
+}
+
+// Enter presses the focused button as Space does; Cancel by Enter gives the
+// menu back with the focus where it was.
+void TstTeclado::enterPulsaElBoton()
+{
+    QWidget *w = abrirActividad(3);
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(tabHasta(QStringLiteral("cb_siguiente")), QString());
+    QCOMPARE(tecla(QStringLiteral("Enter")), QString());
+    QCOMPARE(propiedad(w, "paso"), 2);
+    QCOMPARE(tabHasta(QStringLiteral("cb_anterior")), QString());
+    QCOMPARE(tecla(QStringLiteral("Return")), QString());
+    QCOMPARE(propiedad(w, "paso"), 1);
+    // Back is hidden at the first step: the focus moved on, still visible.
+    QVERIFY(!visible(w, QStringLiteral("cb_anterior")));
+    QCOMPARE(tabHasta(QStringLiteral("cb_cancel")), QString());
+    QCOMPARE(tecla(QStringLiteral("Return")), QString());
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu);
+    QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
+    QCOMPARE(QApplication::activeWindow(), menu);
+    QVERIFY(menu->isEnabled());
+    QCOMPARE(nombreFoco(), QStringLiteral("cb_continuar"));
+}
+
+QTEST_MAIN(TstTeclado)
+#include "tst_teclado.moc"
