@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #if defined(QUILMAR_X11)
 #include <xcb/xcb.h>
@@ -116,22 +118,51 @@ void mostrarAtada(QWidget *ventana, QWidget *dueno)
     ventana->show();
 }
 
-// Sets the taskbar hint of a top-level window just before each time it maps.
+void desminimizar(QWidget *ventana, Qt::WindowStates antes)
+{
+    if (!ventana || !ventana->isMinimized())
+        return;
+#if defined(QUILMAR_X11)
+    // Mapping an iconic window asks the window manager to bring it back as
+    // it was; Qt would first take the maximised state off and then put it
+    // back, and the menu's fixed size in between would keep it restored.
+    if (xcb_connection_t *c = conexionX11()) {
+        xcb_map_window(c, static_cast<xcb_window_t>(ventana->winId()));
+        xcb_flush(c);
+        return;
+    }
+#endif
+    ventana->setWindowState(antes);
+}
+
+// Sets the taskbar hint of a top-level window just before each time it maps,
+// and brings back at once a window without a taskbar button that the
+// desktop minimised (some window managers offer to minimise any ordinary
+// window): nothing would show where to bring it back from.
 class AntesDeMostrar : public QObject
 {
 public:
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
-        if (evento->type() == QEvent::Show && objeto->isWidgetType()) {
-            auto *ventana = static_cast<QWidget *>(objeto);
-            if (ventana->isWindow()) {
+        if (!objeto->isWidgetType() || !static_cast<QWidget *>(objeto)->isWindow())
+            return false;
+        auto *ventana = static_cast<QWidget *>(objeto);
+        const bool sinBoton = ventana->property(kSinBoton).toBool();
+        if (evento->type() == QEvent::Show) {
 #if defined(QUILMAR_X11)
-                if (ventana->property(kSinBoton).toBool())
-                    pedirSinBoton(ventana);
+            if (sinBoton)
+                pedirSinBoton(ventana);
 #elif defined(Q_OS_WIN)
-                pedirEstiloBarra(ventana);
+            pedirEstiloBarra(ventana);
 #endif
-            }
+        } else if (evento->type() == QEvent::WindowStateChange && sinBoton
+                   && ventana->isMinimized()) {
+            QPointer<QWidget> minimizada = ventana;
+            const Qt::WindowStates antes =
+                static_cast<QWindowStateChangeEvent *>(evento)->oldState() & ~Qt::WindowMinimized;
+            QMetaObject::invokeMethod(
+                ventana, [minimizada, antes] { desminimizar(minimizada, antes); },
+                Qt::QueuedConnection);
         }
         return false;
     }

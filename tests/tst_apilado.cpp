@@ -202,6 +202,8 @@ private slots:
     void initTestCase();
     void encimaDelMenu_data();
     void encimaDelMenu();
+    void sinBotonNoQuedaMinimizada_data();
+    void sinBotonNoQuedaMinimizada();
 };
 
 void TstApilado::initTestCase()
@@ -291,6 +293,48 @@ void TstApilado::encimaDelMenu()
         QVERIFY(menu->isEnabled());
         QVERIFY(sinBotonEnBarra(menu));
     }
+}
+
+void TstApilado::sinBotonNoQuedaMinimizada_data()
+{
+    QTest::addColumn<int>("actividad"); // -1: the menu alone
+    QTest::newRow("PDEMATER") << -1;
+    QTest::newRow("L2Manos") << 0;
+    QTest::newRow("L1MANO") << 1;
+    QTest::newRow("PUSH2") << 4;
+}
+
+// A window without a taskbar button that the desktop minimises (openbox
+// offers it on every ordinary window) comes back at once: nothing would show
+// where to bring it back from.
+void TstApilado::sinBotonNoQuedaMinimizada()
+{
+    QFETCH(int, actividad);
+    ventanas::mostrarMenu();
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(asentar());
+    QWidget *w = menu;
+    if (actividad >= 0) {
+        QVERIFY(clic(menu, QStringLiteral("Option1(%1)").arg(actividad)));
+        QVERIFY(clic(menu, QStringLiteral("cb_continuar")));
+        w = otraVentana(menu);
+        QVERIFY(w);
+    }
+    const int r = QProcess::execute(QStringLiteral("xdotool"),
+                                    {QStringLiteral("windowminimize"),
+                                     QString::number(w->internalWinId())});
+    QCOMPARE(r, 0);
+    QVERIFY(asentar());
+    QVERIFY(asentar());
+    const quint32 normal = 1; // WM_STATE NormalState
+    for (QWidget *v : ventanasVisibles()) {
+        QVERIFY2(!v->isMinimized(), qPrintable(v->objectName()));
+        QCOMPARE(valores(v->internalWinId(), "WM_STATE").value(0), normal);
+    }
+    QVERIFY(menu->isMaximized());
+    QCOMPARE(pilaDelPrograma().last(), w->objectName());
 }
 
 QTEST_MAIN(TstApilado)
