@@ -6,6 +6,7 @@
 // windows, the active one and each window's taskbar hint.
 #include "apoyo.h"
 
+#include "shell/controles.h"
 #include "shell/ventanas.h"
 
 #include <QAbstractButton>
@@ -204,6 +205,7 @@ private slots:
     void encimaDelMenu();
     void sinBotonNoQuedaMinimizada_data();
     void sinBotonNoQuedaMinimizada();
+    void menuRestauradoDeTamanoFijo();
 };
 
 void TstApilado::initTestCase()
@@ -335,6 +337,53 @@ void TstApilado::sinBotonNoQuedaMinimizada()
     }
     QVERIFY(menu->isMaximized());
     QCOMPARE(pilaDelPrograma().last(), w->objectName());
+}
+
+// The menu opens maximised; restored by the window manager, its border
+// keeps the designed size however it is dragged.
+void TstApilado::menuRestauradoDeTamanoFijo()
+{
+    ventanas::mostrarMenu();
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(asentar());
+    QVERIFY(menu->isMaximized());
+    QVERIFY(menu->width() > twips(9075));
+
+    xcb_client_message_event_t restaurar = {};
+    restaurar.response_type = XCB_CLIENT_MESSAGE;
+    restaurar.format = 32;
+    restaurar.window = xcb_window_t(menu->internalWinId());
+    restaurar.type = atomo("_NET_WM_STATE");
+    restaurar.data.data32[0] = 0; // remove
+    restaurar.data.data32[1] = atomo("_NET_WM_STATE_MAXIMIZED_HORZ");
+    restaurar.data.data32[2] = atomo("_NET_WM_STATE_MAXIMIZED_VERT");
+    restaurar.data.data32[3] = 2; // asked for by the user
+    xcb_send_event(conexion(), 0, raiz(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&restaurar));
+    xcb_flush(conexion());
+    QVERIFY(asentar());
+    QVERIFY(asentar());
+    QVERIFY(!menu->isMaximized());
+    const QSize diseno(twips(9075), twips(7185));
+    QCOMPARE(menu->size(), diseno);
+
+    // WM_NORMAL_HINTS: flags, x, y, width, height, minimum, maximum.
+    const QList<quint32> pistas = valores(menu->internalWinId(), "WM_NORMAL_HINTS");
+    QVERIFY(pistas.size() >= 9);
+    QCOMPARE(QSize(int(pistas[5]), int(pistas[6])), diseno);
+    QCOMPARE(QSize(int(pistas[7]), int(pistas[8])), diseno);
+
+    const int r = QProcess::execute(QStringLiteral("xdotool"),
+                                    {QStringLiteral("windowsize"),
+                                     QString::number(menu->internalWinId()),
+                                     QString::number(diseno.width() + 200),
+                                     QString::number(diseno.height() + 100)});
+    QCOMPARE(r, 0);
+    QVERIFY(asentar());
+    QCOMPARE(menu->size(), diseno);
 }
 
 QTEST_MAIN(TstApilado)
