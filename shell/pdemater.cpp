@@ -163,10 +163,14 @@ void PDEMATER::changeEvent(QEvent *evento)
         break;
     case QEvent::ActivationChange:
         // A click on the disabled menu hands the keyboard to the window
-        // open over it, as the desktop does for a dialog's owner.
+        // open over it (bringing it back if it was minimised), as the
+        // desktop does for a dialog's owner.
         if (isActiveWindow() && !isEnabled()) {
-            if (QWidget *abierta = ventanaSobre(this))
+            if (QWidget *abierta = ventanaSobre(this)) {
+                if (abierta->isMinimized())
+                    abierta->setWindowState(abierta->windowState() & ~Qt::WindowMinimized);
                 abierta->activateWindow();
+            }
         }
         break;
     case QEvent::WindowStateChange:

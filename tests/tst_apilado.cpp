@@ -206,6 +206,8 @@ private slots:
     void sinBotonNoQuedaMinimizada_data();
     void sinBotonNoQuedaMinimizada();
     void menuRestauradoDeTamanoFijo();
+    void minimizadaVuelveAlPulsarElMenu_data();
+    void minimizadaVuelveAlPulsarElMenu();
 };
 
 void TstApilado::initTestCase()
@@ -337,6 +339,40 @@ void TstApilado::sinBotonNoQuedaMinimizada()
     }
     QVERIFY(menu->isMaximized());
     QCOMPARE(pilaDelPrograma().last(), w->objectName());
+}
+
+void TstApilado::minimizadaVuelveAlPulsarElMenu_data()
+{
+    QTest::addColumn<int>("actividad");
+    QTest::newRow("CARRY1") << 3;
+    QTest::newRow("PP1") << 6;
+}
+
+// A question window with a taskbar button may be minimised; a click on the
+// disabled menu, all that is left in view, brings it back to work in.
+void TstApilado::minimizadaVuelveAlPulsarElMenu()
+{
+    QFETCH(int, actividad);
+    ventanas::mostrarMenu();
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(asentar());
+    QVERIFY(clic(menu, QStringLiteral("Option1(%1)").arg(actividad)));
+    QVERIFY(clic(menu, QStringLiteral("cb_continuar")));
+    QWidget *asistente = otraVentana(menu);
+    QVERIFY(asistente);
+    const int r = QProcess::execute(QStringLiteral("xdotool"),
+                                    {QStringLiteral("windowminimize"),
+                                     QString::number(asistente->internalWinId())});
+    QCOMPARE(r, 0);
+    QVERIFY(asentar());
+    QVERIFY(asentar());
+    QVERIFY(!menu->isMinimized());
+    QVERIFY(clicEn(barraDeTitulo(menu)));
+    QVERIFY(asentar());
+    QVERIFY(!asistente->isMinimized());
+    QCOMPARE(arribaYActiva(asistente), QString());
 }
 
 // The menu opens maximised; restored by the window manager, its border
