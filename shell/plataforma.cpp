@@ -8,6 +8,9 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#if defined(QUILMAR_X11) && !QT_CONFIG(xcb)
+#undef QUILMAR_X11 // a Qt that cannot run on X11
+#endif
 #if defined(QUILMAR_X11)
 #include <xcb/xcb.h>
 #endif
