@@ -118,6 +118,8 @@ private slots:
     void opcionesSonBotonesDeRadio();
     void recorrido_data();
     void recorrido();
+    void atrasDesdeLasOpciones_data();
+    void atrasDesdeLasOpciones();
     void octavaActividad();
     void enterPulsaElBoton();
 };
@@ -244,6 +246,44 @@ void TstTeclado::recorrido()
     QVERIFY(otra);
     QVERIFY(responder(otra, respuestas));
     QCOMPARE(porTeclado, textoResultado());
+}
+
+void TstTeclado::atrasDesdeLasOpciones_data()
+{
+    QTest::addColumn<int>("actividad");
+    QTest::addColumn<int>("opcion"); // chosen at step 2 before going back
+    QTest::newRow("L2Manos") << 0 << 5;
+    QTest::newRow("L1MANO") << 1 << 1;
+    QTest::newRow("CARRY2") << 2 << 6;
+    QTest::newRow("CARRY1") << 3 << 1;
+    QTest::newRow("PUSH2") << 4 << 5;
+    QTest::newRow("PULL2") << 5 << 5;
+    QTest::newRow("PP1") << 6 << 1;
+}
+
+// Back by its mnemonic with the focus on an option of the second step: the
+// focus goes on from the option selected at the first step.
+void TstTeclado::atrasDesdeLasOpciones()
+{
+    QFETCH(int, actividad);
+    QFETCH(int, opcion);
+    QWidget *w = abrirActividad(actividad);
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    procesar();
+    QCOMPARE(tabHastaLaOpcion(false), QString());
+    QCOMPARE(tecla(mnemonico(w, QStringLiteral("cb_siguiente"))), QString());
+    QCOMPARE(propiedad(w, "paso"), 2);
+    for (int i = 0; i < opcion; ++i)
+        QCOMPARE(tecla(QStringLiteral("Down")), QString());
+    QCOMPARE(nombreFoco(), QStringLiteral("Rangos1(%1)").arg(opcion));
+    QCOMPARE(tecla(mnemonico(w, QStringLiteral("cb_anterior"))), QString());
+    QCOMPARE(propiedad(w, "paso"), 1);
+    QCOMPARE(nombreFoco(), QStringLiteral("Rangos1(0)"));
+    // And Shift+Tab comes back to it from the buttons.
+    QCOMPARE(tabHasta(QStringLiteral("cb_cancel")), QString());
+    QCOMPARE(tabHastaLaOpcion(true), QString());
+    QCOMPARE(nombreFoco(), QStringLiteral("Rangos1(0)"));
 }
 
 // "Continuar" on the activity that opens nothing leaves the focus where it
