@@ -166,11 +166,8 @@ void PDEMATER::changeEvent(QEvent *evento)
         // open over it (bringing it back if it was minimised), as the
         // desktop does for a dialog's owner.
         if (isActiveWindow() && !isEnabled()) {
-            if (QWidget *abierta = ventanaSobre(this)) {
-                if (abierta->isMinimized())
-                    abierta->setWindowState(abierta->windowState() & ~Qt::WindowMinimized);
-                abierta->activateWindow();
-            }
+            if (QWidget *abierta = ventanaSobre(this))
+                activar(abierta);
         }
         break;
     case QEvent::WindowStateChange:

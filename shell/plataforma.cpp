@@ -203,7 +203,7 @@ void mostrarSobre(QWidget *ventana, QWidget *dueno)
     }
     // Some window managers give no focus of their own to a new window that
     // is kept out of the taskbar.
-    ventana->activateWindow();
+    activar(ventana);
 }
 
 void soltar(QWidget *ventana)
@@ -219,6 +219,21 @@ void soltar(QWidget *ventana)
         xcb_flush(c);
     }
 #endif
+}
+
+void activar(QWidget *ventana)
+{
+    if (ventana->isMinimized())
+        ventana->setWindowState(ventana->windowState() & ~Qt::WindowMinimized);
+    // Qt counts a window active while its transient parent is, and then
+    // asks for nothing: untie it for the moment of asking.
+    QWindow *w = ventana->windowHandle();
+    QWindow *padre = w ? w->transientParent() : nullptr;
+    if (padre)
+        w->setTransientParent(nullptr);
+    ventana->activateWindow();
+    if (padre)
+        w->setTransientParent(padre);
 }
 
 QWidget *ventanaSobre(const QWidget *dueno)

@@ -23,6 +23,9 @@ void mostrarSobre(QWidget *ventana, QWidget *dueno);
 // unloads.
 void soltar(QWidget *ventana);
 
+// Brings a window to the front with the keyboard (back from minimised too).
+void activar(QWidget *ventana);
+
 // The visible window tied to `dueno`, or null.
 QWidget *ventanaSobre(const QWidget *dueno);
 
