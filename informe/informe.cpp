@@ -259,12 +259,14 @@ QString html(const Informe &informe)
     // text on the clipboard.
     const Documento d = componer(informe);
     QString h = QStringLiteral("<html><body>");
-    h += QStringLiteral("<h1>%1</h1>").arg(escapar(d.cabecera[0]));
+    // Headings a little larger than the text, so the longest activity
+    // heading still fits on one line of the page.
+    h += QStringLiteral("<h1 style=\"font-size:16pt\">%1</h1>").arg(escapar(d.cabecera[0]));
     for (qsizetype i = 1; i < d.cabecera.size(); ++i)
         h += QStringLiteral("<p style=\"margin-top:0; margin-bottom:0\">%1</p>").arg(escapar(d.cabecera[i]));
     for (const Bloque &b : d.bloques) {
         if (!b.titulo.isEmpty())
-            h += QStringLiteral("<h2>%1</h2>").arg(escapar(b.titulo));
+            h += QStringLiteral("<h2 style=\"font-size:12.5pt\">%1</h2>").arg(escapar(b.titulo));
         bool primera = b.titulo.isEmpty();
         for (const Linea &l : b.lineas) {
             QString valor = escapar(l.valor);

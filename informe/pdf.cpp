@@ -75,7 +75,8 @@ QString guardarPdf(const Informe &informe, const QString &archivo)
         pdf.setTitle(QStringLiteral("Informe de la evaluación"));
         pdf.setCreator(QStringLiteral("Quilmar"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        // The text document keeps 2 cm of margin inside the page by itself.
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         imprimirEn(informe, pdf);
     }
     if (salida.error() != QFileDevice::NoError) {

@@ -173,6 +173,9 @@ VentanaInforme::CampoCarga VentanaInforme::crearCarga(QGridLayout *rejilla, int 
     campo.unidad->setObjectName(nombre + QStringLiteral("_unidad"));
     campo.unidad->addItems({nombreUnidad(0), nombreUnidad(1)});
     campo.unidad->setCurrentIndex((c ? c->unidad : unidad) == 1 ? 1 : 0);
+    // Which value the unit belongs to, for a screen reader.
+    campo.unidad->setAccessibleName(QString(nombreUnidadCampo).remove(u'&') + QStringLiteral(" de ")
+                                    + QString(nombreCampo).remove(u'&').toLower());
     campo.error = new QLabel(this);
     campo.error->setObjectName(nombre + QStringLiteral("_error"));
     campo.error->setTextFormat(Qt::PlainText);
