@@ -5,6 +5,7 @@
 #include "informe/ventanainforme.h"
 #include "shell/compartido.h"
 #include "shell/evaluacion.h"
+#include "shell/traduccion.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -215,6 +216,8 @@ static void filtrar(QtMsgType tipo, const QMessageLogContext &contexto, const QS
 void PruebaVentanaInforme::initTestCase()
 {
     manejadorAnterior = qInstallMessageHandler(filtrar);
+    // As the program does at start-up: Qt's dialogs in Spanish.
+    QVERIFY2(traducirDialogosDeQt(), "Qt's translations are missing: run tools/setup.sh");
     PruebaDeVentanas::initTestCase();
     QVERIFY(temporal.isValid());
     // A Documents folder of the test's own, with a space and an "ñ".
@@ -814,6 +817,7 @@ void PruebaVentanaInforme::imprimir()
     QVERIFY(pulsar(w, QStringLiteral("cb_imprimir")));
     auto *dialogo = hijoVisible<QPrintDialog>(w, QStringLiteral("dialogoImprimir"));
     QVERIFY(dialogo);
+    QCOMPARE(dialogo->windowTitle(), QStringLiteral("Imprimir"));
     // Printed to a file, the one printer a machine without any has.
     const QString archivo = temporal.filePath(QStringLiteral("impreso.pdf"));
     auto *nombreArchivo = dialogo->findChild<QLineEdit *>(QStringLiteral("filename"));
