@@ -102,6 +102,8 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     texto = new QTextBrowser(this);
     texto->setObjectName(QStringLiteral("texto_informe"));
     texto->setOpenLinks(false);
+    // Read with the keyboard's caret, as a screen reader's user does.
+    texto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     texto->document()->setDefaultFont(informe::fuenteInforme());
     texto->setAccessibleName(QStringLiteral("Informe"));
     columna->addWidget(etiqueta(QStringLiteral("In&forme"), texto, this));

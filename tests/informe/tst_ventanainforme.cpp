@@ -179,7 +179,6 @@ class PruebaVentanaInforme : public PruebaDeVentanas
 
 private slots:
     void initTestCase();
-    void init();
     void contenido_data();
     void contenido();
     void entradaIncorrecta_data();
@@ -230,12 +229,6 @@ void PruebaVentanaInforme::initTestCase()
     dirs.write("XDG_DOCUMENTS_DIR=\"" + documentos.toUtf8() + "\"\n");
     dirs.close();
     qputenv("XDG_CONFIG_HOME", configuracion.toUtf8());
-}
-
-void PruebaVentanaInforme::init()
-{
-    PruebaDeVentanas::init();
-    informe::ultimos_campos = {};
 }
 
 void PruebaVentanaInforme::contenido_data()
