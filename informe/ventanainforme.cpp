@@ -23,6 +23,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -159,7 +160,9 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     connect(cb_cerrar, &QPushButton::clicked, this, &QDialog::close);
 
     actualizar();
-    resize(720, 780);
+    // Tall enough to read the report whole, yet within an office screen.
+    const QRect pantalla = (padre ? padre->screen() : screen())->availableGeometry();
+    resize(qMin(720, pantalla.width()), qMin(780, pantalla.height() - 60));
 }
 
 VentanaInforme::CampoCarga VentanaInforme::crearCarga(QGridLayout *rejilla, int fila,
