@@ -68,7 +68,8 @@ struct Documento {
     QList<Bloque> bloques;
 };
 
-// The recommended value and, with a load, the load, index and verdict.
+// With a load: the load and, where there is a value to hold it against,
+// the index and the verdict.
 void compararCon(QList<Linea> &lineas, const QString &nombreCarga, const std::optional<Carga> &carga,
                  double recomendado, const QString &indice, const QString &resultado)
 {
