@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/respuestas.h"
 
+#include "informe/ventanainforme.h"
 #include "results/textos.h"
 #include "shell/compartido.h"
 #include "shell/controles.h"
@@ -9,6 +10,7 @@
 #include "shell/ventanas.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -47,6 +49,9 @@ Respuestas::Respuestas()
                              QStringLiteral("Cambiar &Unidades"), {6600, 4800, 2295, 495},
                              arial(12));
     cb_unidades->hide();
+    cb_informe = crearBoton(this, QStringLiteral("cb_informe"), QStringLiteral("&Informe..."),
+                            {6600, 5520, 2295, 495}, arial(12));
+    setTabOrder(cb_unidades, cb_informe);
 
     Frame3 = crearMarcoConTitulo(this, QStringLiteral("Frame3"), {2880, 6120, 3855, 975}, font());
     Frame3->setTitle(QStringLiteral("Unidades"));
@@ -61,10 +66,12 @@ Respuestas::Respuestas()
 
     connect(unidades, &GrupoOpciones::pulsada, this, &Respuestas::alPulsarUnidad);
     connect(cb_unidades, &QPushButton::clicked, this, &Respuestas::alCambiarUnidades);
+    connect(cb_informe, &QPushButton::clicked, this, &Respuestas::alPedirInforme);
     connect(cb_regresar, &QPushButton::clicked, this, &Respuestas::alRegresar);
     connect(cb_continuar, &QPushButton::clicked, this, &Respuestas::alSalir);
 
     // Load.
+    compartido::registro.momento = QDateTime::currentDateTime();
     mle_resultado->clear();
     cb_unidades->show();
     cb_continuar->move(twips(1080), cb_continuar->y());
@@ -97,6 +104,14 @@ void Respuestas::alPulsarUnidad(int unidad)
 {
     compartido::unidad_medida = static_cast<qint16>(unidad);
     MuestraResultado();
+}
+
+void Respuestas::alPedirInforme()
+{
+    informe::Informe nuevo;
+    nuevo.registro = compartido::registro;
+    nuevo.campos = informe::ultimos_campos;
+    (new VentanaInforme(nuevo, compartido::unidad_medida, this))->show();
 }
 
 void Respuestas::alRegresar()

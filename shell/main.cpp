@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/traduccion.h"
 #include "shell/ventanas.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 int main(int argc, char *argv[])
 {
     QApplication aplicacion(argc, argv);
+    traducirDialogosDeQt();
     // Lets the desktop match the windows with the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILMAR_APP_ID));
     // The program ends only through its own commands and the menu's close box.
