@@ -31,6 +31,8 @@ private slots:
     void cleanup();
     void lectura_data();
     void lectura();
+    void lecturaDoble_data();
+    void lecturaDoble();
     void enElMenu_data();
     void enElMenu();
     void enLasUnidades_data();
@@ -181,6 +183,33 @@ void TstDibujosHostiles::lectura()
         QCOMPARE(dibujo.size(), QSize(40, 30));
     else
         QVERIFY(dibujo.isNull());
+}
+
+void TstDibujosHostiles::lecturaDoble_data()
+{
+    casos();
+}
+
+// A high-density screen reads the double-size pictures by the same rules;
+// where one cannot be read, the plain one shows.
+void TstDibujosHostiles::lecturaDoble()
+{
+    QFETCH(QString, caso);
+    QFETCH(QString, archivo);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString carpeta = dir.path() + u'/';
+    QFile sencillo(carpeta + archivo);
+    QVERIFY(sencillo.open(QIODevice::WriteOnly));
+    sencillo.write(bitmapValido());
+    sencillo.close();
+    const QString doble = nombreDoble(archivo);
+    if (!crear(caso, carpeta + doble))
+        QSKIP("this system cannot make such a file");
+    const QImage dibujo = leerDibujoPara(carpeta, archivo, 2.0);
+    QCOMPARE(dibujo.size(), QSize(40, 30));
+    const bool leido = caso == "no read permission" && legible(carpeta + doble);
+    QCOMPARE(dibujo.devicePixelRatio(), leido ? 2.0 : 1.0);
 }
 
 void TstDibujosHostiles::enElMenu_data()
