@@ -180,7 +180,16 @@ QLabel *crearInfo(QWidget *padre, const QString &texto, const QRect &twipsRect)
     QLabel *info = crearEtiqueta(padre, QStringLiteral("info"), texto, twipsRect,
                                  arial(9.75, false, true));
     info->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    // Dark-blue text inside a plain black line.
-    info->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 192); border: 1px solid black; }"));
+    // Dark-blue text inside a plain black line, in every state: a sunken
+    // panel one pixel wide whose light and dark sides are both black. A
+    // palette, not a style sheet, so that no style sheet machinery is set
+    // up for it.
+    QPalette colores = info->palette();
+    colores.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    colores.setColor(QPalette::Light, Qt::black);
+    colores.setColor(QPalette::Dark, Qt::black);
+    info->setPalette(colores);
+    info->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    info->setLineWidth(1);
     return info;
 }
