@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +35,8 @@ private slots:
     void lecturaDoble();
     void enElMenu_data();
     void enElMenu();
+    void dobleEnElMenu_data();
+    void dobleEnElMenu();
     void enLasUnidades_data();
     void enLasUnidades();
     void enLaCaja_data();
@@ -240,6 +243,46 @@ void TstDibujosHostiles::enElMenu()
     // And the next picture shows as usual.
     QVERIFY(pulsar(menu, QStringLiteral("Option1(%1)").arg(opcion == 0 ? 1 : 0)));
     QCOMPARE(colorDibujo(menu), colorDe(QStringLiteral("pdm%1.BMP").arg(opcion == 0 ? 1 : 0)));
+}
+
+void TstDibujosHostiles::dobleEnElMenu_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::newRow("double there") << QStringLiteral("bitmap");
+    for (const char *caso : {"missing", "truncated bitmap", "random bytes", "named pipe", "folder"})
+        QTest::newRow(caso) << QString::fromLatin1(caso);
+}
+
+// The menu shows the double-size picture on a high-density screen (this
+// test runs once more with QT_SCALE_FACTOR=2), the plain one otherwise and
+// wherever the double one cannot be read.
+void TstDibujosHostiles::dobleEnElMenu()
+{
+    QFETCH(QString, caso);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("d")));
+    const QString doble = carpeta + QStringLiteral("/pdm2@2x.BMP");
+    const QColor colorDoble(Qt::darkMagenta);
+    if (caso == "bitmap") {
+        QImage dibujo(16, 20, QImage::Format_RGB32);
+        dibujo.fill(colorDoble);
+        QVERIFY(dibujo.save(doble, "BMP"));
+    } else if (!crear(caso, doble)) {
+        QSKIP("this system cannot make such a file");
+    }
+    reiniciar(carpeta);
+    ventanas::mostrarMenu();
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu);
+    QVERIFY(pulsar(menu, QStringLiteral("Option1(2)")));
+    const bool densa = menu->devicePixelRatioF() > 1;
+    const bool seVeDoble = densa && caso == "bitmap";
+    QCOMPARE(colorDibujo(menu), seVeDoble ? colorDoble : colorDe(QStringLiteral("pdm2.BMP")));
+    auto *cuadro = control<QLabel>(menu, QStringLiteral("Imagen"));
+    QVERIFY(cuadro);
+    QCOMPARE(cuadro->pixmap().devicePixelRatio(), seVeDoble ? 2.0 : 1.0);
+    QCOMPARE(cuadro->accessibleName(), descripcionDibujo(QStringLiteral("pdm2.BMP")));
 }
 
 void TstDibujosHostiles::enLasUnidades_data()
