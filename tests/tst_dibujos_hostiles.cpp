@@ -271,12 +271,18 @@ void TstDibujosHostiles::dobleEnElMenu()
     } else if (!crear(caso, doble)) {
         QSKIP("this system cannot make such a file");
     }
+    // The first picture, shown while the menu is built, before it is on
+    // screen.
+    QImage primero(16, 20, QImage::Format_RGB32);
+    primero.fill(Qt::darkYellow);
+    QVERIFY(primero.save(carpeta + QStringLiteral("/pdm0@2x.BMP"), "BMP"));
     reiniciar(carpeta);
     ventanas::mostrarMenu();
     QWidget *menu = ventana(QStringLiteral("PDEMATER"));
     QVERIFY(menu);
-    QVERIFY(pulsar(menu, QStringLiteral("Option1(2)")));
     const bool densa = menu->devicePixelRatioF() > 1;
+    QCOMPARE(colorDibujo(menu), densa ? QColor(Qt::darkYellow) : colorDe(QStringLiteral("pdm0.BMP")));
+    QVERIFY(pulsar(menu, QStringLiteral("Option1(2)")));
     const bool seVeDoble = densa && caso == "bitmap";
     QCOMPARE(colorDibujo(menu), seVeDoble ? colorDoble : colorDe(QStringLiteral("pdm2.BMP")));
     auto *cuadro = control<QLabel>(menu, QStringLiteral("Imagen"));
