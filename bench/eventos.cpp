@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times, in process and on the program's own windows, what a user waits
-// for after a click: a whole evaluation of each question window, a walk
-// through every combination of answers of every one, and a picture change
-// in the menu. Every click is a mouse click, and every figure includes
-// handling the events it causes, painting included.
+// for after a click: every single click, a whole evaluation of each
+// question window, a walk through every combination of answers of every
+// one, and a picture change in the menu. Every click is a mouse click, and
+// every figure includes handling the events it causes, painting included.
+// Each figure is taken as wall time and as this process's CPU time (the
+// display server's own work is not in it). All figures come from one
+// process, taken in turns, so that they can be set side by side.
 //
 // quilmar_eventos [--rapido]: with --rapido, a few repetitions only and the
 // walk cut short, to check that everything still builds and runs.
@@ -20,7 +23,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace {
@@ -32,7 +37,7 @@ constexpr int kDibujosMenu = 8;
 
 struct Opciones {
     int evaluaciones = 101;
-    int clics = 201;
+    int clics = 202; // picture changes in the menu, spread over the evaluations
     qsizetype combinaciones = 1'000'000; // per window
 };
 
@@ -62,13 +67,75 @@ QWidget *ventana(const QString &nombre)
     return nullptr;
 }
 
+// Wall and CPU time together, in milliseconds.
+class Reloj
+{
+public:
+    Reloj() { empezar(); }
+    void empezar()
+    {
+        pared_.start();
+        cpu_ = cpu();
+    }
+    double pared() const { return pared_.nsecsElapsed() / 1e6; }
+    double procesador() const { return cpu() - cpu_; }
+
+private:
+    static double cpu()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    }
+    QElapsedTimer pared_;
+    double cpu_ = 0;
+};
+
+struct Medidas {
+    std::vector<double> pared, cpu;
+    void anotar(const Reloj &reloj)
+    {
+        pared.push_back(reloj.pared());
+        cpu.push_back(reloj.procesador());
+    }
+};
+
+// Every click timed, by the window and what was clicked ("L2Manos:
+// option", "L2Manos: Siguiente >", "PDEMATER: Continuar, opens L2Manos").
+std::map<QString, Medidas> clics;
+bool anotarClics = false;
+
+QWidget *otraVentanaVisible(const QWidgetList &antes)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !antes.contains(w))
+            return w;
+    }
+    return nullptr;
+}
+
 bool pulsar(QWidget *w, const QString &nombre)
 {
     auto *boton = w ? w->findChild<QAbstractButton *>(nombre) : nullptr;
     if (!boton || !boton->isVisibleTo(w) || !w->isVisible() || !boton->isEnabled())
         return false;
+    const bool opcion = nombre.contains(u'(');
+    QString que = w->objectName() + QStringLiteral(": ")
+                  + (opcion ? QStringLiteral("option") : boton->text().remove(u'&'));
+    QWidgetList antes;
+    for (QWidget *v : QApplication::topLevelWidgets()) {
+        if (v->isVisible())
+            antes << v;
+    }
+    Reloj reloj;
     QTest::mouseClick(boton, Qt::LeftButton, {}, boton->rect().center());
     procesar();
+    if (anotarClics) {
+        // The same click opening another window is another figure.
+        if (QWidget *nueva = otraVentanaVisible(antes))
+            que += QStringLiteral(", opens ") + nueva->objectName();
+        clics[que].anotar(reloj);
+    }
     return true;
 }
 
@@ -192,29 +259,22 @@ void recorrer(int actividad, qsizetype limite, qsizetype *hechas)
         fallar("cancel does not give the menu back", actividad);
 }
 
-struct Cifras {
-    double mediana, minimo, maximo;
-};
-
-Cifras cifras(std::vector<double> ms)
+double mediana(std::vector<double> ms)
 {
     std::sort(ms.begin(), ms.end());
     const size_t n = ms.size();
-    const double mediana = n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
-    return {mediana, ms.front(), ms.back()};
+    return n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
 }
 
-double milisegundos(const QElapsedTimer &reloj)
+// One line per figure, for the script that puts the figures side by side:
+// "figure what median min max count cpu-median", times in milliseconds;
+// `que` has its spaces written as underscores, so that every line has
+// the same fields.
+void imprimir(const char *cifra, QString que, const Medidas &m)
 {
-    return reloj.nsecsElapsed() / 1e6;
-}
-
-// One line per figure, "figure what median min max count" in milliseconds,
-// for the script that puts the figures side by side.
-void imprimir(const char *cifra, const QString &que, const Cifras &c, qsizetype veces)
-{
-    std::printf("%s %s %.3f %.3f %.3f %lld\n", cifra, qPrintable(que), c.mediana, c.minimo,
-                c.maximo, static_cast<long long>(veces));
+    const auto [minimo, maximo] = std::minmax_element(m.pared.begin(), m.pared.end());
+    std::printf("%s %s %.3f %.3f %.3f %zu %.3f\n", cifra, qPrintable(que.replace(u' ', u'_')),
+                mediana(m.pared), *minimo, *maximo, m.pared.size(), mediana(m.cpu));
     std::fflush(stdout);
 }
 
@@ -239,7 +299,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     Opciones opciones;
     if (QCoreApplication::arguments().contains(QStringLiteral("--rapido")))
-        opciones = {1, 8, 3};
+        opciones = {1, 2, 3};
 
     ventanas::mostrarMenu();
     procesar();
@@ -255,20 +315,23 @@ int main(int argc, char *argv[])
         fallar("no activity opens a window", -1);
 
     // One evaluation per window, the last option at every step (a click that
-    // changes the selection wherever there is a choice), taken in turns with
+    // changes the selection wherever there is a choice), and picture changes
+    // in the menu (each click selects another option), taken in turns with
     // what any window costs to open and close here before the program does
     // anything in it: an empty window of a question window's size, shown
     // until it is painted, then destroyed. An evaluation opens two windows.
-    // Taking them in turns keeps a machine that slows down or speeds up from
-    // favouring one of them.
+    // Taking them in turns, in one process, keeps a machine that slows down
+    // or speeds up from favouring one of them. Every click is timed too.
     {
         // The one-hand lift unloads the menu: take its size, not the menu.
         const QSize tamanoMenu = menu()->size();
-        std::vector<double> vacia;
-        std::vector<std::vector<double>> evaluaciones(actividades.size());
+        Medidas vacia, dibujos;
+        std::vector<Medidas> evaluaciones(actividades.size());
+        const int clicsPorVuelta = std::max(1, opciones.clics / opciones.evaluaciones);
+        int siguienteDibujo = 1;
+        anotarClics = true;
         for (int i = 0; i < opciones.evaluaciones; ++i) {
-            QElapsedTimer reloj;
-            reloj.start();
+            Reloj reloj;
             auto *ventanaVacia = new QWidget;
             ventanaVacia->resize(tamanoMenu.width() * 7050 / 9075, tamanoMenu.height() * 4995 / 7185);
             ventanaVacia->show();
@@ -276,49 +339,44 @@ int main(int argc, char *argv[])
             procesar();
             delete ventanaVacia;
             procesar();
-            vacia.push_back(milisegundos(reloj));
+            vacia.anotar(reloj);
             for (qsizetype k = 0; k < actividades.size(); ++k) {
-                reloj.start();
+                reloj.empezar();
                 evaluar(actividades[k], {}, ultima);
-                evaluaciones[k].push_back(milisegundos(reloj));
+                evaluaciones[k].anotar(reloj);
+            }
+            for (int c = 0; c < clicsPorVuelta; ++c) {
+                const int opcion = siguienteDibujo;
+                siguienteDibujo = (siguienteDibujo + 1) % kDibujosMenu;
+                reloj.empezar();
+                if (!pulsar(menu(), QStringLiteral("Option1(%1)").arg(opcion)))
+                    fallar("a menu option does not answer", opcion);
+                dibujos.anotar(reloj);
             }
         }
-        imprimir("ventana_vacia", QStringLiteral("-"), cifras(vacia), opciones.evaluaciones);
+        anotarClics = false;
+        imprimir("ventana_vacia", QStringLiteral("-"), vacia);
         for (qsizetype k = 0; k < actividades.size(); ++k)
-            imprimir("evaluacion", nombres[actividades[k]], cifras(evaluaciones[k]),
-                     opciones.evaluaciones);
+            imprimir("evaluacion", nombres[actividades[k]], evaluaciones[k]);
+        imprimir("clic_dibujo", QStringLiteral("PDEMATER"), dibujos);
+        for (const auto &[que, m] : clics)
+            imprimir("clic", que, m);
     }
 
     // Every combination of answers of every window.
     qsizetype total = 0;
-    QElapsedTimer recorrido;
-    recorrido.start();
+    Reloj recorrido;
     for (int a : actividades) {
         qsizetype hechas = 0;
-        QElapsedTimer reloj;
-        reloj.start();
+        Reloj reloj;
         recorrer(a, opciones.combinaciones, &hechas);
-        const double t = milisegundos(reloj);
-        imprimir("recorrido", nombres[a], {t, t, t}, hechas);
+        std::printf("recorrido %s %.3f %.3f %.3f %lld %.3f\n", qPrintable(nombres[a]), reloj.pared(),
+                    reloj.pared(), reloj.pared(), static_cast<long long>(hechas), reloj.procesador());
         total += hechas;
     }
-    const double t = milisegundos(recorrido);
-    imprimir("recorrido", QStringLiteral("total"), {t, t, t}, total);
-
-    // Picture changes in the menu: every click selects another option.
-    {
-        QWidget *m = menu();
-        std::vector<double> ms;
-        for (int i = 0; i < opciones.clics; ++i) {
-            const QString opcion = QStringLiteral("Option1(%1)").arg((i + 1) % kDibujosMenu);
-            QElapsedTimer reloj;
-            reloj.start();
-            if (!pulsar(m, opcion))
-                fallar("a menu option does not answer", (i + 1) % kDibujosMenu);
-            ms.push_back(milisegundos(reloj));
-        }
-        imprimir("clic_dibujo", QStringLiteral("PDEMATER"), cifras(ms), opciones.clics);
-    }
+    std::printf("recorrido total %.3f %.3f %.3f %lld %.3f\n", recorrido.pared(), recorrido.pared(),
+                recorrido.pared(), static_cast<long long>(total), recorrido.procesador());
+    std::fflush(stdout);
 
     ventanas::alTerminar([] {});
     ventanas::terminar();

@@ -3,24 +3,40 @@
 # Measures, in one run and side by side, Quilmar's start-up and peak memory
 # against an empty Qt window of the menu's size (the least any Qt program
 # pays to show a window) and against the same window showing one line of
-# text (the least any window with text pays), then the time of every click
-# in process, and prints the figures, the ratios and whether each target is
-# met. The targets are ratios to the empty window.
+# text (the least any window with text pays: the targets are ratios to it),
+# then every click in process, and prints the figures, their run-to-run
+# spread, the ratios and whether each target is met.
 #
 #   sh bench/medir.sh [build folder]        (default: build)
 #
-# Needs hyperfine, Xvfb and GNU time (apt-get install hyperfine xvfb time).
+# Needs hyperfine, Xvfb, GNU time and dbus-run-session
+# (apt-get install hyperfine xvfb time dbus-daemon).
 # QUILMAR_RUNS sets the start-up runs of each program (default 60), taken in
 # QUILMAR_ROUNDS rounds (default 6) that run the three programs in turn, so
 # that a machine slowing down or speeding up favours none of them;
-# QUILMAR_RUNS_MEMORY sets the peak-memory runs of each (default 20).
+# QUILMAR_RUNS_MEMORY sets the peak-memory runs of each (default 20);
+# QUILMAR_RUNS_EVENTS the runs of the in-process benchmark (default 3).
 set -eu
 
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
+
+# Every desktop has a session bus. Without one each Qt program forks
+# dbus-launch to look for it, which costs every program the same few
+# milliseconds and leaves daemons behind; so the whole run gets a bus of its
+# own, ended with it.
+if [ -z "${QUILMAR_BUS_PROPIO:-}" ]; then
+    if ! command -v dbus-run-session >/dev/null 2>&1; then
+        echo "Missing: dbus-run-session (apt-get install dbus-daemon)" >&2
+        exit 1
+    fi
+    QUILMAR_BUS_PROPIO=1 exec dbus-run-session -- sh "$0" "$@"
+fi
+
 build="${1:-$raiz/build}"
 runs="${QUILMAR_RUNS:-60}"
 rondas="${QUILMAR_ROUNDS:-6}"
 runs_memoria="${QUILMAR_RUNS_MEMORY:-20}"
+runs_eventos="${QUILMAR_RUNS_EVENTS:-3}"
 
 falta=""
 for programa in hyperfine Xvfb awk; do
@@ -73,12 +89,14 @@ tamano_minima="$("$minima" --tamano)"
 tamano_texto="$("$minima" --texto --tamano)"
 tamano_menu="$("$arranque" --tamano)"
 
-# Every run's time, one file per program, in seconds.
+# Start-up: every run's wall time, one file per program, in seconds; and per
+# round, each program's median wall time and mean CPU time (user + system).
 por_ronda=$(( (runs + rondas - 1) / rondas ))
 runs=$(( por_ronda * rondas ))
 : >"$tmp/tiempos_vacia"
 : >"$tmp/tiempos_texto"
 : >"$tmp/tiempos_menu"
+: >"$tmp/rondas"
 for ronda in $(seq "$rondas"); do
     if ! hyperfine -N --style none --warmup 3 --runs "$por_ronda" --export-json "$tmp/ronda.json" \
         -n vacia "$minima" -n texto "$minima --texto" -n menu "$arranque" \
@@ -86,11 +104,23 @@ for ronda in $(seq "$rondas"); do
         cat "$tmp/hyperfine.log" >&2
         exit 1
     fi
-    awk -v dir="$tmp" '
-        /"command":/ { gsub(/[",]/, "", $2); programa = $2 }
+    awk -v dir="$tmp" -v ronda="$ronda" '
+        function mediana(   i, j, t, n) {
+            n = veces
+            for (i = 2; i <= n; ++i)
+                for (j = i; j > 1 && v[j - 1] > v[j]; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+            return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+        }
+        /"command":/ { gsub(/[",]/, "", $2); programa = $2; veces = 0 }
+        /"user":/ { gsub(/,/, "", $2); usuario = $2 }
+        /"system":/ { gsub(/,/, "", $2); sistema = $2 }
         /"times":/ { en = 1; next }
-        en && /\]/ { en = 0; next }
-        en { gsub(/,/, "", $1); print $1 >> (dir "/tiempos_" programa) }
+        en && /\]/ {
+            en = 0
+            print ronda, programa, mediana(), usuario + sistema >> (dir "/rondas")
+            next
+        }
+        en { gsub(/,/, "", $1); v[++veces] = $1; print $1 >> (dir "/tiempos_" programa) }
     ' "$tmp/ronda.json"
 done
 
@@ -106,7 +136,15 @@ for _ in $(seq "$runs_memoria"); do
     cat "$tmp/m" >>"$tmp/memoria_menu"
 done
 
-"$eventos" >"$tmp/eventos"
+# In process: whole runs of the benchmark, one after the other; the spread
+# of their medians is the run-to-run spread.
+: >"$tmp/eventos"
+for run in $(seq "$runs_eventos"); do
+    "$eventos" 2>"$tmp/eventos.log" | sed "s/^/$run /" >>"$tmp/eventos" || {
+        cat "$tmp/eventos.log" >&2
+        exit 1
+    }
+done
 
 cifras() { # file of numbers -> "median min max"
     sort -n "$1" | awk '{ v[NR] = $1 } END {
@@ -122,59 +160,108 @@ cifras "$tmp/memoria_menu" >"$tmp/mq"
 
 cpu="$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)"
 echo "Machine: $cpu, $(nproc) CPUs, $(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)"
-echo "Qt $(qtpaths6 --qt-version 2>/dev/null || echo '?'), Xvfb 1280x1024x24; windows $tamano_minima (empty), $tamano_texto (text), $tamano_menu (menu)"
+echo "Qt $(qtpaths6 --qt-version 2>/dev/null || echo '?'), Xvfb 1280x1024x24, a session bus of its own; windows $tamano_minima (empty), $tamano_texto (text), $tamano_menu (menu)"
 echo
 
-awk -v runs="$runs" -v rondas="$rondas" -v runs_memoria="$runs_memoria" \
+awk -v runs="$runs" -v rondas="$rondas" -v runs_memoria="$runs_memoria" -v runs_eventos="$runs_eventos" \
     -v mv="$(cat "$tmp/mv")" -v mt="$(cat "$tmp/mt")" -v mq="$(cat "$tmp/mq")" '
 function veredicto(ok) { return ok ? "met" : "NOT met" }
+function ordenar(a, n,   i, j, t) {
+    for (i = 2; i <= n; ++i)
+        for (j = i; j > 1 && a[j - 1] > a[j]; --j) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+}
+function mediana(a, n) {
+    ordenar(a, n)
+    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+}
+# The figure `clave` of the in-process runs: median of the runs medians,
+# lowest and highest of them, highest single time, CPU median.
+function evento(clave,   i, n, m, c, alto) {
+    n = 0; alto = 0
+    for (i = 1; i <= runs_eventos; ++i) {
+        if (!((i, clave) in med)) continue
+        ++n; m[n] = med[i, clave]; c[n] = cpu_ev[i, clave]
+        if (max_ev[i, clave] > alto) alto = max_ev[i, clave]
+    }
+    e_med = mediana(m, n); e_min = m[1]; e_max = m[n]; e_cpu = mediana(c, n); e_alto = alto
+    e_veces = veces_ev[1, clave]
+}
+function nombre(clave) { gsub(/_/, " ", clave); return clave }
 FILENAME == ARGV[1] {
     # program median min max (seconds)
-    med[$1] = $2 * 1000; min[$1] = $3 * 1000; max[$1] = $4 * 1000
+    med_a[$1] = $2 * 1000; min_a[$1] = $3 * 1000; max_a[$1] = $4 * 1000
     next
 }
 FILENAME == ARGV[2] {
-    linea[++lineas] = $0
+    # round program median-seconds cpu-seconds
+    rm[$1, $2] = $3 * 1000; rc[$1, $2] = $4 * 1000
+    next
+}
+FILENAME == ARGV[3] {
+    # run figure what median min max count cpu-median
+    clave = $2 " " $3
+    if (!(clave in visto)) { visto[clave] = 1; orden[++claves] = clave }
+    med[$1, clave] = $4; max_ev[$1, clave] = $6; veces_ev[$1, clave] = $7; cpu_ev[$1, clave] = $8
     next
 }
 END {
-    printf "%-44s %10s %10s %10s\n", "", "median", "min", "max"
     printf "Start-up to the first frame, ms (%d runs each, in %d rounds)\n", runs, rondas
-    printf "  %-42s %10.1f %10.1f %10.1f\n", "empty Qt window", med["vacia"], min["vacia"], max["vacia"]
-    printf "  %-42s %10.1f %10.1f %10.1f\n", "the same with one line of text", med["texto"], min["texto"], max["texto"]
-    printf "  %-42s %10.1f %10.1f %10.1f\n", "Quilmar menu", med["menu"], min["menu"], max["menu"]
-    r = med["menu"] / med["vacia"]
-    printf "  %-42s %10.2f   target <= 1.15: %s\n", "ratio of medians, menu / empty", r, veredicto(r <= 1.15)
-    printf "  %-42s %10.2f\n", "ratio of medians, text / empty", med["texto"] / med["vacia"]
-    printf "  %-42s %10.2f\n", "ratio of medians, menu / text", med["menu"] / med["texto"]
+    printf "  %-40s %8s %8s %8s   %s\n", "", "median", "min", "max", "CPU (user + system, median of rounds)"
+    split("vacia texto menu", p, " ")
+    split("empty Qt window|the same with one line of text|Quilmar menu", titulo, "|")
+    for (k = 1; k <= 3; ++k) {
+        for (r = 1; r <= rondas; ++r) c[r] = rc[r, p[k]]
+        cpu_a[p[k]] = mediana(c, rondas)
+        printf "  %-40s %8.1f %8.1f %8.1f   %8.1f\n", titulo[k], med_a[p[k]], min_a[p[k]], max_a[p[k]], cpu_a[p[k]]
+    }
+    for (r = 1; r <= rondas; ++r) { q[r] = rm[r, "menu"] / rm[r, "texto"]; qc[r] = rc[r, "menu"] / rc[r, "texto"] }
+    ordenar(q, rondas); ordenar(qc, rondas)
+    rt = med_a["menu"] / med_a["texto"]
+    printf "  %-40s %8.2f   rounds %.2f to %.2f   target <= 1.15: %s\n", "menu / text, ratio of medians", rt, q[1], q[rondas], veredicto(rt <= 1.15)
+    printf "  %-40s %8.2f   rounds %.2f to %.2f\n", "menu / text, CPU", cpu_a["menu"] / cpu_a["texto"], qc[1], qc[rondas]
+    printf "  %-40s %8.2f\n", "text / empty, ratio of medians", med_a["texto"] / med_a["vacia"]
 
     split(mv, a, " "); split(mt, t, " "); split(mq, b, " ")
-    printf "Peak memory (maximum resident set), MiB (%d runs)\n", runs_memoria
-    printf "  %-42s %10.1f %10.1f %10.1f\n", "empty Qt window", a[1] / 1024, a[2] / 1024, a[3] / 1024
-    printf "  %-42s %10.1f %10.1f %10.1f\n", "the same with one line of text", t[1] / 1024, t[2] / 1024, t[3] / 1024
-    printf "  %-42s %10.1f %10.1f %10.1f\n", "Quilmar menu", b[1] / 1024, b[2] / 1024, b[3] / 1024
-    r = b[1] / a[1]
-    printf "  %-42s %10.2f   target <= 1.15: %s\n", "ratio of medians, menu / empty", r, veredicto(r <= 1.15)
-    printf "  %-42s %10.2f\n", "ratio of medians, text / empty", t[1] / a[1]
-    printf "  %-42s %10.2f\n", "ratio of medians, menu / text", b[1] / t[1]
+    printf "Peak memory (maximum resident set), MiB (%d runs each)\n", runs_memoria
+    printf "  %-40s %8s %8s %8s\n", "", "median", "min", "max"
+    printf "  %-40s %8.1f %8.1f %8.1f\n", "empty Qt window", a[1] / 1024, a[2] / 1024, a[3] / 1024
+    printf "  %-40s %8.1f %8.1f %8.1f\n", "the same with one line of text", t[1] / 1024, t[2] / 1024, t[3] / 1024
+    printf "  %-40s %8.1f %8.1f %8.1f\n", "Quilmar menu", b[1] / 1024, b[2] / 1024, b[3] / 1024
+    r = b[1] / t[1]
+    printf "  %-40s %8.2f   runs %.2f to %.2f   target <= 1.10: %s\n", "menu / text, ratio of medians", r, b[2] / t[3], b[3] / t[2], veredicto(r <= 1.10)
+    printf "  %-40s %8.2f\n", "text / empty, ratio of medians", t[1] / a[1]
 
-    print "In process, ms"
-    for (i = 1; i <= lineas; ++i) {
-        split(linea[i], f, " ")
+    printf "In process, ms (%d runs; median of the runs medians, lowest and highest run median, CPU)\n", runs_eventos
+    printf "  %-44s %8s %8s %8s %8s\n", "", "median", "low", "high", "CPU"
+    for (i = 1; i <= claves; ++i) {
+        split(orden[i], f, " ")
+        evento(orden[i])
         if (f[1] == "ventana_vacia")
-            printf "  %-42s %10.2f %10.2f %10.2f   (%d times; for comparison)\n",
-                   "empty window opened and closed", f[3], f[4], f[5], f[6]
+            printf "  %-44s %8.2f %8.2f %8.2f %8.2f   (%d times; for comparison)\n",
+                   "empty window opened and closed", e_med, e_min, e_max, e_cpu, e_veces
         else if (f[1] == "evaluacion")
-            printf "  %-42s %10.2f %10.2f %10.2f   (%d times) target < 5: %s\n",
-                   "one evaluation, " f[2], f[3], f[4], f[5], f[6], veredicto(f[3] < 5)
-        else if (f[1] == "recorrido" && f[2] != "total")
-            printf "  %-42s %10.1f %10s %10s   (%d combinations)\n",
-                   "every combination, " f[2], f[3], "", "", f[6]
-        else if (f[1] == "recorrido")
-            printf "  %-42s %10.1f %10s %10s   (%d combinations) target < 5000: %s\n",
-                   "every combination, all windows", f[3], "", "", f[6], veredicto(f[3] < 5000)
+            printf "  %-44s %8.2f %8.2f %8.2f %8.2f   (%d times) target < 20: %s\n",
+                   "one evaluation, " f[2], e_med, e_min, e_max, e_cpu, e_veces, veredicto(e_max < 20)
         else if (f[1] == "clic_dibujo")
-            printf "  %-42s %10.2f %10.2f %10.2f   (%d times) target < 16: %s\n",
-                   "menu option click with its picture", f[3], f[4], f[5], f[6], veredicto(f[3] < 16)
+            printf "  %-44s %8.2f %8.2f %8.2f %8.2f   (%d times) target <= 8: %s\n",
+                   "menu option click with its picture", e_med, e_min, e_max, e_cpu, e_veces, veredicto(e_max <= 8)
+        else if (f[1] == "recorrido" && f[2] != "total")
+            printf "  %-44s %8.1f %8.1f %8.1f %8.1f   (%d combinations)\n",
+                   "every combination, " f[2], e_med, e_min, e_max, e_cpu, e_veces
+        else if (f[1] == "recorrido")
+            printf "  %-44s %8.1f %8.1f %8.1f %8.1f   (%d combinations) target < 2500: %s\n",
+                   "every combination, all windows", e_med, e_min, e_max, e_cpu, e_veces, veredicto(e_max < 2500)
     }
-}' "$tmp/arranque" "$tmp/eventos"
+    printf "Every single click, ms (each kind: median of the runs medians, lowest and highest run median, CPU, slowest single one)\n"
+    printf "  %-44s %8s %8s %8s %8s %8s\n", "", "median", "low", "high", "CPU", "slowest"
+    lentos = 0; peor = 0
+    for (i = 1; i <= claves; ++i) {
+        split(orden[i], f, " ")
+        if (f[1] != "clic") continue
+        evento(orden[i])
+        printf "  %-44s %8.2f %8.2f %8.2f %8.2f %8.2f   (%d times)\n", nombre(f[2]), e_med, e_min, e_max, e_cpu, e_alto, e_veces
+        if (e_max > 8) ++lentos
+        if (e_max > peor) { peor = e_max; cual = nombre(f[2]) }
+    }
+    printf "  %-44s %8.2f   (%s) target <= 8: %s\n", "slowest kind of click, highest run median", peor, cual, veredicto(lentos == 0)
+}' "$tmp/arranque" "$tmp/rondas" "$tmp/eventos"

@@ -6,10 +6,15 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <qdrawutil.h>
 
 namespace {
 
@@ -28,6 +33,55 @@ public:
             return false;
         if (!tecla->isAutoRepeat())
             static_cast<QPushButton *>(objeto)->click();
+        return true;
+    }
+};
+
+// A frame without caption. The Fusion style draws it from its frame picture,
+// which it loads by name: the first load probes every image plugin (and
+// loads the JPEG library) before the PNG reader reads it. This frame draws
+// the same picture the same way, read by the PNG reader alone. Any other
+// style, or a frame given a caption or a style sheet, is drawn by the style.
+class Marco : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *evento) override
+    {
+        QPixmap dibujo;
+        if (!title().isEmpty() || isCheckable() || testAttribute(Qt::WA_StyleSheet)
+            || style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0
+            || !dibujoDeFusion(&dibujo)) {
+            QGroupBox::paintEvent(evento);
+            return;
+        }
+        // Fusion's frame: its picture a few pixels below the top, the
+        // outer six pixels of each side drawn as they are, the rest
+        // stretched smoothly.
+        constexpr int kMargenSuperior = 3;
+        constexpr int kBorde = 6;
+        QPainter pintor(this);
+        pintor.setRenderHint(QPainter::SmoothPixmapTransform);
+        qDrawBorderPixmap(&pintor, rect().adjusted(0, kMargenSuperior, 0, 0),
+                          QMargins(kBorde, kBorde, kBorde, kBorde), dibujo);
+    }
+
+private:
+    static bool dibujoDeFusion(QPixmap *dibujo)
+    {
+        static const QString kNombre =
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+        if (QPixmapCache::find(kNombre, dibujo))
+            return true;
+        QImageReader lector(kNombre, "png");
+        lector.setAutoDetectImageFormat(false);
+        const QImage imagen = lector.read();
+        if (imagen.isNull())
+            return false;
+        *dibujo = QPixmap::fromImage(imagen);
+        QPixmapCache::insert(kNombre, *dibujo);
         return true;
     }
 };
@@ -112,7 +166,7 @@ Opcion *crearOpcion(QWidget *padre, const QString &nombre, const QRect &twipsRec
 
 QGroupBox *crearMarco(QWidget *padre, const QString &nombre, const QRect &twipsRect)
 {
-    auto *marco = new QGroupBox(padre);
+    auto *marco = new Marco(padre);
     marco->setObjectName(nombre);
     marco->setGeometry(aPixeles(twipsRect));
     return marco;
@@ -150,7 +204,16 @@ QLabel *crearInfo(QWidget *padre, const QString &texto, const QRect &twipsRect)
     QLabel *info = crearEtiqueta(padre, QStringLiteral("info"), texto, twipsRect,
                                  arial(9.75, false, true));
     info->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    // Dark-blue text inside a plain black line.
-    info->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 192); border: 1px solid black; }"));
+    // Dark-blue text inside a plain black line, in every state: a sunken
+    // panel one pixel wide whose light and dark sides are both black. A
+    // palette, not a style sheet, so that no style sheet machinery is set
+    // up for it.
+    QPalette colores = info->palette();
+    colores.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    colores.setColor(QPalette::Light, Qt::black);
+    colores.setColor(QPalette::Dark, Qt::black);
+    info->setPalette(colores);
+    info->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    info->setLineWidth(1);
     return info;
 }

@@ -22,7 +22,9 @@ CuadroDibujo::CuadroDibujo(QWidget *padre, const QRect &twipsRect)
 
 void CuadroDibujo::cargar(const QString &archivo)
 {
-    const QImage dibujo = leerDibujo(compartido::ruta_dibujos + archivo);
+    // A high-density screen gets the double-size picture, drawn pixel for
+    // pixel instead of stretched.
+    const QImage dibujo = leerDibujoPara(compartido::ruta_dibujos, archivo, devicePixelRatioF());
     if (dibujo.isNull())
         return;
     setPixmap(QPixmap::fromImage(dibujo));

@@ -12,8 +12,9 @@ class CuadroDibujo : public QLabel
 public:
     CuadroDibujo(QWidget *padre, const QRect &twipsRect);
 
-    // Shows the bitmap `archivo` of the picture folder. A file that cannot be
-    // read leaves the box as it was; nothing is reported.
+    // Shows the bitmap `archivo` of the picture folder, or its double-size
+    // one on a high-density screen. A file that cannot be read leaves the
+    // box as it was; nothing is reported.
     void cargar(const QString &archivo);
 
     // Empties the box.

@@ -101,6 +101,26 @@ QImage leerDibujo(const QString &ruta)
     return dibujo;
 }
 
+QString nombreDoble(const QString &archivo)
+{
+    const qsizetype punto = archivo.lastIndexOf(u'.');
+    if (punto < 0)
+        return archivo + QStringLiteral("@2x");
+    return archivo.left(punto) + QStringLiteral("@2x") + archivo.mid(punto);
+}
+
+QImage leerDibujoPara(const QString &carpeta, const QString &archivo, qreal ratio)
+{
+    if (ratio > 1) {
+        QImage doble = leerDibujo(carpeta + nombreDoble(archivo));
+        if (!doble.isNull()) {
+            doble.setDevicePixelRatio(2);
+            return doble;
+        }
+    }
+    return leerDibujo(carpeta + archivo);
+}
+
 QString descripcionDibujo(const QString &archivo)
 {
     for (const Descripcion &d : kDescripciones) {

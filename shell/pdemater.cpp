@@ -118,9 +118,8 @@ PDEMATER::PDEMATER()
     // Load.
     compartido::ruta_dibujos = carpetaDibujos();
     setWindowState(windowState() | Qt::WindowMaximized);
+    // Selecting runs the click handling, which shows the first picture.
     Option1->seleccionar(0);
-    actividad = 0;
-    Imagen->cargar(nombreDibujo(0));
 }
 
 void PDEMATER::alPulsarOpcion(int i)

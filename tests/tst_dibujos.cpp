@@ -2,6 +2,7 @@
 #include "shell/carpeta.h"
 #include "shell/dibujos.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,10 @@ private slots:
     void carpetaFijada();
     void dibujosDelPrograma_data();
     void dibujosDelPrograma();
+    void nombresDobles_data();
+    void nombresDobles();
+    void dobleSegunPantalla_data();
+    void dobleSegunPantalla();
     void archivosQueNoSonDibujos_data();
     void archivosQueNoSonDibujos();
     void descripciones();
@@ -125,14 +130,22 @@ void TstDibujos::dibujosDelPrograma_data()
 {
     QTest::addColumn<QString>("archivo");
     QTest::addColumn<QSize>("tamano");
-    for (int i = 0; i < 8; ++i)
-        QTest::newRow(qPrintable(QStringLiteral("pdm%1.BMP").arg(i)))
-            << QStringLiteral("pdm%1.BMP").arg(i) << QSize(514, 674);
-    QTest::newRow("umedida.bmp") << "umedida.bmp" << QSize(318, 390);
-    QTest::newRow("tcaja.bmp") << "tcaja.bmp" << QSize(318, 390);
+    for (int i = 0; i < 8; ++i) {
+        for (const char *forma : {"pdm%1.BMP", "pdm%1@2x.BMP"}) {
+            const QString archivo = QString::fromLatin1(forma).arg(i);
+            QTest::newRow(qPrintable(archivo))
+                << archivo << (archivo.contains(u'@') ? QSize(514, 674) : QSize(257, 337));
+        }
+    }
+    QTest::newRow("umedida.bmp") << "umedida.bmp" << QSize(159, 195);
+    QTest::newRow("tcaja.bmp") << "tcaja.bmp" << QSize(159, 195);
+    QTest::newRow("umedida@2x.bmp") << "umedida@2x.bmp" << QSize(318, 390);
+    QTest::newRow("tcaja@2x.bmp") << "tcaja@2x.bmp" << QSize(318, 390);
 }
 
-// The shipped pictures are bitmaps in the proportions of their boxes.
+// The shipped pictures are bitmaps of the size of their boxes at 96 DPI
+// (the menu's 257 x 337, the question windows' 159 x 195), and twice that
+// for high-density screens.
 void TstDibujos::dibujosDelPrograma()
 {
     QFETCH(QString, archivo);
@@ -140,6 +153,80 @@ void TstDibujos::dibujosDelPrograma()
     const QImage dibujo = leerDibujo(QStringLiteral(QUILMAR_FUENTE_DIBUJOS "/") + archivo);
     QVERIFY(!dibujo.isNull());
     QCOMPARE(dibujo.size(), tamano);
+}
+
+void TstDibujos::nombresDobles_data()
+{
+    QTest::addColumn<QString>("archivo");
+    QTest::addColumn<QString>("doble");
+    QTest::newRow("menu") << "pdm3.BMP" << "pdm3@2x.BMP";
+    QTest::newRow("lower case") << "umedida.bmp" << "umedida@2x.bmp";
+    QTest::newRow("last dot") << "caja.v2.bmp" << "caja.v2@2x.bmp";
+    QTest::newRow("no extension") << "caja" << "caja@2x";
+}
+
+void TstDibujos::nombresDobles()
+{
+    QFETCH(QString, archivo);
+    QFETCH(QString, doble);
+    QCOMPARE(nombreDoble(archivo), doble);
+}
+
+void TstDibujos::dobleSegunPantalla_data()
+{
+    // The screen's device pixel ratio, what is under the double name
+    // ("bitmap", "text", "folder" or "" for nothing), whether the plain one
+    // is there, and the size and ratio of the picture read (0 x 0: none).
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("doble");
+    QTest::addColumn<bool>("sencillo");
+    QTest::addColumn<QSize>("tamano");
+    QTest::addColumn<qreal>("ratioLeido");
+    QTest::newRow("96 DPI: plain") << 1.0 << "bitmap" << true << QSize(20, 30) << 1.0;
+    QTest::newRow("96 DPI never reads the double") << 1.0 << "bitmap" << false << QSize(0, 0) << 1.0;
+    QTest::newRow("ratio 2: double") << 2.0 << "bitmap" << true << QSize(40, 60) << 2.0;
+    QTest::newRow("ratio 1.5: double") << 1.5 << "bitmap" << true << QSize(40, 60) << 2.0;
+    QTest::newRow("ratio 2, double alone") << 2.0 << "bitmap" << false << QSize(40, 60) << 2.0;
+    QTest::newRow("ratio 2, no double: plain") << 2.0 << "" << true << QSize(20, 30) << 1.0;
+    QTest::newRow("ratio 2, double not a bitmap: plain") << 2.0 << "text" << true << QSize(20, 30) << 1.0;
+    QTest::newRow("ratio 2, double a folder: plain") << 2.0 << "folder" << true << QSize(20, 30) << 1.0;
+    QTest::newRow("ratio 2, neither") << 2.0 << "" << false << QSize(0, 0) << 1.0;
+}
+
+void TstDibujos::dobleSegunPantalla()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QString, doble);
+    QFETCH(bool, sencillo);
+    QFETCH(QSize, tamano);
+    QFETCH(qreal, ratioLeido);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString carpeta = dir.path() + u'/';
+    if (sencillo) {
+        QImage plano(20, 30, QImage::Format_RGB32);
+        plano.fill(Qt::darkGreen);
+        QVERIFY(plano.save(carpeta + QStringLiteral("pdm2.BMP"), "BMP"));
+    }
+    const QString rutaDoble = carpeta + QStringLiteral("pdm2@2x.BMP");
+    if (doble == "bitmap") {
+        QImage grande(40, 60, QImage::Format_RGB32);
+        grande.fill(Qt::darkRed);
+        QVERIFY(grande.save(rutaDoble, "BMP"));
+    } else if (doble == "text") {
+        QFile archivo(rutaDoble);
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        archivo.write("esto no es un dibujo");
+    } else if (doble == "folder") {
+        QVERIFY(QDir().mkdir(rutaDoble));
+    }
+    const QImage dibujo = leerDibujoPara(carpeta, QStringLiteral("pdm2.BMP"), ratio);
+    QCOMPARE(dibujo.size(), tamano);
+    if (!dibujo.isNull()) {
+        QCOMPARE(dibujo.devicePixelRatio(), ratioLeido);
+        QCOMPARE(QColor(dibujo.pixel(0, 0)),
+                 QColor(ratioLeido > 1 ? Qt::darkRed : Qt::darkGreen));
+    }
 }
 
 void TstDibujos::archivosQueNoSonDibujos_data()

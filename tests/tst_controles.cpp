@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/controles.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStyle>
+#include <QTest>
+
+// How the shared controls look: drawn by the program's own code, they must
+// look as the style and the style sheets they replace drew them.
+class TstControles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void marcoSinTitulo_data();
+    void marcoSinTitulo();
+    void pista_data();
+    void pista();
+};
+
+namespace {
+
+QImage pintar(QWidget *w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+void TstControles::marcoSinTitulo_data()
+{
+    QTest::addColumn<QRect>("twipsRect");
+    QTest::addColumn<bool>("activo");
+    QTest::newRow("menu's picture frame") << QRect(4920, 960, 4125, 5415) << true;
+    QTest::newRow("question window's picture frame") << QRect(4080, 480, 2655, 3255) << true;
+    QTest::newRow("title frame, disabled") << QRect(240, 0, 8775, 855) << false;
+}
+
+// Pixel for pixel what the style draws for a plain group box.
+void TstControles::marcoSinTitulo()
+{
+    QFETCH(QRect, twipsRect);
+    QFETCH(bool, activo);
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        QSKIP("the frame is drawn by this style itself");
+    QWidget ventana;
+    ventana.resize(twips(9075), twips(7185));
+    QGroupBox *marco = crearMarco(&ventana, QStringLiteral("Frame3"), twipsRect);
+    auto *delEstilo = new QGroupBox(&ventana);
+    delEstilo->setGeometry(marco->geometry());
+    ventana.setEnabled(activo);
+    delEstilo->hide();
+    const QImage nuestro = pintar(marco);
+    delEstilo->show();
+    marco->hide();
+    const QImage esperado = pintar(delEstilo);
+    QCOMPARE(nuestro.size(), esperado.size());
+    QVERIFY(nuestro == esperado);
+}
+
+void TstControles::pista_data()
+{
+    QTest::addColumn<bool>("activo");
+    QTest::newRow("enabled") << true;
+    QTest::newRow("disabled window") << false;
+}
+
+// A black line all round and dark-blue text, whether the window is
+// enabled or not (the menu is disabled while a question window is open).
+void TstControles::pista()
+{
+    QFETCH(bool, activo);
+    QWidget ventana;
+    ventana.resize(twips(9075), twips(7185));
+    QLabel *info = crearInfo(&ventana, QStringLiteral("Seleccione la opción que corresponda al manejo de material"),
+                             {360, 6600, 8655, 375});
+    ventana.setEnabled(activo);
+    const QImage imagen = pintar(info);
+    const QRgb negro = qRgb(0, 0, 0);
+    for (int x = 0; x < imagen.width(); ++x) {
+        QCOMPARE(imagen.pixel(x, 0), negro);
+        QCOMPARE(imagen.pixel(x, imagen.height() - 1), negro);
+    }
+    for (int y = 0; y < imagen.height(); ++y) {
+        QCOMPARE(imagen.pixel(0, y), negro);
+        QCOMPARE(imagen.pixel(imagen.width() - 1, y), negro);
+    }
+    // Inside the line, the text's colour and its blend with the background
+    // only: no grey of a disabled text.
+    const QColor fondo = info->palette().color(QPalette::Window);
+    int azules = 0;
+    for (int y = 1; y < imagen.height() - 1; ++y) {
+        for (int x = 1; x < imagen.width() - 1; ++x) {
+            const QColor c(imagen.pixel(x, y));
+            if (c == QColor(0, 0, 192))
+                ++azules;
+            else if (c != fondo)
+                QVERIFY2(c.blue() > c.red() && c.blue() > c.green(), qPrintable(c.name()));
+        }
+    }
+    QVERIFY(azules > 0);
+}
+
+QTEST_MAIN(TstControles)
+#include "tst_controles.moc"
