@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/respuestas.h"
 
+#include "estudio/acciones.h"
 #include "results/textos.h"
 #include "shell/compartido.h"
 #include "shell/controles.h"
@@ -103,6 +104,8 @@ void Respuestas::alRegresar()
 
 void Respuestas::alSalir()
 {
+    if (!acciones::guardarCambios(this))
+        return;
     ventanas::terminar();
 }
 

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+class QMenuBar;
+class QWidget;
+struct EvaluacionEstudio;
+
+// What the user does with studies, from the activity menu's menu bar, the
+// report and the results window. Every question and message is a window-
+// modal dialog over `padre`.
+namespace acciones {
+
+// Gives the activity menu its menu bar, "&Estudio" and "A&yuda", above an
+// area that takes over the window's controls, so that they keep their
+// positions relative to the window's part under the bar, and its tab order.
+QMenuBar *ponerBarra(QWidget *ventana);
+
+// Before the open study is closed or the program ends: with unsaved
+// changes asks "¿Guardar los cambios del estudio?" and saves when told.
+// True when the caller may go on (nothing to save, saved, or not wanted);
+// false when the user cancelled or the save failed.
+bool guardarCambios(QWidget *padre);
+
+void nuevo(QWidget *padre);
+void abrir(QWidget *padre);
+// Opens the study of file `ruta`; on failure says why and keeps the open
+// study. True when opened.
+bool abrirArchivo(QWidget *padre, const QString &ruta);
+bool guardar(QWidget *padre);
+bool guardarComo(QWidget *padre);
+void verEstudio(QWidget *padre);
+void exportarCsv(QWidget *padre);
+void acercaDe(QWidget *padre);
+
+// Adds an evaluation to the open study, to a new one when none is open;
+// says so when it is already there. True when added.
+bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion);
+
+// The caption of the program's study dialogs.
+QString tituloDialogos();
+
+} // namespace acciones
