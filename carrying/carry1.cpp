@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "carrying/carry1.h"
 
+#include "carrying/preguntas.h"
 #include "carrying/tabla_carry1.h"
 #include "shell/compartido.h"
 
@@ -13,6 +14,7 @@ const VentanaPasos::Disposicion kDisposicion{
     .titulo = "Acarreos a una mano (mujeres)",
     .opciones = 3,
     .pasos = 2,
+    .actividad = 3,
 };
 
 } // namespace
@@ -25,17 +27,13 @@ CARRY1::CARRY1()
 
 void CARRY1::mostrarDistancias()
 {
-    ponerPregunta(QStringLiteral("Distancia del acarreo"),
-                  {QStringLiteral("30 m 50 cm (100 pies )"), QStringLiteral("60 m 95 cm (200 pies)"),
-                   QStringLiteral("91 m 45 cm (300 pies)")});
+    ponerPregunta(carry1::pregunta(1));
     ponerInfo(QStringLiteral("Seleccione la distancia aproximada"));
 }
 
 void CARRY1::mostrarFrecuencias()
 {
-    ponerPregunta(QStringLiteral("Frecuencia del acarreo"),
-                  {QStringLiteral("Menos de un acarreo por minuto"),
-                   QStringLiteral("Mas de un acarreo por minuto"), QString()});
+    ponerPregunta(carry1::pregunta(2));
     ponerInfo(QStringLiteral("Seleccione la frecuencia de los acarreos "));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "carrying/carry2.h"
 
+#include "carrying/preguntas.h"
 #include "carrying/tabla_carry2.h"
 #include "shell/compartido.h"
 
@@ -13,6 +14,7 @@ const VentanaPasos::Disposicion kDisposicion{
     .titulo = "Acarreos a dos manos (mujeres)",
     .opciones = 7,
     .pasos = 3,
+    .actividad = 2,
 };
 
 const char *const kInfoDistancia = "Seleccione la distancia mas aproximada";
@@ -29,25 +31,17 @@ CARRY2::CARRY2()
 
 void CARRY2::mostrarDistancias()
 {
-    ponerPregunta(QStringLiteral("Distancia del acarreo"),
-                  {QStringLiteral("2 m 13 cm (7 pies)"), QStringLiteral("4 m 27 cm (14 pies)"),
-                   QStringLiteral("8 m 54 cm (28 pies)")});
+    ponerPregunta(carry2::pregunta(1));
 }
 
 void CARRY2::mostrarFrecuencias()
 {
-    ponerPregunta(QStringLiteral("Frecuencia del acarreo"),
-                  {QStringLiteral("6 segundos"), QStringLiteral("12 segundos"),
-                   QStringLiteral("1 minuto"), QStringLiteral("2 minutos"),
-                   QStringLiteral("5 minutos"), QStringLiteral("30 minutos"),
-                   QStringLiteral("8 horas")});
+    ponerPregunta(carry2::pregunta(2));
 }
 
 void CARRY2::mostrarNiveles()
 {
-    ponerPregunta(QStringLiteral("Nivel del acarreo"),
-                  {QStringLiteral("Al nivel de los codos"),
-                   QStringLiteral("Al nivel de las rodillas")});
+    ponerPregunta(carry2::pregunta(3));
 }
 
 // The frequency step's hint echoes the frequency of option `i`.

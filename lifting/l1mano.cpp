@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lifting/l1mano.h"
 
+#include "lifting/preguntas.h"
 #include "lifting/tabla_l1mano.h"
 #include "shell/compartido.h"
 
@@ -17,23 +18,7 @@ const VentanaPasos::Disposicion kDisposicion{
     .info = {240, 3480, 6495, 615},
     .enBarraDeTareas = false,
     .descargaMenuAlTerminar = true,
-};
-
-// The reach distances of each posture, from the farthest to the nearest,
-// written as they are shown.
-const char *const kAlcances[3][6] = {
-    // De pie
-    {"65 centimetros (25.6 pulgadas)", "60 centimetros (23.6 pulgadas)",
-     "50 centimetros (19.7 pulgadas)", "35 centimetros (13.8 pulgadas)",
-     "20 centimetros ( 7.9 pulgadas)", " 5 centimetros ( 2.0 pulgadas)"},
-    // Sentado
-    {"65 centimetros (25.6 pulgadas)", "50 centimetros (19.7 pulgadas)",
-     "40 centimetros (15.7 pulgadas)", "30 centimetros (11.8 pulgadas)",
-     "15 centimetros (5.9 puldadas)", " 5 centimetros (2.0 pulgadas)"},
-    // De rodillas
-    {"65 centimetros (25.6 pulgadas)", "60 centimetros (23.6 pulgadas)",
-     "55 centimetros (21.6 pulgadas)", "30 centimetros (11.8 pulgadas)",
-     "25 centimetros ( 9.8 pulgadas)", "15 centimetros ( 5.9 pulgadas"},
+    .actividad = 1,
 };
 
 } // namespace
@@ -46,39 +31,32 @@ L1MANO::L1MANO()
 
 void L1MANO::mostrarPosturas()
 {
-    ponerPregunta(QStringLiteral("Postura"), {QStringLiteral("De pie"), QStringLiteral("Sentado"),
-                                              QStringLiteral("De rodillas")});
+    ponerPregunta(l1mano::pregunta(1, postura));
     ponerInfo(QStringLiteral("Seleccione la postura en que se realiza la actividad"));
 }
 
 void L1MANO::mostrarSexos()
 {
-    ponerPregunta(QStringLiteral("Sexo"), {QStringLiteral("Masculino"), QStringLiteral("Femenino")});
+    ponerPregunta(l1mano::pregunta(2, postura));
     ponerInfo(QStringLiteral("Sexo del trabajador"));
 }
 
 void L1MANO::mostrarEdades()
 {
-    ponerPregunta(QStringLiteral("Edad"), {QStringLiteral("Menor de 40 años"),
-                                           QStringLiteral("De 41 a 50 años"),
-                                           QStringLiteral("De 51 a 60 años")});
+    ponerPregunta(l1mano::pregunta(3, postura));
     ponerInfo(QStringLiteral("Edad del trabajador"));
 }
 
 void L1MANO::mostrarAlcances()
 {
-    QStringList alcances;
-    for (const char *texto : kAlcances[postura])
-        alcances << QString::fromUtf8(texto);
-    ponerPregunta(QStringLiteral("Distancia de alcance"), alcances);
+    ponerPregunta(l1mano::pregunta(4, postura));
     ponerInfo(QStringLiteral(
         "Seleccione la distacia de alcance aproximada (medida desde los hombros)"));
 }
 
 void L1MANO::mostrarFrecuencias()
 {
-    ponerPregunta(QStringLiteral("Frecuancia "), {QStringLiteral("Menos de uno por minuto"),
-                                                  QStringLiteral("Más de uno por minuto")});
+    ponerPregunta(l1mano::pregunta(5, postura));
     ponerInfo(QStringLiteral("Seleccione la frecuencia con que se realizan los levantamientos"));
 }
 

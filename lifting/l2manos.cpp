@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lifting/l2manos.h"
 
+#include "lifting/preguntas.h"
 #include "lifting/tabla_l2manos.h"
 #include "shell/compartido.h"
 #include "shell/controles.h"
@@ -25,6 +26,7 @@ const VentanaPasos::Disposicion kDisposicion{
     .botonesLeft = 960,
     .botonesTop = 4440,
     .enBarraDeTareas = false,
+    .actividad = 0,
 };
 
 // What the range step shows before any click, also after Back to it.
@@ -63,29 +65,17 @@ L2Manos::L2Manos()
 
 void L2Manos::mostrarRangos()
 {
-    ponerPregunta(QStringLiteral("Rango de levantamiento"),
-                  {QStringLiteral("Del piso a las rodillas"), QStringLiteral("Del piso a los hombros"),
-                   QStringLiteral("Del piso a la altura de la cabeza"),
-                   QStringLiteral("De las rodillas a los hombros"),
-                   QStringLiteral("De las rodillas a la altura de la cabeza"),
-                   QStringLiteral("De los hombros a la altura de la cabeza")});
+    ponerPregunta(l2manos::pregunta(1));
 }
 
 void L2Manos::mostrarFrecuencias()
 {
-    ponerPregunta(QStringLiteral("Frecuencia de levantamiento"),
-                  {QStringLiteral("8 por hora"), QStringLiteral("1 cada 30 minutos"),
-                   QStringLiteral("1 cada 5 minutos"), QStringLiteral("1 por minuto"),
-                   QStringLiteral("4 por minuto"), QStringLiteral("8 por minuto"),
-                   QStringLiteral("12 por minuto"), QStringLiteral("16 por minuto")});
+    ponerPregunta(l2manos::pregunta(2));
 }
 
 void L2Manos::mostrarCajas()
 {
-    ponerPregunta(QStringLiteral("Tamaño de la caja"),
-                  {QStringLiteral("75 centimetros (29.5 pulgadas)"),
-                   QStringLiteral("48 centimetros (19.0 pulgadas)"),
-                   QStringLiteral("33 centimetros (13.0 pulgadas)")});
+    ponerPregunta(l2manos::pregunta(3));
 }
 
 void L2Manos::OpcionPulsada(int)

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 target_sources(quilmar_logica PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/preguntas.h ${CMAKE_CURRENT_LIST_DIR}/preguntas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tabla_l2manos.h ${CMAKE_CURRENT_LIST_DIR}/tabla_l2manos.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tabla_l1mano.h ${CMAKE_CURRENT_LIST_DIR}/tabla_l1mano.cpp
 )

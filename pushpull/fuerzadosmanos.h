@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/pregunta.h"
 #include "shell/ventanapasos.h"
 
 // Pushing or pulling with both hands: distance, frequency, height of the
@@ -17,9 +18,8 @@ class FuerzaDosManos : public VentanaPasos
 public:
     struct Variante {
         VentanaPasos::Disposicion disposicion;
-        const char *marcoDistancia;
+        Pregunta (*pregunta)(int paso);
         const char *infoDistancia;
-        const char *marcoFrecuencia;
         const char *ecoFrecuencia; // the frequency hint, followed by the option chosen
         qint16 (*distancia)(int opcion);
         qint16 (*columna)(qint16 distancia, int altura);

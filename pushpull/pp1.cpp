@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pushpull/pp1.h"
 
+#include "pushpull/preguntas.h"
 #include "pushpull/tabla_pp1.h"
 #include "shell/compartido.h"
 
@@ -18,6 +19,7 @@ const VentanaPasos::Disposicion kDisposicion{
     .opcionAncho = 3195,
     .botonesLeft = 960,
     .redimensionable = true,
+    .actividad = 6,
 };
 
 } // namespace
@@ -48,18 +50,15 @@ void PP1::PreparaPaso(qint16 n)
 {
     switch (n) {
     case 1:
-        ponerPregunta(QStringLiteral("Actividad"), {QStringLiteral("Empujar"), QStringLiteral("Jalar")});
+        ponerPregunta(pp1::pregunta(1));
         ponerInfo(QStringLiteral("Seleccione la actividad"));
         break;
     case 2:
-        ponerPregunta(QStringLiteral("Frecuencia"), {QStringLiteral("Menos de una vez por minuto"),
-                                                     QStringLiteral("Mas de una vez por minuto")});
+        ponerPregunta(pp1::pregunta(2));
         ponerInfo(QStringLiteral("Seleccione la frecuencia con que empuja o jala"));
         break;
     case 3:
-        ponerPregunta(QStringLiteral("Mano que usa"),
-                      {QStringLiteral("La mano que usa es la mano que domina"),
-                       QStringLiteral("La mano que usa es la mano que no domina")});
+        ponerPregunta(pp1::pregunta(3));
         ponerInfo(QString());
         break;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pushpull/pull2.h"
 
+#include "pushpull/preguntas.h"
 #include "pushpull/tabla_pull2.h"
 
 namespace {
@@ -12,10 +13,10 @@ const FuerzaDosManos::Variante kVariante{
         .opciones = 7,
         .pasos = 3,
         .estilo = VentanaPasos::Estilo::MuestraPaso,
+        .actividad = 5,
     },
-    .marcoDistancia = "Distancia ",
+    .pregunta = pull2::pregunta,
     .infoDistancia = "Seleccione la distancia",
-    .marcoFrecuencia = "Frecuencia",
     .ecoFrecuencia = "Uno cada ",
     .distancia = pull2::distancia,
     .columna = pull2::columna,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pushpull/push2.h"
 
+#include "pushpull/preguntas.h"
 #include "pushpull/tabla_push2.h"
 
 namespace {
@@ -18,10 +19,10 @@ const FuerzaDosManos::Variante kVariante{
         .botonesLeft = 960,
         .botonesTop = 4440,
         .enBarraDeTareas = false,
+        .actividad = 4,
     },
-    .marcoDistancia = "Distancia empujada",
+    .pregunta = push2::pregunta,
     .infoDistancia = "Seleccione la distancia empujada",
-    .marcoFrecuencia = "Frecuencia de empuje",
     .ecoFrecuencia = "1 empuje cada ",
     .distancia = push2::distancia,
     .columna = push2::columna,

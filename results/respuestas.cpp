@@ -10,6 +10,7 @@
 #include "shell/ventanas.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -66,6 +67,7 @@ Respuestas::Respuestas()
     connect(cb_continuar, &QPushButton::clicked, this, &Respuestas::alSalir);
 
     // Load.
+    compartido::registro.momento = QDateTime::currentDateTime();
     mle_resultado->clear();
     cb_unidades->show();
     cb_continuar->move(twips(1080), cb_continuar->y());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/pregunta.h"
 #include "shell/registro.h"
 
 #include <QList>
@@ -13,6 +14,11 @@ namespace evaluacion {
 
 // Question steps of activity 0 to 6; 0 for any other.
 int pasos(qint16 actividad);
+
+// The question of step `paso` (from 1) of the activity, given the option
+// indices answered at the steps before it (only the one-hand lift's reach
+// distances depend on them); an empty question when there is no such step.
+Pregunta pregunta(qint16 actividad, int paso, const QList<qint16> &anteriores);
 
 // The record that answering activity `actividad` with these option indices,
 // one per question step, gives: questions, answer captions and values, as

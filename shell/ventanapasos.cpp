@@ -34,6 +34,7 @@ VentanaPasos::VentanaPasos(const Disposicion &d)
     : pasos(d.pasos)
     , estilo(d.estilo)
     , descargaMenuAlTerminar(d.descargaMenuAlTerminar)
+    , actividad(d.actividad)
 {
     setObjectName(QString::fromLatin1(d.nombre));
     setWindowTitle(QString::fromUtf8(d.titulo));
@@ -160,6 +161,11 @@ void VentanaPasos::ponerPregunta(const QString &marco, const QStringList &opcion
     }
 }
 
+void VentanaPasos::ponerPregunta(const Pregunta &pregunta)
+{
+    ponerPregunta(pregunta.marco, pregunta.opciones);
+}
+
 void VentanaPasos::ponerInfo(const QString &texto)
 {
     info->setText(texto);
@@ -182,6 +188,14 @@ QString VentanaPasos::textoOpcion(int i) const
 
 void VentanaPasos::Terminar()
 {
+    const bool dosFuerzas = actividad == 4 || actividad == 5;
+    compartido::registro = Registro{
+        .actividad = actividad,
+        .respuestas = respuestas_,
+        .peso_resultado = compartido::peso_resultado,
+        .peso_sostenido = dosFuerzas ? compartido::peso_sostenido : 0,
+        .momento = {},
+    };
     (new Respuestas)->show();
     if (descargaMenuAlTerminar && ventanas::menu())
         ventanas::descargar(ventanas::menu());
@@ -205,12 +219,24 @@ void VentanaPasos::alPulsarSiguiente()
         Terminar(); // the window is unloaded: nothing more runs here
         return;
     }
+    anotarRespuesta();
     Siguiente();
 }
 
 void VentanaPasos::alPulsarAnterior()
 {
     Anterior();
+    // The step returned to, and every one after it, is answered again.
+    if (respuestas_.size() >= paso)
+        respuestas_.resize(qMax(0, paso - 1));
+}
+
+// Notes the answer of the question step that Next is leaving, as it shows
+// it: the lookup reads the same option, now or (for the last step) at once.
+void VentanaPasos::anotarRespuesta()
+{
+    respuestas_.resize(qMax(0, paso - 1));
+    respuestas_.append(Respuesta{Frame1->title(), textoOpcion(opcion_sel), opcion_sel});
 }
 
 // The title-bar close box cancels, so the menu never stays disabled with

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/pregunta.h"
+#include "shell/registro.h"
+
+#include <QList>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
@@ -50,6 +54,7 @@ public:
         bool enBarraDeTareas = true;
         bool redimensionable = false;
         bool descargaMenuAlTerminar = false;
+        qint16 actividad = 0; // the menu's number for the evaluation
     };
 
     // Closes the window and gives control back to the menu.
@@ -84,6 +89,7 @@ protected:
     // The frame caption and the option captions of a step; options past the
     // list or with an empty caption are hidden, the others shown.
     void ponerPregunta(const QString &marco, const QStringList &opciones);
+    void ponerPregunta(const Pregunta &pregunta);
     void ponerInfo(const QString &texto);
 
     // Selects an option from code; its click handling runs as for a click.
@@ -116,9 +122,15 @@ private:
     void alPulsarOpcion(int i);
     void alPulsarSiguiente();
     void alPulsarAnterior();
+    void anotarRespuesta();
+
+    // The answers of the question steps left with Next, in step order; what
+    // the results window's record is made of.
+    QList<Respuesta> respuestas_;
 
     QList<Opcion *> opciones_;
     const int pasos;
     const Estilo estilo;
     const bool descargaMenuAlTerminar;
+    const qint16 actividad;
 };

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "shell/pregunta.h"
+
+#include <QtGlobal>
+
+// The questions of the lifting windows, step by step, as they show them.
+
+namespace l2manos {
+// Step 1 lifting range, 2 frequency, 3 box size.
+Pregunta pregunta(int paso);
+} // namespace l2manos
+
+namespace l1mano {
+// Step 1 posture, 2 sex, 3 age, 4 reach distance (the list of the recorded
+// `postura`, 0 to 2), 5 frequency.
+Pregunta pregunta(int paso, qint16 postura);
+} // namespace l1mano
