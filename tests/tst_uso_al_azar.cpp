@@ -147,7 +147,8 @@ void TstUsoAlAzar::arrancar()
 QString TstUsoAlAzar::comprobar() const
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible())
+        // A window's own pop-up menus come and go with it.
+        if (!w->isVisible() && !w->parentWidget())
             return QStringLiteral("window %1 hidden but not unloaded").arg(w->objectName());
     }
     const QStringList cargadas = ventanasCargadas();
