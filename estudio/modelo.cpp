@@ -108,6 +108,25 @@ OrdenEstudio::OrdenEstudio(Estudio *estudio, QObject *padre)
     sort(ModeloEstudio::Indice, Qt::DescendingOrder);
 }
 
+bool OrdenEstudio::lessThan(const QModelIndex &izquierda, const QModelIndex &derecha) const
+{
+    const QVariant a = izquierda.data(ModeloEstudio::kRolOrden);
+    const QVariant b = derecha.data(ModeloEstudio::kRolOrden);
+    const QPartialOrdering orden = QVariant::compare(a, b);
+    if (orden == QPartialOrdering::Less || orden == QPartialOrdering::Greater) {
+        if (a.typeId() == QMetaType::QString)
+            return QString::localeAwareCompare(a.toString(), b.toString()) < 0;
+        return orden == QPartialOrdering::Less;
+    }
+    if (a.typeId() == QMetaType::QString && QString::localeAwareCompare(a.toString(), b.toString()) != 0)
+        return QString::localeAwareCompare(a.toString(), b.toString()) < 0;
+    const QDateTime x = izquierda.siblingAtColumn(ModeloEstudio::Fecha).data(ModeloEstudio::kRolOrden).toDateTime();
+    const QDateTime y = derecha.siblingAtColumn(ModeloEstudio::Fecha).data(ModeloEstudio::kRolOrden).toDateTime();
+    if (x != y)
+        return x < y;
+    return izquierda.row() < derecha.row();
+}
+
 int OrdenEstudio::filaDe(int i) const
 {
     return mapFromSource(modelo_.index(i, 0)).row();

@@ -42,6 +42,11 @@ public:
     int filaDe(int i) const;
     int evaluacionDe(int fila) const;
 
+protected:
+    // Equal values are told apart by the evaluation's moment, so that the
+    // order never depends on how the table came to be.
+    bool lessThan(const QModelIndex &izquierda, const QModelIndex &derecha) const override;
+
 private:
     ModeloEstudio modelo_;
 };

@@ -1,0 +1,498 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "apoyo.h"
+#include "dialogos.h"
+
+#include "estudio/acciones.h"
+#include "estudio/archivo.h"
+#include "estudio/estudio.h"
+#include "estudio/modelo.h"
+#include "estudio/resumen.h"
+#include "shell/compartido.h"
+#include "shell/controles.h"
+#include "shell/pdemater.h"
+#include "shell/ventanas.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTableView>
+#include <QTest>
+
+using namespace apoyo;
+
+namespace {
+
+// An evaluation to make through the windows: the activity and the option
+// of each step, the unit included.
+struct Paso {
+    int actividad;
+    QList<int> opciones;
+};
+
+const QList<Paso> kEvaluaciones = {
+    {3, {2, 1, 1}},          // one-hand carry, kilograms
+    {4, {1, 2, 0, 0}},       // two-hand push
+    {1, {1, 0, 1, 2, 0, 1}}, // one-hand lift: the menu is unloaded meanwhile
+    {0, {3, 4, 1, 0}},       // two-hand lift
+};
+
+QAction *accion(const QString &nombre)
+{
+    PDEMATER *menu = ventanas::menu();
+    return menu ? menu->findChild<QAction *>(nombre) : nullptr;
+}
+
+// What the study window's table shows, row by row, cells joined by "|".
+QStringList tabla(QWidget *ventana)
+{
+    auto *vista = control<QTableView>(ventana, QStringLiteral("tabla"));
+    QStringList filas;
+    if (!vista)
+        return {QStringLiteral("<no table>")};
+    const QAbstractItemModel *m = vista->model();
+    for (int f = 0; f < m->rowCount(); ++f) {
+        QStringList celdas;
+        for (int c = 0; c < m->columnCount(); ++c)
+            celdas << m->index(f, c).data().toString();
+        filas << celdas.join(u'|');
+    }
+    return filas;
+}
+
+} // namespace
+
+// Studies through the windows: made of evaluations of several windows,
+// saved, reopened after the program ended, never lost unasked.
+class TstEstudio : public PruebaDeVentanas
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void barraDeMenu();
+    void acercaDe();
+    void estudioGuardadoYReabierto();
+    void agregarUnaVez();
+    void ordenYMayorIndice();
+    void quitarYDeshacer();
+    void preguntaAntesDePerder_data();
+    void preguntaAntesDePerder();
+    void sinCambiosTerminaEnSeguida_data();
+    void sinCambiosTerminaEnSeguida();
+    void archivoMaloNoCambiaElEstudio_data();
+    void archivoMaloNoCambiaElEstudio();
+    void exportarCsv();
+
+private:
+    // Makes evaluation `p` through its windows and adds it to the study;
+    // leaves the results window open. False when a click failed.
+    [[nodiscard]] bool evaluarYAgregar(const Paso &p);
+    [[nodiscard]] bool volverAlMenu();
+    QWidget *verEstudio();
+
+    QTemporaryDir archivos;
+};
+
+void TstEstudio::init()
+{
+    PruebaDeVentanas::init();
+    estudio::abrir(nullptr);
+    dialogos::vistos();
+}
+
+void TstEstudio::cleanup()
+{
+    QCOMPARE(dialogos::sinContestar(), 0);
+    PruebaDeVentanas::cleanup();
+    estudio::abrir(nullptr);
+}
+
+bool TstEstudio::evaluarYAgregar(const Paso &p)
+{
+    QWidget *asistente = abrirActividad(p.actividad);
+    if (!asistente || !responder(asistente, p.opciones))
+        return false;
+    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
+    if (!resultados)
+        return false;
+    EvaluacionEstudio e;
+    e.registro = compartido::registro;
+    e.campos.puesto = QStringLiteral("Puesto %1, «línea»").arg(p.actividad);
+    dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
+    return acciones::agregar(resultados, e);
+}
+
+bool TstEstudio::volverAlMenu()
+{
+    return pulsar(ventana(QStringLiteral("Respuestas")), QStringLiteral("cb_regresar"))
+           && ventana(QStringLiteral("PDEMATER"));
+}
+
+QWidget *TstEstudio::verEstudio()
+{
+    QAction *ver = accion(QStringLiteral("accion_ver"));
+    if (!ver)
+        return nullptr;
+    ver->trigger();
+    procesar();
+    QWidget *w = ventana(QStringLiteral("Estudio"));
+    return w && QTest::qWaitForWindowExposed(w) ? w : nullptr;
+}
+
+// The menu bar sits above the menu's controls, which keep their design
+// positions in the area under it; it takes no input while the menu takes none.
+void TstEstudio::barraDeMenu()
+{
+    ventanas::mostrarMenu();
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu && QTest::qWaitForWindowExposed(menu));
+    QVERIFY(menu->isMaximized());
+    auto *barra = control<QMenuBar>(menu, QStringLiteral("barra_menu"));
+    auto *area = control<QWidget>(menu, QStringLiteral("area"));
+    QVERIFY(barra && area);
+    QCOMPARE(barra->geometry().top(), 0);
+    QCOMPARE(area->geometry().top(), barra->geometry().bottom() + 1);
+    QCOMPARE(geometria(menu, QStringLiteral("cb_continuar")), rectTwips(960, 5880, 1335, 615));
+    QCOMPARE(control<QWidget>(menu, QStringLiteral("cb_continuar"))->parentWidget(), area);
+    QStringList titulos;
+    for (QAction *a : barra->actions())
+        titulos << a->text();
+    QCOMPARE(titulos, (QStringList{QStringLiteral("&Estudio"), QStringLiteral("A&yuda")}));
+    QStringList estudio;
+    for (QAction *a : control<QMenu>(menu, QStringLiteral("menu_estudio"))->actions()) {
+        if (!a->isSeparator())
+            estudio << a->text();
+    }
+    QCOMPARE(estudio, (QStringList{"&Nuevo", "&Abrir...", "&Guardar", "Guardar &como...",
+                                   "&Ver estudio...", "&Exportar CSV..."}));
+    QVERIFY(barra->isEnabled());
+    QVERIFY(pulsar(menu, QStringLiteral("Option1(3)")));
+    QVERIFY(pulsar(menu, QStringLiteral("cb_continuar")));
+    QVERIFY(!barra->isEnabled());
+    QVERIFY(cancelarAlMenu(ventana(QStringLiteral("CARRY1")), false, 3).isEmpty());
+    QVERIFY(barra->isEnabled());
+}
+
+void TstEstudio::acercaDe()
+{
+    ventanas::mostrarMenu();
+    QString texto;
+    dialogos::alAparecer(QStringLiteral("acerca_de"), [&texto](QWidget *w) {
+        auto *caja = qobject_cast<QMessageBox *>(w);
+        texto = caja->text() + u'\n' + caja->informativeText();
+        caja->accept();
+    });
+    accion(QStringLiteral("accion_acerca"))->trigger();
+    procesar();
+    QVERIFY2(texto.startsWith(QStringLiteral("Quilmar " QUILMAR_VERSION)), qPrintable(texto));
+    QVERIFY(texto.contains(QStringLiteral("GPL-3.0-or-later")));
+    QVERIFY(texto.contains(QStringLiteral("tablas de pesos y fuerzas recomendados")));
+}
+
+// Several evaluations of different windows, saved, the program ended and
+// started again with the file: the same table and values.
+void TstEstudio::estudioGuardadoYReabierto()
+{
+    for (const Paso &p : kEvaluaciones) {
+        QVERIFY2(evaluarYAgregar(p), qPrintable(QString::number(p.actividad)));
+        QVERIFY(volverAlMenu());
+    }
+    QVERIFY(estudio::actual());
+    QCOMPARE(estudio::actual()->evaluaciones().size(), kEvaluaciones.size());
+    QVERIFY(estudio::actual()->modificado());
+    QWidget *ventanaEstudio = verEstudio();
+    QVERIFY(ventanaEstudio);
+    auto *nombre = control<QLineEdit>(ventanaEstudio, QStringLiteral("nombre"));
+    QVERIFY(nombre);
+    nombre->setFocus();
+    QTest::keyClicks(nombre, QStringLiteral("Almacen norte"));
+    QCOMPARE(estudio::actual()->datos().nombre, QStringLiteral("Almacen norte"));
+    const QStringList antes = tabla(ventanaEstudio);
+    QCOMPARE(antes.size(), kEvaluaciones.size());
+    QVERIFY(pulsar(ventanaEstudio, QStringLiteral("cb_cerrar")));
+    const DatosEstudio datos = estudio::actual()->datos();
+
+    const QString ruta = archivos.filePath(QStringLiteral("José ñandú.quilmar"));
+    dialogos::elegirArchivo(ruta);
+    accion(QStringLiteral("accion_guardar"))->trigger(); // no file yet: asks for one
+    procesar();
+    QVERIFY(QFile::exists(ruta));
+    QVERIFY(!estudio::actual()->modificado());
+    QCOMPARE(estudio::actual()->ruta(), ruta);
+
+    // The program ends at once, nothing unsaved; then starts with the file.
+    QVERIFY(pulsar(ventana(QStringLiteral("PDEMATER")), QStringLiteral("cb_cancelar")));
+    QCOMPARE(vecesTerminado(), 1);
+    estudio::abrir(nullptr);
+    reiniciar(carpeta);
+    dialogos::vistos();
+    ventanas::mostrarMenu();
+    QVERIFY(acciones::abrirArchivo(ventanas::menu(), ruta));
+    procesar();
+    QVERIFY(estudio::actual());
+    QCOMPARE(estudio::actual()->datos(), datos);
+    QVERIFY(!estudio::actual()->modificado());
+    QWidget *otraVez = ventana(QStringLiteral("Estudio"));
+    QVERIFY(otraVez);
+    QCOMPARE(tabla(otraVez), antes);
+    QCOMPARE(control<QLineEdit>(otraVez, QStringLiteral("nombre"))->text(), QStringLiteral("Almacen norte"));
+    QVERIFY(dialogos::vistos().isEmpty()); // no value disagrees with the tables
+}
+
+void TstEstudio::agregarUnaVez()
+{
+    QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
+    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
+    EvaluacionEstudio e;
+    e.registro = compartido::registro;
+    dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
+    QVERIFY(!acciones::agregar(resultados, e));
+    QCOMPARE(dialogos::vistos(), (QStringList{QStringLiteral("aviso_agregar: La evaluación se añadió al estudio; ahora tiene 1 evaluación."),
+                                              QStringLiteral("aviso_agregar: Esta evaluación ya está en el estudio.")}));
+    QCOMPARE(estudio::actual()->evaluaciones().size(), 1);
+}
+
+// Worst index first; the task that sets the job's risk named in words.
+void TstEstudio::ordenYMayorIndice()
+{
+    DatosEstudio d;
+    for (int i = 0; i < 3; ++i) {
+        EvaluacionEstudio e;
+        e.registro.actividad = 3;
+        e.registro.respuestas = {{QStringLiteral("p"), QStringLiteral("r"), 0}, {QStringLiteral("q"), QStringLiteral("s"), 0}};
+        e.registro.peso_resultado = 20;
+        e.registro.momento = QDateTime(QDate(2026, 12, 22), QTime(9, i));
+        e.campos.puesto = QStringLiteral("Tarea %1").arg(i);
+        d.evaluaciones << e;
+    }
+    d.evaluaciones[0].carga = Carga{10, 0}; // 0.50
+    d.evaluaciones[1].carga = Carga{30, 0}; // 1.50
+    estudio::abrir(std::make_unique<Estudio>(d));
+    ventanas::mostrarMenu();
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    const QStringList filas = tabla(w);
+    QCOMPARE(filas.size(), 3);
+    QVERIFY2(filas[0].contains(QStringLiteral("|Tarea 1|")) && filas[0].contains(QStringLiteral("|1.50|Supera el valor recomendado|Mayor índice del estudio")), qPrintable(filas[0]));
+    QVERIFY2(filas[1].contains(QStringLiteral("|Tarea 0|")) && filas[1].contains(QStringLiteral("|0.50|Dentro del valor recomendado|")), qPrintable(filas[1]));
+    QVERIFY2(filas[2].contains(QStringLiteral("|Tarea 2|")), qPrintable(filas[2]));
+    QCOMPARE(control<QLabel>(w, QStringLiteral("mayor_lbl"))->text(),
+             QStringLiteral("Tarea de mayor índice: Peso máximo recomendado para acarreos a una mano (« Tarea 1»), índice 1.50. Supera el valor recomendado.").replace(QStringLiteral("« "), QStringLiteral("«")));
+    // Any column sorts: by "Puesto o tarea", ascending.
+    auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
+    vista->sortByColumn(ModeloEstudio::Puesto, Qt::AscendingOrder);
+    QVERIFY(tabla(w)[0].contains(QStringLiteral("|Tarea 0|")));
+    QVERIFY(tabla(w)[2].contains(QStringLiteral("|Tarea 2|")));
+}
+
+void TstEstudio::quitarYDeshacer()
+{
+    QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
+    QVERIFY(volverAlMenu());
+    QVERIFY(evaluarYAgregar(kEvaluaciones[1]));
+    QVERIFY(volverAlMenu());
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    const QStringList antes = tabla(w);
+    auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
+    QVERIFY(!control<QAbstractButton>(w, QStringLiteral("cb_quitar"))->isEnabled());
+    vista->selectRow(1);
+    QVERIFY(pulsar(w, QStringLiteral("cb_quitar")));
+    QCOMPARE(tabla(w), QStringList{antes[0]});
+    QCOMPARE(estudio::actual()->evaluaciones().size(), 1);
+    QVERIFY(pulsar(w, QStringLiteral("cb_deshacer")));
+    QCOMPARE(tabla(w), antes);
+    QVERIFY(!control<QAbstractButton>(w, QStringLiteral("cb_deshacer"))->isEnabled());
+    // Ctrl+Z undoes too.
+    vista->selectRow(0);
+    QVERIFY(pulsar(w, QStringLiteral("cb_quitar")));
+    QTest::keyClick(vista, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(tabla(w), antes);
+}
+
+void TstEstudio::preguntaAntesDePerder_data()
+{
+    QTest::addColumn<QString>("camino");
+    QTest::addColumn<QString>("respuesta");
+    QTest::addColumn<bool>("termina");   // the program ends (or the study is replaced)
+    QTest::addColumn<bool>("guardado");  // the file holds the study afterwards
+    for (const char *camino : {"Cancelar", "cierre del menú", "Salir del programa", "Nuevo", "Abrir"}) {
+        QTest::addRow("%s, Guardar", camino) << camino << "cb_guardar" << true << true;
+        QTest::addRow("%s, No guardar", camino) << camino << "cb_no_guardar" << true << false;
+        QTest::addRow("%s, Cancelar", camino) << camino << "cb_cancelar" << false << false;
+        QTest::addRow("%s, Escape", camino) << camino << "Escape" << false << false;
+    }
+}
+
+void TstEstudio::preguntaAntesDePerder()
+{
+    QFETCH(QString, camino);
+    QFETCH(QString, respuesta);
+    QFETCH(bool, termina);
+    QFETCH(bool, guardado);
+    QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
+    if (camino != u"Salir del programa")
+        QVERIFY(volverAlMenu());
+    Estudio *abierto = estudio::actual();
+    dialogos::vistos();
+    const QString ruta = archivos.filePath(QStringLiteral("pregunta %1.quilmar").arg(QTest::currentDataTag()));
+    QFile::remove(ruta);
+
+    if (respuesta == u"Escape") {
+        dialogos::alAparecer(QStringLiteral("pregunta_guardar"), [](QWidget *w) {
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+    } else {
+        dialogos::pulsarEn(QStringLiteral("pregunta_guardar"), respuesta);
+    }
+    if (guardado)
+        dialogos::elegirArchivo(ruta);
+    const QString otro = archivos.filePath(QStringLiteral("otro.quilmar"));
+    if (camino == u"Abrir" && termina) {
+        QCOMPARE(archivo_estudio::guardar(otro, DatosEstudio{QStringLiteral("otro"), {}, {}, 0, {}}), QString());
+        dialogos::elegirArchivo(otro);
+    }
+    if (camino == u"Nuevo" || camino == u"Abrir") {
+        if (termina)
+            dialogos::pulsarEn(QStringLiteral("Estudio"), QStringLiteral("cb_cerrar"));
+        accion(camino == u"Nuevo" ? QStringLiteral("accion_nuevo") : QStringLiteral("accion_abrir"))->trigger();
+        QTRY_COMPARE(dialogos::pendientes(), 0);
+    } else if (camino == u"Cancelar") {
+        QVERIFY(pulsar(ventana(QStringLiteral("PDEMATER")), QStringLiteral("cb_cancelar")));
+    } else if (camino == u"cierre del menú") {
+        ventana(QStringLiteral("PDEMATER"))->close();
+    } else {
+        QVERIFY(pulsar(ventana(QStringLiteral("Respuestas")), QStringLiteral("cb_continuar")));
+    }
+    procesar();
+    QStringList vistos = dialogos::vistos();
+    QVERIFY(!vistos.isEmpty());
+    QCOMPARE(vistos[0], QStringLiteral("pregunta_guardar: ¿Guardar los cambios del estudio?"));
+    QCOMPARE(QFile::exists(ruta), guardado);
+    if (guardado) {
+        const auto leido = archivo_estudio::leer(ruta);
+        QVERIFY(std::holds_alternative<DatosEstudio>(leido));
+        QCOMPARE(std::get<DatosEstudio>(leido).evaluaciones.size(), 1);
+    }
+    const bool esFin = camino != u"Nuevo" && camino != u"Abrir";
+    if (esFin) {
+        QCOMPARE(vecesTerminado(), termina ? 1 : 0);
+        QCOMPARE(ventanasCargadas().isEmpty(), termina);
+    } else {
+        QCOMPARE(vecesTerminado(), 0);
+        QCOMPARE(estudio::actual() != abierto, termina);
+        if (termina)
+            QCOMPARE(estudio::actual()->datos().nombre, camino == u"Abrir" ? QStringLiteral("otro") : QString());
+    }
+    if (!termina) {
+        // Nothing lost: the study still open, still unsaved.
+        QCOMPARE(estudio::actual(), abierto);
+        QVERIFY(abierto->modificado());
+        QCOMPARE(abierto->evaluaciones().size(), 1);
+    }
+}
+
+void TstEstudio::sinCambiosTerminaEnSeguida_data()
+{
+    QTest::addColumn<bool>("conEstudio");
+    QTest::addColumn<QString>("camino");
+    for (const char *camino : {"Cancelar", "cierre del menú", "Salir del programa"}) {
+        QTest::addRow("sin estudio, %s", camino) << false << camino;
+        QTest::addRow("estudio guardado, %s", camino) << true << camino;
+    }
+}
+
+void TstEstudio::sinCambiosTerminaEnSeguida()
+{
+    QFETCH(bool, conEstudio);
+    QFETCH(QString, camino);
+    if (conEstudio) {
+        const QString ruta = archivos.filePath(QStringLiteral("guardado.quilmar"));
+        QCOMPARE(archivo_estudio::guardar(ruta, DatosEstudio{}), QString());
+        estudio::abrir(std::make_unique<Estudio>(DatosEstudio{}, ruta));
+    }
+    QWidget *asistente = abrirActividad(3);
+    QVERIFY(asistente && responder(asistente, kEvaluaciones[0].opciones));
+    if (camino != u"Salir del programa")
+        QVERIFY(volverAlMenu());
+    if (camino == u"Cancelar")
+        QVERIFY(pulsar(ventana(QStringLiteral("PDEMATER")), QStringLiteral("cb_cancelar")));
+    else if (camino == u"cierre del menú")
+        QVERIFY(ventana(QStringLiteral("PDEMATER"))->close());
+    else
+        QVERIFY(pulsar(ventana(QStringLiteral("Respuestas")), QStringLiteral("cb_continuar")));
+    QCOMPARE(vecesTerminado(), 1);
+    QVERIFY(ventanasCargadas().isEmpty());
+    QVERIFY(dialogos::vistos().isEmpty());
+}
+
+void TstEstudio::archivoMaloNoCambiaElEstudio_data()
+{
+    QTest::addColumn<QByteArray>("contenido");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("no JSON") << QByteArray("<html>") << "no es un archivo JSON válido";
+    QTest::newRow("otro formato") << QByteArray("{\"formato\": \"x\"}") << "no es un estudio de Quilmar";
+    QTest::newRow("versión nueva") << QByteArray("{\"formato\": \"quilmar-estudio\", \"version\": 9}") << "versión más nueva";
+    QTest::newRow("carpeta") << QByteArray() << "es una carpeta";
+}
+
+void TstEstudio::archivoMaloNoCambiaElEstudio()
+{
+    QFETCH(QByteArray, contenido);
+    QFETCH(QString, motivo);
+    QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
+    QVERIFY(volverAlMenu());
+    Estudio *abierto = estudio::actual();
+    const DatosEstudio antes = abierto->datos();
+    const QString ruta = archivos.filePath(QStringLiteral("malo %1.quilmar").arg(QTest::currentDataTag()));
+    if (contenido.isEmpty()) {
+        QVERIFY(QDir().mkpath(ruta));
+    } else {
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contenido);
+    }
+    dialogos::pulsarEn(QStringLiteral("pregunta_guardar"), QStringLiteral("cb_no_guardar"));
+    dialogos::elegirArchivo(ruta);
+    dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
+    if (contenido.isEmpty()) {
+        // The file dialog cannot choose a folder: open it as the command line would.
+        dialogos::sinContestar();
+        dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
+        QVERIFY(!acciones::abrirArchivo(ventanas::menu(), ruta));
+    } else {
+        accion(QStringLiteral("accion_abrir"))->trigger();
+    }
+    procesar();
+    const QStringList vistos = dialogos::vistos();
+    QVERIFY(!vistos.isEmpty());
+    QVERIFY2(vistos.last().startsWith(QStringLiteral("aviso_estudio: No se puede abrir el estudio «%1»: ").arg(QDir::toNativeSeparators(ruta))), qPrintable(vistos.join(u'\n')));
+    QVERIFY2(vistos.last().contains(motivo), qPrintable(vistos.last()));
+    QCOMPARE(estudio::actual(), abierto);
+    QCOMPARE(abierto->datos(), antes);
+    QVERIFY(abierto->modificado());
+}
+
+void TstEstudio::exportarCsv()
+{
+    QVERIFY(evaluarYAgregar(kEvaluaciones[1]));
+    QVERIFY(volverAlMenu());
+    const QString ruta = archivos.filePath(QStringLiteral("estudio ñ.csv"));
+    dialogos::elegirArchivo(ruta);
+    accion(QStringLiteral("accion_csv"))->trigger();
+    procesar();
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), resumen::csv(estudio::actual()->datos()));
+}
+
+QTEST_MAIN(TstEstudio)
+#include "tst_estudio.moc"
