@@ -37,19 +37,23 @@ QString carpetaInicial()
     return carpetaDocumentos();
 }
 
-QString pedirArchivo(QWidget *padre, bool guardar, const QString &titulo, const QString &nombre,
-                     const QString &filtro, const QString &extension)
+PedirArchivo &elPedido()
 {
-    QFileDialog dialogo(padre, titulo, carpetaInicial(), filtro);
-    dialogo.setObjectName(QStringLiteral("dialogo_archivo"));
-    dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialogo.setDefaultSuffix(extension);
-    if (!nombre.isEmpty())
-        dialogo.selectFile(nombre);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-        return {};
-    return dialogo.selectedFiles().constFirst();
+    static PedirArchivo pedido = [](QWidget *padre, bool guardar, const QString &titulo,
+                                    const QString &propuesta, const QString &filtro) {
+        QFileDialog dialogo(padre, titulo, propuesta, filtro);
+        dialogo.setObjectName(QStringLiteral("dialogo_archivo"));
+        dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        // The filter's own extension, for a name typed without one.
+        const qsizetype punto = filtro.lastIndexOf(QStringLiteral("*."));
+        if (punto >= 0)
+            dialogo.setDefaultSuffix(filtro.mid(punto + 2).chopped(1));
+        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+            return QString();
+        return dialogo.selectedFiles().constFirst();
+    };
+    return pedido;
 }
 
 void avisar(QWidget *padre, const QString &mensaje)
@@ -85,6 +89,17 @@ bool guardarEn(QWidget *padre, const QString &ruta)
 }
 
 } // namespace
+
+QString pedirArchivo(QWidget *padre, bool guardar, const QString &titulo, const QString &propuesta,
+                     const QString &filtro)
+{
+    return elPedido()(padre, guardar, titulo, propuesta, filtro);
+}
+
+void ponerPedirArchivo(PedirArchivo pedir)
+{
+    elPedido() = std::move(pedir);
+}
 
 QString tituloDialogos()
 {
@@ -187,9 +202,8 @@ void abrir(QWidget *padre)
 {
     if (!guardarCambios(padre))
         return;
-    const QString ruta = pedirArchivo(padre, false, QStringLiteral("Abrir estudio"), {},
-                                      QStringLiteral("Estudios de Quilmar (*.quilmar)"),
-                                      QStringLiteral("quilmar"));
+    const QString ruta = pedirArchivo(padre, false, QStringLiteral("Abrir estudio"), carpetaInicial(),
+                                      QStringLiteral("Estudios de Quilmar (*.quilmar)"));
     if (!ruta.isEmpty())
         abrirArchivo(padre, ruta);
 }
@@ -232,10 +246,10 @@ bool guardarComo(QWidget *padre)
 {
     if (!estudio::actual())
         return true;
-    const QString ruta = pedirArchivo(padre, true, QStringLiteral("Guardar estudio"),
-                                      nombreSugerido(QLatin1String(archivo_estudio::kExtension)),
-                                      QStringLiteral("Estudios de Quilmar (*.quilmar)"),
-                                      QStringLiteral("quilmar"));
+    const QString ruta = pedirArchivo(
+        padre, true, QStringLiteral("Guardar estudio"),
+        QDir(carpetaInicial()).filePath(nombreSugerido(QLatin1String(archivo_estudio::kExtension))),
+        QStringLiteral("Estudios de Quilmar (*.quilmar)"));
     return !ruta.isEmpty() && guardarEn(padre, ruta);
 }
 
@@ -253,9 +267,8 @@ void exportarCsv(QWidget *padre)
     if (!e)
         return;
     const QString ruta = pedirArchivo(padre, true, QStringLiteral("Exportar CSV"),
-                                      nombreSugerido(QStringLiteral(".csv")),
-                                      QStringLiteral("Texto separado por comas (*.csv)"),
-                                      QStringLiteral("csv"));
+                                      QDir(carpetaInicial()).filePath(nombreSugerido(QStringLiteral(".csv"))),
+                                      QStringLiteral("Texto separado por comas (*.csv)"));
     if (ruta.isEmpty())
         return;
     const QByteArray csv = resumen::csv(e->datos());

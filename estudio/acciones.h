@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QMenuBar;
 class QWidget;
 struct EvaluacionEstudio;
@@ -40,5 +42,14 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion);
 
 // The caption of the program's study dialogs.
 QString tituloDialogos();
+
+// Asks for the file to open (`guardar` false) or to save to, starting from
+// `propuesta` (a folder, or a file name in it); empty when the user
+// cancels. The system's file dialog unless replaced (the tests answer it).
+using PedirArchivo = std::function<QString(QWidget *padre, bool guardar, const QString &titulo,
+                                           const QString &propuesta, const QString &filtro)>;
+QString pedirArchivo(QWidget *padre, bool guardar, const QString &titulo,
+                     const QString &propuesta, const QString &filtro);
+void ponerPedirArchivo(PedirArchivo pedir);
 
 } // namespace acciones

@@ -215,19 +215,17 @@ void VentanaEstudio::alGuardarPdf()
 {
     if (!estudio_)
         return;
-    QString carpeta = estudio_->ruta().isEmpty()
-                          ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                          : QFileInfo(estudio_->ruta()).absolutePath();
-    QFileDialog dialogo(this, QStringLiteral("Guardar PDF"), carpeta, QStringLiteral("PDF (*.pdf)"));
-    dialogo.setObjectName(QStringLiteral("dialogo_archivo"));
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
-    dialogo.setDefaultSuffix(QStringLiteral("pdf"));
+    const QString carpeta = estudio_->ruta().isEmpty()
+                                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                : QFileInfo(estudio_->ruta()).absolutePath();
     QString nombre = estudio_->datos().nombre.simplified();
     nombre.remove(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")));
-    dialogo.selectFile((nombre.isEmpty() ? QStringLiteral("Estudio") : nombre) + QStringLiteral(".pdf"));
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+    const QString ruta = acciones::pedirArchivo(
+        this, true, QStringLiteral("Guardar PDF"),
+        QDir(carpeta).filePath((nombre.isEmpty() ? QStringLiteral("Estudio") : nombre) + QStringLiteral(".pdf")),
+        QStringLiteral("PDF (*.pdf)"));
+    if (ruta.isEmpty())
         return;
-    const QString ruta = dialogo.selectedFiles().constFirst();
     const QString contenido = html();
     const QString error = archivo_estudio::escribir(ruta, [&contenido](QIODevice &d) {
         QPdfWriter pdf(&d);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogos.h"
 
+#include "estudio/acciones.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -33,6 +35,12 @@ int &perdidas()
 {
     static int n = 0;
     return n;
+}
+
+QStringList &archivosPedidos()
+{
+    static QStringList lista;
+    return lista;
 }
 
 constexpr int kIntentos = 500; // 10 ms each
@@ -73,8 +81,35 @@ void mirar()
 
 } // namespace
 
+// A message box that shows with no answer queued for it would wait for
+// ever: after a while it is closed and counted.
+void vigilar()
+{
+    static QTimer *vigia = nullptr;
+    if (vigia)
+        return;
+    vigia = new QTimer(qApp);
+    vigia->setInterval(100);
+    QObject::connect(vigia, &QTimer::timeout, [] {
+        static int ticks = 0;
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!cola().isEmpty() || !qobject_cast<QMessageBox *>(modal)) {
+            ticks = 0;
+            return;
+        }
+        if (++ticks > 50) {
+            ticks = 0;
+            textos() << QStringLiteral("unanswered: ") + modal->objectName();
+            ++perdidas();
+            modal->close();
+        }
+    });
+    vigia->start();
+}
+
 void alAparecer(const QString &nombre, std::function<void(QWidget *)> accion)
 {
+    vigilar();
     cola().append({nombre, std::move(accion)});
     if (cola().size() == 1)
         programar();
@@ -96,15 +131,20 @@ void pulsarEn(const QString &nombre, const QString &boton)
 
 void elegirArchivo(const QString &ruta)
 {
-    alAparecer(QStringLiteral("dialogo_archivo"), [ruta](QWidget *w) {
-        auto *dialogo = qobject_cast<QFileDialog *>(w);
-        if (!dialogo || ruta.isEmpty()) {
-            w->close();
-            return;
-        }
-        dialogo->selectFile(ruta);
-        static_cast<QDialog *>(dialogo)->accept(); // as its Save or Open button does
-    });
+    static bool puesto = false;
+    if (!puesto) {
+        puesto = true;
+        acciones::ponerPedirArchivo([](QWidget *, bool, const QString &titulo, const QString &propuesta,
+                                       const QString &) {
+            textos() << QStringLiteral("archivo: ") + titulo + QStringLiteral(": ") + propuesta;
+            if (archivosPedidos().isEmpty()) {
+                ++perdidas(); // asked for a file nobody meant to give
+                return QString();
+            }
+            return archivosPedidos().takeFirst();
+        });
+    }
+    archivosPedidos() << ruta;
 }
 
 QStringList vistos()
@@ -119,9 +159,10 @@ int pendientes()
 
 int sinContestar()
 {
-    const int n = perdidas() + int(cola().size());
+    const int n = perdidas() + int(cola().size() + archivosPedidos().size());
     perdidas() = 0;
     cola().clear();
+    archivosPedidos().clear();
     return n;
 }
 

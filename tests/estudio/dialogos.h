@@ -22,7 +22,9 @@ void alAparecer(const QString &nombre, std::function<void(QWidget *)> accion);
 // Presses the button named (or captioned) `boton` of the message box `nombre`.
 void pulsarEn(const QString &nombre, const QString &boton);
 
-// Chooses `ruta` in the next file dialog; an empty path cancels it.
+// Gives `ruta` as the answer to the next request for a file (an empty path
+// cancels it), in place of the file dialog; the request shows in vistos()
+// as "archivo: title: proposed path".
 void elegirArchivo(const QString &ruta);
 
 // The text of every dialog answered since the last call, "name: text".
