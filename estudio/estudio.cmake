@@ -9,6 +9,4 @@ target_sources(quilmar_ventanas PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/acciones.h ${CMAKE_CURRENT_LIST_DIR}/acciones.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ventanaestudio.h ${CMAKE_CURRENT_LIST_DIR}/ventanaestudio.cpp
 )
-find_package(Qt6 6.4 REQUIRED COMPONENTS PrintSupport)
-target_link_libraries(quilmar_ventanas PUBLIC Qt6::PrintSupport)
 target_compile_definitions(quilmar_ventanas PRIVATE QUILMAR_VERSION="${PROJECT_VERSION}")

@@ -2,6 +2,7 @@
 #include "results/respuestas.h"
 
 #include "estudio/acciones.h"
+#include "informe/ventanainforme.h"
 #include "results/textos.h"
 #include "shell/compartido.h"
 #include "shell/controles.h"
@@ -49,6 +50,9 @@ Respuestas::Respuestas()
                              QStringLiteral("Cambiar &Unidades"), {6600, 4800, 2295, 495},
                              arial(12));
     cb_unidades->hide();
+    cb_informe = crearBoton(this, QStringLiteral("cb_informe"), QStringLiteral("&Informe..."),
+                            {6600, 5520, 2295, 495}, arial(12));
+    setTabOrder(cb_unidades, cb_informe);
 
     Frame3 = crearMarcoConTitulo(this, QStringLiteral("Frame3"), {2880, 6120, 3855, 975}, font());
     Frame3->setTitle(QStringLiteral("Unidades"));
@@ -63,6 +67,7 @@ Respuestas::Respuestas()
 
     connect(unidades, &GrupoOpciones::pulsada, this, &Respuestas::alPulsarUnidad);
     connect(cb_unidades, &QPushButton::clicked, this, &Respuestas::alCambiarUnidades);
+    connect(cb_informe, &QPushButton::clicked, this, &Respuestas::alPedirInforme);
     connect(cb_regresar, &QPushButton::clicked, this, &Respuestas::alRegresar);
     connect(cb_continuar, &QPushButton::clicked, this, &Respuestas::alSalir);
 
@@ -96,6 +101,14 @@ void Respuestas::alPulsarUnidad(int unidad)
 {
     compartido::unidad_medida = static_cast<qint16>(unidad);
     MuestraResultado();
+}
+
+void Respuestas::alPedirInforme()
+{
+    informe::Informe nuevo;
+    nuevo.registro = compartido::registro;
+    nuevo.campos = informe::ultimos_campos;
+    (new VentanaInforme(nuevo, compartido::unidad_medida, this))->show();
 }
 
 void Respuestas::alRegresar()

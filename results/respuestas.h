@@ -24,6 +24,7 @@ protected:
 private:
     void MuestraResultado();
     void alCambiarUnidades();
+    void alPedirInforme();
     void alPulsarUnidad(int unidad);
     void alRegresar();
     void alSalir();
@@ -33,6 +34,7 @@ private:
     QPushButton *cb_continuar;
     QPushButton *cb_regresar;
     QPushButton *cb_unidades;
+    QPushButton *cb_informe;
     QGroupBox *Frame3;
     GrupoOpciones *unidades;
 };

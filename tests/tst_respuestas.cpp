@@ -122,6 +122,20 @@ void TstRespuestas::disposicion()
     QVERIFY(unidades->isVisible());
     QVERIFY(!control<QGroupBox>(r, QStringLiteral("Frame3"))->isVisible());
     QVERIFY(!ventanas::menu()->isEnabled());
+
+    // The report's button, under "Cambiar Unidades" and next after it.
+    auto *informe = control<QAbstractButton>(r, QStringLiteral("cb_informe"));
+    QVERIFY(informe);
+    QCOMPARE(informe->text(), QStringLiteral("&Informe..."));
+    QCOMPARE(informe->geometry(), rectTwips(6600, 5520, 2295, 495));
+    QCOMPARE(informe->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(informe->font().pointSizeF(), 12.0);
+    QVERIFY(informe->isVisible());
+    QWidget *siguiente = unidades->nextInFocusChain();
+    while (siguiente != informe && !(siguiente->focusPolicy() & Qt::TabFocus))
+        siguiente = siguiente->nextInFocusChain();
+    QCOMPARE(siguiente, informe);
+    QVERIFY(textosQueNoCaben(r).isEmpty());
 }
 
 void TstRespuestas::cambiarUnidades_data()

@@ -157,6 +157,17 @@ QString TstUsoAlAzar::comprobar() const
         return QStringLiteral("the menu shown is not the menu loaded");
     QStringList otras = cargadas;
     otras.removeAll(QStringLiteral("PDEMATER"));
+    // The report opens over the results window, modal to it, and takes the
+    // input while it is open.
+    const bool conInforme = otras.removeAll(QStringLiteral("Informe")) > 0;
+    if (conInforme) {
+        QWidget *informe = ventana(QStringLiteral("Informe"));
+        if (otras != QStringList{QStringLiteral("Respuestas")}
+            || informe->parentWidget() != ventana(QStringLiteral("Respuestas")))
+            return QStringLiteral("a report over no results window: ") + cargadas.join(u' ');
+        if (QApplication::activeWindow() != informe || QApplication::activeModalWidget() != informe)
+            return QStringLiteral("the report is open but does not take the input");
+    }
     if (otras.size() > 1)
         return QStringLiteral("more than one window besides the menu: ") + cargadas.join(u' ');
     if (otras.isEmpty()) {
@@ -170,7 +181,7 @@ QString TstUsoAlAzar::comprobar() const
         return QStringLiteral("the menu is enabled while %1 is open").arg(otras.first());
 
     QWidget *w = ventana(otras.first());
-    if (QApplication::activeWindow() != w)
+    if (!conInforme && QApplication::activeWindow() != w)
         return QStringLiteral("%1 takes the input but is not the active window").arg(otras.first());
     if (otras.first() == QLatin1String("Respuestas")) {
         const QString esperado = ::textoResultado(compartido::tipo_actividad, compartido::peso_resultado,
@@ -215,7 +226,15 @@ QStringList TstUsoAlAzar::acciones(QWidget *w) const
 {
     QStringList lista;
     const QString nombre = w->objectName();
+    // A window under a modal one takes no input, not even its close box.
+    if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != w)
+        return lista;
     for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+        // The report's printing and saving open the system's dialogs, which
+        // have tests of their own; here the report is copied or closed.
+        if (nombre == QLatin1String("Informe") && b->objectName() != QLatin1String("cb_copiar")
+            && b->objectName() != QLatin1String("cb_cerrar"))
+            continue;
         if (b->isVisibleTo(w) && b->isEnabled() && w->isEnabled())
             lista << nombre + u':' + b->objectName();
     }

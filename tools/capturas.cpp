@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTextStream>
@@ -152,7 +154,37 @@ private:
             return false;
         if (!pulsar(respuestas, QStringLiteral("cb_unidades")))
             return fallo(QStringLiteral("Cambiar Unidades cannot be pressed"));
-        return guardar(respuestas, QStringLiteral("Respuestas-%1-unidades").arg(asistente));
+        if (!guardar(respuestas, QStringLiteral("Respuestas-%1-unidades").arg(asistente)))
+            return false;
+        return informe(respuestas, asistente);
+    }
+
+    // The report of the evaluation, its fields filled in as an ergonomist
+    // would, with a real load (and a second force where there are two).
+    bool informe(QWidget *respuestas, const QString &asistente)
+    {
+        if (!pulsar(respuestas, QStringLiteral("cb_informe")))
+            return fallo(QStringLiteral("Informe cannot be pressed"));
+        QWidget *informe = ventana(QStringLiteral("Informe"));
+        if (!informe)
+            return fallo(QStringLiteral("the report does not open"));
+        const QList<QPair<QString, QString>> campos = {
+            {QStringLiteral("empresa"), QStringLiteral("Almacén central, área de expedición")},
+            {QStringLiteral("puesto"), QStringLiteral("Preparación de pedidos")},
+            {QStringLiteral("evaluador"), QStringLiteral("Ana Núñez")},
+            {QStringLiteral("carga"), QStringLiteral("6,5")},
+            {QStringLiteral("sostenida"), QStringLiteral("9,2")},
+        };
+        for (const auto &[nombre, texto] : campos) {
+            if (auto *campo = informe->findChild<QLineEdit *>(nombre))
+                campo->setText(texto);
+        }
+        if (auto *o = informe->findChild<QPlainTextEdit *>(QStringLiteral("observaciones")))
+            o->setPlainText(QStringLiteral("Cajas de 40 x 30 cm sin asas."));
+        const bool bien = guardar(informe, QStringLiteral("Informe-%1").arg(asistente));
+        informe->close();
+        procesar();
+        return bien;
     }
 
     bool fallo(const QString &texto)

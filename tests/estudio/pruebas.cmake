@@ -3,4 +3,3 @@ quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_archivo_estudio.cpp LOCALES)
 quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_estudio.cpp WINDOWS)
 target_sources(tst_estudio PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dialogos.h ${CMAKE_CURRENT_LIST_DIR}/dialogos.cpp)
-target_compile_definitions(tst_estudio PRIVATE QUILMAR_VERSION="${PROJECT_VERSION}")

@@ -192,7 +192,7 @@ void TstEstudio::acercaDe()
     });
     accion(QStringLiteral("accion_acerca"))->trigger();
     procesar();
-    QVERIFY2(texto.startsWith(QStringLiteral("Quilmar " QUILMAR_VERSION)), qPrintable(texto));
+    QVERIFY2(texto.startsWith(QStringLiteral("Quilmar " QUILMAR_VERSION_ESPERADA)), qPrintable(texto));
     QVERIFY(texto.contains(QStringLiteral("GPL-3.0-or-later")));
     QVERIFY(texto.contains(QStringLiteral("tablas de pesos y fuerzas recomendados")));
 }

@@ -1,0 +1,299 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "informe/informe.h"
+
+#include "results/formato.h"
+#include "results/textos.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace informe {
+namespace {
+
+constexpr const char *kTitulo = "Informe de la evaluación";
+
+// The words a report's file name gives each activity.
+constexpr const char *kNombresArchivo[7] = {
+    "levantar o bajar a dos manos",
+    "levantar o bajar a una mano",
+    "acarrear a dos manos",
+    "acarrear a una mano",
+    "empujar a dos manos",
+    "jalar a dos manos",
+    "empujar o jalar a una mano",
+};
+
+constexpr const char *kNota =
+    "Los valores recomendados provienen de las tablas de pesos y fuerzas recomendados "
+    "que el programa trae incluidas, para la población que nombra el título de la "
+    "evaluación. Este informe no es una evaluación completa del riesgo.";
+
+QString u8(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+// Both units, pounds first as the tables are: "15.4 Libras (6.98 Kilogramos)".
+QString enAmbasUnidades(double libras)
+{
+    return formatoNumero(libras) + u' ' + nombreUnidad(0) + QStringLiteral(" (")
+           + formatoNumero(libras * kKilosPorLibra) + u' ' + nombreUnidad(1) + u')';
+}
+
+QString enAmbasUnidades(const Carga &carga)
+{
+    return formatoNumero(enLibras(carga)) + u' ' + nombreUnidad(0) + QStringLiteral(" (")
+           + formatoNumero(enKilos(carga)) + u' ' + nombreUnidad(1) + u')';
+}
+
+// What the report's lines are made of, whatever they are written as.
+enum class Tono { Normal, Dentro, Supera };
+
+struct Linea {
+    QString etiqueta;
+    QString valor;
+    Tono tono = Tono::Normal;
+};
+
+struct Bloque {
+    QString titulo;
+    QList<Linea> lineas;
+};
+
+struct Documento {
+    QStringList cabecera;
+    QList<Bloque> bloques;
+};
+
+// The recommended value and, with a load, the load, index and verdict.
+void compararCon(QList<Linea> &lineas, const QString &nombreCarga, const std::optional<Carga> &carga,
+                 double recomendado, const QString &indice, const QString &resultado)
+{
+    if (!carga)
+        return;
+    lineas << Linea{nombreCarga, enAmbasUnidades(*carga)};
+    const std::optional<Comparacion> c = comparar(*carga, recomendado);
+    if (!c)
+        return;
+    lineas << Linea{indice, c->indice};
+    if (c->dentro) {
+        lineas << Linea{resultado, QStringLiteral("Dentro del valor recomendado"), Tono::Dentro};
+    } else {
+        lineas << Linea{resultado,
+                        QStringLiteral("Supera el valor recomendado en ") + enAmbasUnidades(c->exceso),
+                        Tono::Supera};
+    }
+}
+
+Documento componer(const Informe &inf)
+{
+    const Registro &r = inf.registro;
+    Documento d;
+    d.cabecera << u8(kTitulo)
+               << QStringLiteral("Quilmar %1").arg(QStringLiteral(QUILMAR_VERSION))
+               << QStringLiteral("Resultados del ") + fechaEnEspanol(r.momento);
+
+    Bloque campos;
+    const QList<QPair<const char *, QString>> nombres = {
+        {"Empresa o área", inf.campos.empresa},
+        {"Puesto o tarea", inf.campos.puesto},
+        {"Evaluador", inf.campos.evaluador},
+        {"Observaciones", inf.campos.observaciones},
+    };
+    for (const auto &[nombre, valor] : nombres) {
+        if (!valor.trimmed().isEmpty())
+            campos.lineas << Linea{u8(nombre), valor.trimmed()};
+    }
+    if (!campos.lineas.isEmpty())
+        d.bloques << campos;
+
+    Bloque preguntas{tituloActividad(r.actividad), {}};
+    for (const Respuesta &respuesta : r.respuestas)
+        preguntas.lineas << Linea{respuesta.pregunta, respuesta.respuesta};
+    d.bloques << preguntas;
+
+    Bloque resultado{QStringLiteral("Resultado"), {}};
+    if (!dosFuerzas(r.actividad)) {
+        resultado.lineas << Linea{QStringLiteral("Peso máximo recomendado"),
+                                  enAmbasUnidades(r.peso_resultado)};
+        compararCon(resultado.lineas, QStringLiteral("Peso real de la carga"), inf.carga,
+                    r.peso_resultado, QStringLiteral("Índice (peso real ÷ peso recomendado)"),
+                    QStringLiteral("Conclusión"));
+    } else if (r.peso_resultado == -1) {
+        // The results window's own sentence; there is nothing to compare with.
+        resultado.lineas << Linea{QStringLiteral("Pesos máximos recomendados"),
+                                  textoResultado(r.actividad, -1, -1, 0)};
+        if (inf.carga)
+            resultado.lineas << Linea{QStringLiteral("Fuerza inicial medida"),
+                                      enAmbasUnidades(*inf.carga)};
+        if (inf.sostenida)
+            resultado.lineas << Linea{QStringLiteral("Fuerza sostenida medida"),
+                                      enAmbasUnidades(*inf.sostenida)};
+    } else {
+        resultado.lineas << Linea{QStringLiteral("Peso máximo inicial"),
+                                  enAmbasUnidades(r.peso_resultado)}
+                         << Linea{QStringLiteral("Peso máximo sostenido"),
+                                  enAmbasUnidades(r.peso_sostenido)};
+        compararCon(resultado.lineas, QStringLiteral("Fuerza inicial medida"), inf.carga,
+                    r.peso_resultado, QStringLiteral("Índice de la fuerza inicial"),
+                    QStringLiteral("Conclusión sobre la fuerza inicial"));
+        compararCon(resultado.lineas, QStringLiteral("Fuerza sostenida medida"), inf.sostenida,
+                    r.peso_sostenido, QStringLiteral("Índice de la fuerza sostenida"),
+                    QStringLiteral("Conclusión sobre la fuerza sostenida"));
+    }
+    d.bloques << resultado;
+    return d;
+}
+
+QString escapar(const QString &texto)
+{
+    return texto.toHtmlEscaped().replace(u'\n', QStringLiteral("<br/>"));
+}
+
+// Whole hundredths of a non-negative value, rounded half away from zero on
+// its decimal text.
+qint64 centesimas(double x)
+{
+    const QString texto = textoDecimal(x);
+    const qsizetype punto = texto.indexOf(u'.');
+    const QString entera = punto < 0 ? texto : texto.left(punto);
+    const QString decimales = (punto < 0 ? QString() : texto.mid(punto + 1)) + QStringLiteral("000");
+    qint64 c = entera.toLongLong() * 100 + decimales.left(2).toLongLong();
+    if (decimales.at(2) >= u'5')
+        ++c;
+    return c;
+}
+
+} // namespace
+
+bool dosFuerzas(qint16 actividad)
+{
+    return actividad == 4 || actividad == 5;
+}
+
+Lectura leerCarga(const QString &texto, qint16 unidad)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return {};
+    // Digits with at most one decimal comma or point; a minus sign in front
+    // makes a number, just not a load.
+    static const QRegularExpression numero(QStringLiteral("^(-?)([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
+    const QRegularExpressionMatch m = numero.match(t);
+    if (!m.hasMatch()) {
+        return {std::nullopt, QStringLiteral("Escriba solo un número, con una coma o un punto "
+                                             "decimal (por ejemplo 12,5)")};
+    }
+    QString normal = m.captured(2);
+    normal.replace(u',', u'.');
+    bool ok = false;
+    double valor = normal.toDouble(&ok);
+    if (!ok || !std::isfinite(valor)) // only a number too long for a double
+        valor = std::numeric_limits<double>::infinity();
+    if (!m.captured(1).isEmpty() || valor <= 0)
+        return {std::nullopt, QStringLiteral("El valor debe ser mayor que cero")};
+    const double kilos = unidad == 1 ? valor : valor * kKilosPorLibra;
+    if (kilos > kCargaMaximaKilos) {
+        return {std::nullopt, QStringLiteral("El valor pasa de 1000 Kilogramos, más de lo que "
+                                             "una persona puede manejar")};
+    }
+    return {valor, {}};
+}
+
+double enLibras(const Carga &carga)
+{
+    return carga.unidad == 1 ? carga.valor / kKilosPorLibra : carga.valor;
+}
+
+double enKilos(const Carga &carga)
+{
+    return carga.unidad == 1 ? carga.valor : carga.valor * kKilosPorLibra;
+}
+
+std::optional<Comparacion> comparar(const Carga &carga, double recomendado)
+{
+    if (recomendado <= 0)
+        return std::nullopt;
+    // In the unit the load was given, so that a load typed as the value the
+    // results window shows is compared with that value's own conversion.
+    const double indice = carga.unidad == 1 ? carga.valor / (recomendado * kKilosPorLibra)
+                                            : carga.valor / recomendado;
+    const qint64 c = centesimas(indice);
+    Comparacion comparacion;
+    comparacion.indice = QStringLiteral("%1.%2").arg(c / 100).arg(c % 100, 2, 10, QChar(u'0'));
+    comparacion.dentro = c <= 100;
+    comparacion.exceso = comparacion.dentro ? 0 : enLibras(carga) - recomendado;
+    return comparacion;
+}
+
+QString fechaEnEspanol(const QDateTime &momento)
+{
+    if (!momento.isValid())
+        return {};
+    return QLocale(QLocale::Spanish, QLocale::Spain)
+        .toString(momento.toLocalTime(), QStringLiteral("d 'de' MMMM 'de' yyyy, HH:mm"));
+}
+
+QString textoPlano(const Informe &informe)
+{
+    const Documento d = componer(informe);
+    QString texto = d.cabecera.join(u'\n') + u'\n';
+    for (const Bloque &b : d.bloques) {
+        texto += u'\n';
+        if (!b.titulo.isEmpty())
+            texto += b.titulo + u'\n';
+        for (const Linea &l : b.lineas)
+            texto += l.etiqueta + QStringLiteral(": ") + l.valor + u'\n';
+    }
+    texto += u'\n' + u8(kNota) + u'\n';
+    return texto;
+}
+
+QString html(const Informe &informe)
+{
+    // Each line a paragraph of its own, as in the plain text, so that what
+    // is read from the screen, the paper or the PDF is line for line the
+    // text on the clipboard.
+    const Documento d = componer(informe);
+    QString h = QStringLiteral("<html><body>");
+    // Headings a little larger than the text, so the longest activity
+    // heading still fits on one line of the page.
+    h += QStringLiteral("<h1 style=\"font-size:16pt\">%1</h1>").arg(escapar(d.cabecera[0]));
+    for (qsizetype i = 1; i < d.cabecera.size(); ++i)
+        h += QStringLiteral("<p style=\"margin-top:0; margin-bottom:0\">%1</p>").arg(escapar(d.cabecera[i]));
+    for (const Bloque &b : d.bloques) {
+        if (!b.titulo.isEmpty())
+            h += QStringLiteral("<h2 style=\"font-size:12.5pt\">%1</h2>").arg(escapar(b.titulo));
+        bool primera = b.titulo.isEmpty();
+        for (const Linea &l : b.lineas) {
+            QString valor = escapar(l.valor);
+            // The verdict is said in words; the colour only repeats it.
+            if (l.tono == Tono::Dentro)
+                valor = QStringLiteral("<font color=\"#1b6e2a\">%1</font>").arg(valor);
+            else if (l.tono == Tono::Supera)
+                valor = QStringLiteral("<font color=\"#b3261e\">%1</font>").arg(valor);
+            h += QStringLiteral("<p style=\"margin-top:%1px; margin-bottom:0\">%2: <b>%3</b></p>")
+                     .arg(primera ? 12 : 0)
+                     .arg(escapar(l.etiqueta), valor);
+            primera = false;
+        }
+    }
+    h += QStringLiteral("<p style=\"margin-top:18px\"><i>%1</i></p></body></html>").arg(escapar(u8(kNota)));
+    return h;
+}
+
+QString nombreArchivo(const Informe &informe)
+{
+    const qint16 a = informe.registro.actividad;
+    const QString actividad = a >= 0 && a <= 6 ? u8(kNombresArchivo[a]) : QString();
+    const QDateTime momento = informe.registro.momento.isValid()
+                                  ? informe.registro.momento.toLocalTime()
+                                  : QDateTime::currentDateTime();
+    return QStringLiteral("Informe %1 %2.pdf")
+        .arg(actividad, momento.toString(QStringLiteral("yyyy-MM-dd HH.mm")));
+}
+
+} // namespace informe

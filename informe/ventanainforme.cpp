@@ -1,0 +1,371 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "informe/ventanainforme.h"
+
+#include "informe/pdf.h"
+#include "results/formato.h"
+#include "results/textos.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *etiqueta(const QString &texto, QWidget *campo, QWidget *padre)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setBuddy(campo);
+    return l;
+}
+
+QLineEdit *linea(const QString &nombre, const QString &texto, QWidget *padre)
+{
+    auto *l = new QLineEdit(texto, padre);
+    l->setObjectName(nombre);
+    return l;
+}
+
+// Where the reports are offered to be saved: the user's Documents folder,
+// or the home folder when there is none.
+QString carpetaDocumentos()
+{
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documentos.isEmpty() && QFileInfo(documentos).isDir() ? documentos : QDir::homePath();
+}
+
+} // namespace
+
+VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidget *padre,
+                               bool soloLectura_)
+    : QDialog(padre)
+    , base(inf)
+    , soloLectura(soloLectura_)
+{
+    setObjectName(QStringLiteral("Informe"));
+    setWindowTitle(QStringLiteral("Quilmar, Informe de la evaluación"));
+    setWindowModality(Qt::WindowModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setSizeGripEnabled(true);
+
+    auto *columna = new QVBoxLayout(this);
+
+    // The fields, created top to bottom: that is their Tab order.
+    auto *formulario = new QFormLayout;
+    empresa = linea(QStringLiteral("empresa"), inf.campos.empresa, this);
+    formulario->addRow(etiqueta(QStringLiteral("&Empresa o área"), empresa, this), empresa);
+    puesto = linea(QStringLiteral("puesto"), inf.campos.puesto, this);
+    formulario->addRow(etiqueta(QStringLiteral("Puesto o &tarea"), puesto, this), puesto);
+    evaluador = linea(QStringLiteral("evaluador"), inf.campos.evaluador, this);
+    formulario->addRow(etiqueta(QStringLiteral("E&valuador"), evaluador, this), evaluador);
+    observaciones = new QPlainTextEdit(inf.campos.observaciones, this);
+    observaciones->setObjectName(QStringLiteral("observaciones"));
+    observaciones->setTabChangesFocus(true);
+    observaciones->setFixedHeight(observaciones->fontMetrics().lineSpacing() * 3
+                                  + 2 * observaciones->frameWidth() + 8);
+    formulario->addRow(etiqueta(QStringLiteral("&Observaciones"), observaciones, this),
+                       observaciones);
+    columna->addLayout(formulario);
+
+    auto *rejilla = new QGridLayout;
+    if (informe::dosFuerzas(inf.registro.actividad)) {
+        carga = crearCarga(rejilla, 0, QStringLiteral("Fuerza i&nicial medida"),
+                           QStringLiteral("carga"), QStringLiteral("&Unidad"), inf.carga, unidad);
+        sostenida = crearCarga(rejilla, 2, QStringLiteral("Fuerza &sostenida medida"),
+                               QStringLiteral("sostenida"), QStringLiteral("Uni&dad"),
+                               inf.sostenida, unidad);
+    } else {
+        carga = crearCarga(rejilla, 0, QStringLiteral("Peso &real de la carga"),
+                           QStringLiteral("carga"), QStringLiteral("&Unidad"), inf.carga, unidad);
+    }
+    rejilla->setColumnStretch(1, 1);
+    columna->addLayout(rejilla);
+
+    texto = new QTextBrowser(this);
+    texto->setObjectName(QStringLiteral("texto_informe"));
+    texto->setOpenLinks(false);
+    texto->document()->setDefaultFont(informe::fuenteInforme());
+    texto->setAccessibleName(QStringLiteral("Informe"));
+    columna->addWidget(etiqueta(QStringLiteral("In&forme"), texto, this));
+    columna->addWidget(texto, 1);
+
+    estado = new QLabel(this);
+    estado->setObjectName(QStringLiteral("estado"));
+    estado->setWordWrap(true);
+    estado->setTextFormat(Qt::PlainText);
+    columna->addWidget(estado);
+
+    filaBotones = new QHBoxLayout;
+    auto boton = [this](const QString &t, const QString &nombre) {
+        auto *b = new QPushButton(t, this);
+        b->setObjectName(nombre);
+        // No default button: Enter in a field moves on (keyPressEvent).
+        b->setAutoDefault(false);
+        filaBotones->addWidget(b);
+        return b;
+    };
+    cb_imprimir = boton(QStringLiteral("&Imprimir..."), QStringLiteral("cb_imprimir"));
+    cb_guardar = boton(QStringLiteral("&Guardar PDF..."), QStringLiteral("cb_guardar"));
+    cb_copiar = boton(QStringLiteral("Co&piar"), QStringLiteral("cb_copiar"));
+    filaBotones->addStretch(1);
+    cb_cerrar = boton(QStringLiteral("&Cerrar"), QStringLiteral("cb_cerrar"));
+    ultimoBoton = cb_copiar;
+    columna->addLayout(filaBotones);
+
+    if (soloLectura) {
+        for (QLineEdit *l : {empresa, puesto, evaluador, carga.valor, sostenida.valor}) {
+            if (l)
+                l->setReadOnly(true);
+        }
+        observaciones->setReadOnly(true);
+        for (QComboBox *c : {carga.unidad, sostenida.unidad}) {
+            if (c)
+                c->setEnabled(false);
+        }
+    }
+
+    for (QLineEdit *l : {empresa, puesto, evaluador, carga.valor, sostenida.valor}) {
+        if (l)
+            connect(l, &QLineEdit::textChanged, this, &VentanaInforme::actualizar);
+    }
+    connect(observaciones, &QPlainTextEdit::textChanged, this, &VentanaInforme::actualizar);
+    for (QComboBox *c : {carga.unidad, sostenida.unidad}) {
+        if (c)
+            connect(c, &QComboBox::currentIndexChanged, this, &VentanaInforme::actualizar);
+    }
+    connect(cb_imprimir, &QPushButton::clicked, this, &VentanaInforme::alImprimir);
+    connect(cb_guardar, &QPushButton::clicked, this, &VentanaInforme::alGuardar);
+    connect(cb_copiar, &QPushButton::clicked, this, &VentanaInforme::alCopiar);
+    connect(cb_cerrar, &QPushButton::clicked, this, &QDialog::close);
+
+    actualizar();
+    resize(720, 780);
+}
+
+VentanaInforme::CampoCarga VentanaInforme::crearCarga(QGridLayout *rejilla, int fila,
+                                                      const QString &nombreCampo,
+                                                      const QString &nombre,
+                                                      const QString &nombreUnidadCampo,
+                                                      const std::optional<informe::Carga> &c,
+                                                      qint16 unidad)
+{
+    CampoCarga campo;
+    campo.valor = linea(nombre, c ? textoDecimal(c->valor) : QString(), this);
+    campo.unidad = new QComboBox(this);
+    campo.unidad->setObjectName(nombre + QStringLiteral("_unidad"));
+    campo.unidad->addItems({nombreUnidad(0), nombreUnidad(1)});
+    campo.unidad->setCurrentIndex((c ? c->unidad : unidad) == 1 ? 1 : 0);
+    // Which value the unit belongs to, for a screen reader.
+    campo.unidad->setAccessibleName(QString(nombreUnidadCampo).remove(u'&') + QStringLiteral(" de ")
+                                    + QString(nombreCampo).remove(u'&').toLower());
+    campo.error = new QLabel(this);
+    campo.error->setObjectName(nombre + QStringLiteral("_error"));
+    campo.error->setTextFormat(Qt::PlainText);
+    campo.error->setWordWrap(true);
+    campo.error->setStyleSheet(QStringLiteral("QLabel { color: #b3261e; }"));
+    campo.error->hide();
+
+    rejilla->addWidget(etiqueta(nombreCampo, campo.valor, this), fila, 0);
+    rejilla->addWidget(campo.valor, fila, 1);
+    rejilla->addWidget(etiqueta(nombreUnidadCampo, campo.unidad, this), fila, 2);
+    rejilla->addWidget(campo.unidad, fila, 3);
+    rejilla->addWidget(campo.error, fila + 1, 1, 1, 3);
+    return campo;
+}
+
+std::optional<informe::Carga> VentanaInforme::leer(const CampoCarga &campo) const
+{
+    if (!campo.valor)
+        return std::nullopt;
+    const qint16 unidad = static_cast<qint16>(campo.unidad->currentIndex());
+    const informe::Lectura l = informe::leerCarga(campo.valor->text(), unidad);
+    if (!l.valor)
+        return std::nullopt;
+    return informe::Carga{*l.valor, unidad};
+}
+
+informe::Informe VentanaInforme::informeActual() const
+{
+    if (soloLectura)
+        return base;
+    informe::Informe actual = base;
+    actual.campos = {empresa->text(), puesto->text(), evaluador->text(),
+                     observaciones->toPlainText()};
+    actual.carga = leer(carga);
+    actual.sostenida = leer(sostenida);
+    return actual;
+}
+
+void VentanaInforme::actualizar()
+{
+    const informe::Informe actual = informeActual();
+    if (!soloLectura)
+        informe::ultimos_campos = actual.campos;
+    for (const CampoCarga *campo : {&carga, &sostenida}) {
+        if (!campo->valor)
+            continue;
+        const QString error =
+            informe::leerCarga(campo->valor->text(),
+                               static_cast<qint16>(campo->unidad->currentIndex()))
+                .error;
+        campo->error->setText(error);
+        campo->error->setVisible(!error.isEmpty());
+        // Read out with the field, where the eye finds it beside it.
+        campo->valor->setAccessibleDescription(error);
+    }
+    // Typing below the report must not throw its reader back to the top.
+    const int posicion = texto->verticalScrollBar()->value();
+    texto->setHtml(informe::html(actual));
+    texto->verticalScrollBar()->setValue(posicion);
+}
+
+QPushButton *VentanaInforme::agregarBoton(const QString &t, const QString &nombre)
+{
+    auto *b = new QPushButton(t, this);
+    b->setObjectName(nombre);
+    b->setAutoDefault(false);
+    // After the last button added, before the stretch that keeps "Cerrar"
+    // apart at the right.
+    filaBotones->insertWidget(filaBotones->indexOf(ultimoBoton) + 1, b);
+    setTabOrder(ultimoBoton, b);
+    setTabOrder(b, cb_cerrar);
+    ultimoBoton = b;
+    return b;
+}
+
+void VentanaInforme::alImprimir()
+{
+    auto *impresora = new QPrinter(QPrinter::HighResolution);
+    auto *dialogo = new QPrintDialog(impresora, this);
+    impresora->setDocName(QStringLiteral("Informe de la evaluación"));
+    dialogo->setObjectName(QStringLiteral("dialogoImprimir"));
+    dialogo->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialogo, &QDialog::accepted, this, [this, impresora] {
+        informe::imprimirEn(informeActual(), *impresora);
+    });
+    connect(dialogo, &QObject::destroyed, this, [impresora] { delete impresora; });
+    dialogo->open();
+}
+
+void VentanaInforme::alGuardar()
+{
+    auto *dialogo = new QFileDialog(this, QStringLiteral("Guardar el informe como PDF"));
+    dialogo->setObjectName(QStringLiteral("dialogoGuardar"));
+    dialogo->setAttribute(Qt::WA_DeleteOnClose);
+    dialogo->setAcceptMode(QFileDialog::AcceptSave);
+    dialogo->setFileMode(QFileDialog::AnyFile);
+    // Asked here, in Spanish, and only for a file that is there.
+    dialogo->setOption(QFileDialog::DontConfirmOverwrite);
+    dialogo->setNameFilter(QStringLiteral("Documentos PDF (*.pdf)"));
+    dialogo->setDefaultSuffix(QStringLiteral("pdf"));
+    dialogo->setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
+    dialogo->setLabelText(QFileDialog::FileName, QStringLiteral("Nombre del archivo:"));
+    dialogo->setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+    dialogo->setLabelText(QFileDialog::Accept, QStringLiteral("&Guardar"));
+    dialogo->setLabelText(QFileDialog::Reject, QStringLiteral("&Cancelar"));
+    dialogo->setDirectory(carpetaDocumentos());
+    dialogo->selectFile(informe::nombreArchivo(informeActual()));
+    connect(dialogo, &QFileDialog::fileSelected, this, &VentanaInforme::alElegirArchivo);
+    dialogo->open();
+}
+
+void VentanaInforme::alElegirArchivo(const QString &archivo)
+{
+    const QFileInfo destino(archivo);
+    if (!destino.exists() || destino.isDir()) {
+        guardarEn(archivo);
+        return;
+    }
+    auto *pregunta = new QMessageBox(
+        QMessageBox::Question, QStringLiteral("Quilmar"),
+        QStringLiteral("El archivo «%1» ya existe. ¿Desea reemplazarlo?")
+            .arg(QDir::toNativeSeparators(destino.absoluteFilePath())),
+        QMessageBox::NoButton, this);
+    pregunta->setObjectName(QStringLiteral("preguntaReemplazar"));
+    pregunta->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *reemplazar =
+        pregunta->addButton(QStringLiteral("&Reemplazar"), QMessageBox::AcceptRole);
+    QPushButton *cancelar = pregunta->addButton(QStringLiteral("&Cancelar"), QMessageBox::RejectRole);
+    pregunta->setDefaultButton(cancelar);
+    pregunta->setEscapeButton(cancelar);
+    connect(pregunta, &QMessageBox::buttonClicked, this,
+            [this, archivo, reemplazar](QAbstractButton *b) {
+                if (b == reemplazar)
+                    guardarEn(archivo);
+            });
+    pregunta->open();
+}
+
+bool VentanaInforme::guardarEn(const QString &archivo)
+{
+    const QString error = informe::guardarPdf(informeActual(), archivo);
+    if (!error.isEmpty()) {
+        estado->clear();
+        avisar(error);
+        return false;
+    }
+    estado->setText(QStringLiteral("Informe guardado en «%1».")
+                        .arg(QDir::toNativeSeparators(QFileInfo(archivo).absoluteFilePath())));
+    return true;
+}
+
+void VentanaInforme::avisar(const QString &t)
+{
+    auto *aviso = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quilmar"), t,
+                                  QMessageBox::NoButton, this);
+    aviso->setObjectName(QStringLiteral("avisoError"));
+    aviso->setAttribute(Qt::WA_DeleteOnClose);
+    aviso->addButton(QStringLiteral("&Aceptar"), QMessageBox::AcceptRole);
+    aviso->open();
+}
+
+void VentanaInforme::alCopiar()
+{
+    const informe::Informe actual = informeActual();
+    auto *datos = new QMimeData;
+    datos->setText(informe::textoPlano(actual));
+    datos->setHtml(informe::html(actual));
+    QGuiApplication::clipboard()->setMimeData(datos);
+    estado->setText(QStringLiteral("Informe copiado al portapapeles."));
+}
+
+// Enter moves on to the next field, as in a form; on a button it presses it.
+void VentanaInforme::keyPressEvent(QKeyEvent *evento)
+{
+    const bool intro = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+    if (intro && evento->modifiers() == Qt::NoModifier) {
+        if (auto *b = qobject_cast<QPushButton *>(focusWidget())) {
+            b->click();
+        } else {
+            focusNextChild();
+        }
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+// Closing the report gives the input back to the window it was opened over.
+void VentanaInforme::hideEvent(QHideEvent *evento)
+{
+    QDialog::hideEvent(evento);
+    if (QWidget *padre = parentWidget(); padre && padre->isVisible())
+        padre->activateWindow();
+}

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "informe/informe.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QFileDialog;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTextBrowser;
+
+// The report window: the optional fields, the real load(s) and the report
+// itself, shown as it will be printed, saved or copied. It opens over the
+// window that asked for it, modal to it, and is destroyed when closed.
+class VentanaInforme : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // A report of `informe` over `padre`. The loads are offered in
+    // `unidad` unless the report already holds them. Read-only, it shows a
+    // kept report: the fields can be read and selected but not changed, and
+    // the run's fields are left alone.
+    VentanaInforme(const informe::Informe &informe, qint16 unidad, QWidget *padre,
+                   bool soloLectura = false);
+
+    // The report as it stands: the loads only while what is typed is usable.
+    informe::Informe informeActual() const;
+
+    // Adds a push button to the row of buttons, before "Cerrar" and after
+    // the others in the Tab order. The window keeps it.
+    QPushButton *agregarBoton(const QString &texto, const QString &nombre);
+
+    // Saves the PDF into `archivo` without asking; a failure is told to the
+    // user in a message over this window. False when it failed.
+    bool guardarEn(const QString &archivo);
+
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+    void hideEvent(QHideEvent *evento) override;
+
+private:
+    struct CampoCarga {
+        QLineEdit *valor = nullptr;
+        QComboBox *unidad = nullptr;
+        QLabel *error = nullptr;
+    };
+
+    CampoCarga crearCarga(QGridLayout *rejilla, int fila, const QString &etiqueta,
+                          const QString &nombre, const QString &etiquetaUnidad,
+                          const std::optional<informe::Carga> &carga, qint16 unidad);
+    std::optional<informe::Carga> leer(const CampoCarga &campo) const;
+    void actualizar();
+    void alImprimir();
+    void alGuardar();
+    void alElegirArchivo(const QString &archivo);
+    void alCopiar();
+    void avisar(const QString &texto);
+
+    const informe::Informe base;
+    const bool soloLectura;
+    QLineEdit *empresa;
+    QLineEdit *puesto;
+    QLineEdit *evaluador;
+    QPlainTextEdit *observaciones;
+    CampoCarga carga;
+    CampoCarga sostenida;
+    QTextBrowser *texto;
+    QLabel *estado;
+    QHBoxLayout *filaBotones;
+    QPushButton *cb_imprimir;
+    QPushButton *cb_guardar;
+    QPushButton *cb_copiar;
+    QPushButton *cb_cerrar;
+    QPushButton *ultimoBoton; // the one agregarBoton puts the next after
+};

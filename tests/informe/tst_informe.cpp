@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "informe/informe.h"
+#include "shell/evaluacion.h"
+
+#include <QTest>
+#include <QTextDocument>
+
+using informe::Carga;
+using informe::Informe;
+
+namespace {
+
+const QString kNoEsNumero = QStringLiteral(
+    "Escriba solo un número, con una coma o un punto decimal (por ejemplo 12,5)");
+const QString kNoPositivo = QStringLiteral("El valor debe ser mayor que cero");
+const QString kDemasiado = QStringLiteral(
+    "El valor pasa de 1000 Kilogramos, más de lo que una persona puede manejar");
+
+// The lines of a text with something on them.
+QStringList lineas(const QString &texto)
+{
+    QStringList l;
+    for (const QString &linea : texto.split(u'\n')) {
+        if (!linea.trimmed().isEmpty())
+            l << linea;
+    }
+    return l;
+}
+
+Informe informeDe(qint16 actividad, const QList<qint16> &opciones)
+{
+    Informe i;
+    i.registro = *evaluacion::reconstruir(actividad, opciones);
+    i.registro.momento = QDateTime(QDate(2026, 12, 22), QTime(10, 41));
+    return i;
+}
+
+} // namespace
+
+// The report without its window: reading a real load, holding it against
+// the recommended value, and the text that window, paper and clipboard show.
+class PruebaInforme : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void leerCarga_data();
+    void leerCarga();
+    void comparar_data();
+    void comparar();
+    void texto();
+    void sinValor();
+    void htmlEsElMismoTexto_data();
+    void htmlEsElMismoTexto();
+    void fechaYArchivo();
+};
+
+void PruebaInforme::leerCarga_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("unidad");
+    QTest::addColumn<double>("valor"); // -1: none
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("decimal comma") << "12,5" << 1 << 12.5 << QString();
+    QTest::newRow("decimal point") << "12.5" << 1 << 12.5 << QString();
+    QTest::newRow("whole number") << "20" << 0 << 20.0 << QString();
+    QTest::newRow("spaces around") << "  7,25 " << 0 << 7.25 << QString();
+    QTest::newRow("nothing before the comma") << ",5" << 1 << 0.5 << QString();
+    QTest::newRow("as the results write it") << "22." << 0 << 22.0 << QString();
+    QTest::newRow("three decimals are decimals") << "1.000" << 1 << 1.0 << QString();
+    QTest::newRow("1000 kg") << "1000" << 1 << 1000.0 << QString();
+    QTest::newRow("just under 1000 kg in pounds") << "2207,5" << 0 << 2207.5 << QString();
+    QTest::newRow("empty") << "" << 0 << -1.0 << QString();
+    QTest::newRow("only spaces") << "   " << 0 << -1.0 << QString();
+
+    QTest::newRow("letters") << "doce" << 0 << -1.0 << kNoEsNumero;
+    QTest::newRow("unit typed") << "12 kg" << 1 << -1.0 << kNoEsNumero;
+    QTest::newRow("letter after") << "12a" << 0 << -1.0 << kNoEsNumero;
+    QTest::newRow("exponent") << "1e3" << 0 << -1.0 << kNoEsNumero;
+    QTest::newRow("hexadecimal") << "0x10" << 0 << -1.0 << kNoEsNumero;
+    QTest::newRow("infinity") << "inf" << 0 << -1.0 << kNoEsNumero;
+    QTest::newRow("grouping with comma") << "1,000.5" << 0 << -1.0 << kNoEsNumero;
+    QTest::newRow("grouping with point") << "1.000,5" << 0 << -1.0 << kNoEsNumero;
+    QTest::newRow("grouping with space") << "1 000" << 0 << -1.0 << kNoEsNumero;
+    QTest::newRow("two commas") << "12,5,0" << 0 << -1.0 << kNoEsNumero;
+    QTest::newRow("only a comma") << "," << 0 << -1.0 << kNoEsNumero;
+    QTest::newRow("plus sign") << "+5" << 0 << -1.0 << kNoEsNumero;
+    QTest::newRow("other digits") << QStringLiteral("١٢") << 0 << -1.0 << kNoEsNumero;
+    QTest::newRow("full-width digits") << QStringLiteral("１２") << 0 << -1.0 << kNoEsNumero;
+    QTest::newRow("zero") << "0" << 0 << -1.0 << kNoPositivo;
+    QTest::newRow("zero with decimals") << "0,00" << 1 << -1.0 << kNoPositivo;
+    QTest::newRow("negative") << "-5" << 0 << -1.0 << kNoPositivo;
+    QTest::newRow("negative zero") << "-0" << 0 << -1.0 << kNoPositivo;
+    QTest::newRow("above 1000 kg") << "1000,01" << 1 << -1.0 << kDemasiado;
+    QTest::newRow("above 1000 kg in pounds") << "2208" << 0 << -1.0 << kDemasiado;
+    QTest::newRow("too long for a number") << QString(400, u'9') << 1 << -1.0 << kDemasiado;
+}
+
+void PruebaInforme::leerCarga()
+{
+    QFETCH(QString, texto);
+    QFETCH(int, unidad);
+    QFETCH(double, valor);
+    QFETCH(QString, error);
+
+    const informe::Lectura l = informe::leerCarga(texto, static_cast<qint16>(unidad));
+    QCOMPARE(l.error, error);
+    QCOMPARE(l.valor.has_value(), valor >= 0);
+    if (l.valor)
+        QCOMPARE(*l.valor, valor);
+}
+
+void PruebaInforme::comparar_data()
+{
+    QTest::addColumn<double>("carga");
+    QTest::addColumn<int>("unidad");
+    QTest::addColumn<double>("recomendado"); // pounds
+    QTest::addColumn<QString>("indice");
+    QTest::addColumn<bool>("dentro");
+    QTest::addColumn<double>("exceso"); // pounds
+
+    QTest::newRow("exactly the value") << 15.4 << 0 << 15.4 << "1.00" << true << 0.0;
+    QTest::newRow("the value in kilograms as shown") << 6.98 << 1 << 15.4 << "1.00" << true << 0.0;
+    QTest::newRow("a woman's one-hand lift, exactly") << 14.3 << 0 << 22 * 0.65 << "1.00" << true
+                                                      << 0.0;
+    QTest::newRow("just under a hundredth above") << 20.09 << 0 << 20.0 << "1.00" << true << 0.0;
+    QTest::newRow("half a hundredth above") << 20.1 << 0 << 20.0 << "1.01" << false << 0.1;
+    QTest::newRow("just above") << 15.5 << 0 << 15.4 << "1.01" << false << 0.1;
+    QTest::newRow("well under") << 12.0 << 0 << 15.4 << "0.78" << true << 0.0;
+    QTest::newRow("in kilograms, above") << 10.0 << 1 << 15.4 << "1.43" << false
+                                         << 10 / 0.453 - 15.4;
+    QTest::newRow("twice") << 74.0 << 0 << 37.0 << "2.00" << false << 37.0;
+}
+
+void PruebaInforme::comparar()
+{
+    QFETCH(double, carga);
+    QFETCH(int, unidad);
+    QFETCH(double, recomendado);
+    QFETCH(QString, indice);
+    QFETCH(bool, dentro);
+    QFETCH(double, exceso);
+
+    const auto c = informe::comparar(Carga{carga, static_cast<qint16>(unidad)}, recomendado);
+    QVERIFY(c);
+    QCOMPARE(c->indice, indice);
+    QCOMPARE(c->dentro, dentro);
+    QVERIFY2(qAbs(c->exceso - exceso) < 1e-9, qPrintable(QString::number(c->exceso, 'g', 17)));
+    QVERIFY(!informe::comparar(Carga{carga, static_cast<qint16>(unidad)}, -1));
+}
+
+// The whole text of one report, line by line.
+void PruebaInforme::texto()
+{
+    Informe i = informeDe(4, {2, 3, 1}); // 37 and 22 pounds
+    i.campos = {QStringLiteral("Almacén"), QString(), QStringLiteral("  Ana Núñez "),
+                QStringLiteral("Primera línea\nsegunda línea")};
+    i.carga = Carga{30.5, 0};
+    i.sostenida = Carga{11.33, 1}; // 25.01 pounds: above 22
+    const QStringList esperadas = {
+        QStringLiteral("Informe de la evaluación"),
+        QStringLiteral("Quilmar " QUILMAR_VERSION_ESPERADA),
+        QStringLiteral("Resultados del 22 de diciembre de 2026, 10:41"),
+        QStringLiteral("Empresa o área: Almacén"),
+        QStringLiteral("Evaluador: Ana Núñez"),
+        QStringLiteral("Observaciones: Primera línea"),
+        QStringLiteral("segunda línea"),
+        QStringLiteral("Pesos recomendados para empujar objetos a dos manos"),
+        QStringLiteral("Distancia empujada: 15 m 24 cm (50 pies)"),
+        QStringLiteral("Frecuencia de empuje: 2 minutos"),
+        QStringLiteral("Altura: Al nivel de los codos"),
+        QStringLiteral("Resultado"),
+        QStringLiteral("Peso máximo inicial: 37. Libras (16.76 Kilogramos)"),
+        QStringLiteral("Peso máximo sostenido: 22. Libras (9.97 Kilogramos)"),
+        QStringLiteral("Fuerza inicial medida: 30.5 Libras (13.82 Kilogramos)"),
+        QStringLiteral("Índice de la fuerza inicial: 0.82"),
+        QStringLiteral("Conclusión sobre la fuerza inicial: Dentro del valor recomendado"),
+        QStringLiteral("Fuerza sostenida medida: 25.01 Libras (11.33 Kilogramos)"),
+        QStringLiteral("Índice de la fuerza sostenida: 1.14"),
+        QStringLiteral("Conclusión sobre la fuerza sostenida: Supera el valor recomendado en "
+                       "3.01 Libras (1.36 Kilogramos)"),
+        QStringLiteral("Los valores recomendados provienen de las tablas de pesos y fuerzas "
+                       "recomendados que el programa trae incluidas, para la población que "
+                       "nombra el título de la evaluación. Este informe no es una evaluación "
+                       "completa del riesgo."),
+    };
+    QCOMPARE(lineas(informe::textoPlano(i)), esperadas);
+}
+
+// Where the tables give no value there is nothing to hold a load against.
+void PruebaInforme::sinValor()
+{
+    Informe i = informeDe(5, {1, 0, 0});
+    i.carga = Carga{20, 0};
+    const QStringList l = lineas(informe::textoPlano(i));
+    QVERIFY(l.contains(QStringLiteral(
+        "Pesos máximos recomendados: No se puede calcular el peso máximo para la frecuencia dada")));
+    QVERIFY(l.contains(QStringLiteral("Fuerza inicial medida: 20. Libras (9.06 Kilogramos)")));
+    for (const QString &linea : l) {
+        QVERIFY2(!linea.startsWith(QStringLiteral("Índice")), qPrintable(linea));
+        QVERIFY2(!linea.startsWith(QStringLiteral("Conclusión")), qPrintable(linea));
+    }
+}
+
+void PruebaInforme::htmlEsElMismoTexto_data()
+{
+    QTest::addColumn<int>("actividad");
+    QTest::addColumn<QList<qint16>>("opciones");
+    QTest::addColumn<QString>("observaciones");
+    QTest::newRow("one-hand lift, markup in a field")
+        << 1 << QList<qint16>{2, 1, 2, 5, 1} << QStringLiteral("<b>1 & 2</b> \"x\"\nfin");
+    QTest::newRow("one-hand carry") << 3 << QList<qint16>{0, 0} << QString();
+    QTest::newRow("pull without value") << 5 << QList<qint16>{5, 2, 0} << QStringLiteral("a");
+}
+
+// What QTextDocument makes of the rich text reads as the plain text does.
+void PruebaInforme::htmlEsElMismoTexto()
+{
+    QFETCH(int, actividad);
+    QFETCH(QList<qint16>, opciones);
+    QFETCH(QString, observaciones);
+    Informe i = informeDe(static_cast<qint16>(actividad), opciones);
+    i.campos.observaciones = observaciones;
+    i.carga = Carga{12.5, 1};
+    QTextDocument documento;
+    documento.setHtml(informe::html(i));
+    QCOMPARE(lineas(documento.toPlainText()), lineas(informe::textoPlano(i)));
+}
+
+void PruebaInforme::fechaYArchivo()
+{
+    const QDateTime momento(QDate(2026, 1, 5), QTime(9, 7));
+    QCOMPARE(informe::fechaEnEspanol(momento), QStringLiteral("5 de enero de 2026, 09:07"));
+    Informe i = informeDe(3, {0, 0});
+    QCOMPARE(informe::nombreArchivo(i), QStringLiteral("Informe acarrear a una mano 2026-12-22 10.41.pdf"));
+    i.registro.actividad = 5;
+    QCOMPARE(informe::nombreArchivo(i), QStringLiteral("Informe jalar a dos manos 2026-12-22 10.41.pdf"));
+}
+
+QTEST_MAIN(PruebaInforme)
+#include "tst_informe.moc"

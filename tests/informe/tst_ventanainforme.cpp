@@ -1,0 +1,842 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "apoyo.h"
+
+#include "informe/informe.h"
+#include "informe/ventanainforme.h"
+#include "shell/compartido.h"
+#include "shell/evaluacion.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+using namespace apoyo;
+
+namespace {
+
+// The lines of a text with something on them, spaces at their ends aside.
+QStringList lineas(const QString &texto)
+{
+    QStringList l;
+    for (const QString &linea : texto.split(u'\n')) {
+        if (!linea.trimmed().isEmpty())
+            l << linea.trimmed();
+    }
+    return l;
+}
+
+// The report window over the results of answering `actividad` with
+// `opciones` (the unit last), or null.
+QWidget *abrirInforme(int actividad, const QList<int> &opciones)
+{
+    QWidget *asistente = abrirActividad(actividad);
+    if (!asistente || !responder(asistente, opciones))
+        return nullptr;
+    QWidget *respuestas = ventana(QStringLiteral("Respuestas"));
+    if (!respuestas || !QTest::qWaitForWindowExposed(respuestas)
+        || !pulsar(respuestas, QStringLiteral("cb_informe")))
+        return nullptr;
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    return informe && QTest::qWaitForWindowExposed(informe) ? informe : nullptr;
+}
+
+// Types into a field as a user does; keyboard simulation only knows ASCII,
+// so other text is put in as an input method would.
+[[nodiscard]] bool escribir(QWidget *w, const QString &nombre, const QString &texto)
+{
+    QWidget *campo = control<QWidget>(w, nombre);
+    if (!campo || !campo->isVisible())
+        return false;
+    campo->setFocus();
+    if (auto *l = qobject_cast<QLineEdit *>(campo))
+        l->clear();
+    else if (auto *o = qobject_cast<QPlainTextEdit *>(campo))
+        o->clear();
+    bool ascii = true;
+    for (QChar c : texto)
+        ascii = ascii && c.unicode() >= 32 && c.unicode() < 127;
+    if (ascii) {
+        QTest::keyClicks(campo, texto);
+    } else if (auto *l = qobject_cast<QLineEdit *>(campo)) {
+        l->insert(texto);
+    } else if (auto *o = qobject_cast<QPlainTextEdit *>(campo)) {
+        o->insertPlainText(texto);
+    }
+    procesar();
+    return true;
+}
+
+QStringList textoVentana(QWidget *w)
+{
+    auto *t = control<QTextBrowser>(w, QStringLiteral("texto_informe"));
+    return t ? lineas(t->toPlainText()) : QStringList{QStringLiteral("<no report text>")};
+}
+
+// The lines of a PDF as pdftotext reads them, or why it could not.
+QStringList leerPdf(const QString &archivo, QString *error)
+{
+    const QString programa = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (programa.isEmpty()) {
+        *error = QStringLiteral("pdftotext is missing: run tools/setup.sh --tests");
+        return {};
+    }
+    QProcess p;
+    p.start(programa, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), archivo, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        *error = QStringLiteral("pdftotext failed: ") + QString::fromUtf8(p.readAllStandardError());
+        return {};
+    }
+    return lineas(QString::fromUtf8(p.readAllStandardOutput()));
+}
+
+// Whether every font of a PDF is embedded, as pdffonts lists them.
+QString fuentesIncrustadas(const QString &archivo)
+{
+    const QString programa = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
+    if (programa.isEmpty())
+        return QStringLiteral("pdffonts is missing: run tools/setup.sh --tests");
+    QProcess p;
+    p.start(programa, {archivo});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QStringLiteral("pdffonts failed");
+    const QStringList filas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    if (filas.size() < 3)
+        return QStringLiteral("no fonts in the PDF");
+    for (const QString &fila : filas.mid(2)) {
+        // name type encoding emb sub uni object ID
+        const QStringList columnas = fila.simplified().split(u' ');
+        if (columnas.size() < 7 || columnas[columnas.size() - 5] != QLatin1String("yes"))
+            return QStringLiteral("font not embedded: ") + fila;
+    }
+    return {};
+}
+
+// Every line of the report that a page has room for is a line of the PDF.
+QString compararConPdf(const QStringList &informe, const QStringList &pdf)
+{
+    for (const QString &linea : informe) {
+        if (linea.size() <= 70 && !pdf.contains(linea))
+            return QStringLiteral("\"%1\" is not in the PDF:\n%2").arg(linea, pdf.join(u'\n'));
+    }
+    return {};
+}
+
+QByteArray bytesDe(const QString &archivo)
+{
+    QFile f(archivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// Files in a folder besides the ones expected: what a failed save left.
+QStringList sobrantes(const QString &carpeta, const QStringList &esperados)
+{
+    QStringList otros = QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &e : esperados)
+        otros.removeAll(e);
+    return otros;
+}
+
+template <class T>
+T *hijoVisible(QWidget *w, const QString &nombre)
+{
+    procesar();
+    for (T *hijo : w->findChildren<T *>(nombre)) {
+        if (hijo->isVisible())
+            return hijo;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The report window, driven from the results of real evaluations.
+class PruebaVentanaInforme : public PruebaDeVentanas
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void contenido_data();
+    void contenido();
+    void entradaIncorrecta_data();
+    void entradaIncorrecta();
+    void camposParaElSiguiente();
+    void modalYVuelta();
+    void teclado_data();
+    void teclado();
+    void soloLectura();
+    void guardarPdf();
+    void reemplazar_data();
+    void reemplazar();
+    void fallos_data();
+    void fallos();
+    void imprimir();
+
+private:
+    QTemporaryDir temporal;
+    QString documentos;
+};
+
+// The headless platform cannot hand a window's size limits on to a window
+// manager nor grab the keyboard for the file dialog's completer, and says
+// so each time.
+static QtMessageHandler manejadorAnterior = nullptr;
+
+static void filtrar(QtMsgType tipo, const QMessageLogContext &contexto, const QString &mensaje)
+{
+    if (mensaje != QLatin1String("This plugin does not support propagateSizeHints()")
+        && mensaje != QLatin1String("This plugin does not support grabbing the keyboard"))
+        manejadorAnterior(tipo, contexto, mensaje);
+}
+
+void PruebaVentanaInforme::initTestCase()
+{
+    manejadorAnterior = qInstallMessageHandler(filtrar);
+    PruebaDeVentanas::initTestCase();
+    QVERIFY(temporal.isValid());
+    // A Documents folder of the test's own, with a space and an "ñ".
+    documentos = temporal.filePath(QStringLiteral("Mis documentos de España"));
+    QVERIFY(QDir().mkpath(documentos));
+    const QString configuracion = temporal.filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(configuracion));
+    QFile dirs(configuracion + QStringLiteral("/user-dirs.dirs"));
+    QVERIFY(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"" + documentos.toUtf8() + "\"\n");
+    dirs.close();
+    qputenv("XDG_CONFIG_HOME", configuracion.toUtf8());
+}
+
+void PruebaVentanaInforme::init()
+{
+    PruebaDeVentanas::init();
+    informe::ultimos_campos = {};
+}
+
+void PruebaVentanaInforme::contenido_data()
+{
+    QTest::addColumn<int>("actividad");
+    QTest::addColumn<QList<int>>("opciones"); // the unit last
+    QTest::addColumn<QString>("carga");
+    QTest::addColumn<QString>("sostenida");
+    QTest::addColumn<QStringList>("esperadas");
+    QTest::addColumn<QStringList>("ausentes"); // beginnings of lines that must not be there
+
+    QTest::newRow("two-hand lift, above")
+        << 0 << QList<int>{2, 6, 0, 0} << "20" << QString()
+        << QStringList{"Peso recomendado para levantamientos a dos manos (75% mujeres)",
+                       "Rango de levantamiento: Del piso a la altura de la cabeza",
+                       "Frecuencia de levantamiento: 12 por minuto",
+                       "Tamaño de la caja: 75 centimetros (29.5 pulgadas)",
+                       "Peso máximo recomendado: 15.4 Libras (6.98 Kilogramos)",
+                       "Peso real de la carga: 20. Libras (9.06 Kilogramos)",
+                       "Índice (peso real ÷ peso recomendado): 1.30",
+                       "Conclusión: Supera el valor recomendado en 4.6 Libras (2.08 Kilogramos)"}
+        << QStringList{};
+    QTest::newRow("one-hand lift, exactly 1.00")
+        << 1 << QList<int>{0, 1, 0, 0, 0, 0} << "14,3" << QString()
+        << QStringList{"Postura: De pie", "Sexo: Femenino", "Edad: Menor de 40 años",
+                       "Distancia de alcance: 65 centimetros (25.6 pulgadas)",
+                       "Frecuancia : Menos de uno por minuto",
+                       "Peso máximo recomendado: 14.3 Libras (6.48 Kilogramos)",
+                       "Peso real de la carga: 14.3 Libras (6.48 Kilogramos)",
+                       "Índice (peso real ÷ peso recomendado): 1.00",
+                       "Conclusión: Dentro del valor recomendado"}
+        << QStringList{};
+    QTest::newRow("two-hand carry, just above")
+        << 2 << QList<int>{0, 6, 1, 0} << "55.3" << QString()
+        << QStringList{"Peso máximo recomendado para acarreos a dos mano",
+                       "Distancia del acarreo: 2 m 13 cm (7 pies)",
+                       "Frecuencia del acarreo: 8 horas",
+                       "Nivel del acarreo: Al nivel de las rodillas",
+                       "Peso máximo recomendado: 55. Libras (24.92 Kilogramos)",
+                       "Peso real de la carga: 55.3 Libras (25.05 Kilogramos)",
+                       "Índice (peso real ÷ peso recomendado): 1.01",
+                       "Conclusión: Supera el valor recomendado en .3 Libras (.14 Kilogramos)"}
+        << QStringList{};
+    QTest::newRow("one-hand carry, kilograms with a comma")
+        << 3 << QList<int>{0, 0, 1} << "6,5" << QString()
+        << QStringList{"Peso máximo recomendado para acarreos a una mano",
+                       "Distancia del acarreo: 30 m 50 cm (100 pies )",
+                       "Frecuencia del acarreo: Menos de un acarreo por minuto",
+                       "Peso máximo recomendado: 15.4 Libras (6.98 Kilogramos)",
+                       "Peso real de la carga: 14.35 Libras (6.5 Kilogramos)",
+                       "Índice (peso real ÷ peso recomendado): 0.93",
+                       "Conclusión: Dentro del valor recomendado"}
+        << QStringList{};
+    QTest::newRow("one-hand carry, no load")
+        << 3 << QList<int>{2, 1, 0} << QString() << QString()
+        << QStringList{"Distancia del acarreo: 91 m 45 cm (300 pies)",
+                       "Frecuencia del acarreo: Mas de un acarreo por minuto",
+                       "Peso máximo recomendado: 9.2 Libras (4.17 Kilogramos)"}
+        << QStringList{"Peso real", "Índice", "Conclusión"};
+    QTest::newRow("push, both forces")
+        << 4 << QList<int>{2, 3, 1, 0} << "30.5" << "25"
+        << QStringList{"Pesos recomendados para empujar objetos a dos manos",
+                       "Distancia empujada: 15 m 24 cm (50 pies)",
+                       "Frecuencia de empuje: 2 minutos", "Altura: Al nivel de los codos",
+                       "Peso máximo inicial: 37. Libras (16.76 Kilogramos)",
+                       "Peso máximo sostenido: 22. Libras (9.97 Kilogramos)",
+                       "Fuerza inicial medida: 30.5 Libras (13.82 Kilogramos)",
+                       "Índice de la fuerza inicial: 0.82",
+                       "Conclusión sobre la fuerza inicial: Dentro del valor recomendado",
+                       "Fuerza sostenida medida: 25. Libras (11.33 Kilogramos)",
+                       "Índice de la fuerza sostenida: 1.14",
+                       "Conclusión sobre la fuerza sostenida: Supera el valor recomendado en 3. "
+                       "Libras (1.36 Kilogramos)"}
+        << QStringList{};
+    QTest::newRow("pull, no value")
+        << 5 << QList<int>{1, 0, 0, 1} << "9,06" << QString()
+        << QStringList{"Pesos recomendados para jalar objetos a dos manos",
+                       "Distancia : 7 m 62 cm (25 pies)", "Frecuencia: 6 segundos",
+                       "Altura: Al nivel de los hombros",
+                       "Pesos máximos recomendados: No se puede calcular el peso máximo para la "
+                       "frecuencia dada",
+                       "Fuerza inicial medida: 20. Libras (9.06 Kilogramos)"}
+        << QStringList{"Índice", "Conclusión", "Peso máximo inicial"};
+    QTest::newRow("one hand, kilograms as shown")
+        << 6 << QList<int>{1, 0, 1, 1} << "8,97" << QString()
+        << QStringList{"Peso recomendados para jalar objetos a una mano", "Actividad: Jalar",
+                       "Frecuencia: Menos de una vez por minuto",
+                       "Mano que usa: La mano que usa es la mano que no domina",
+                       "Peso máximo recomendado: 19.8 Libras (8.97 Kilogramos)",
+                       "Peso real de la carga: 19.8 Libras (8.97 Kilogramos)",
+                       "Índice (peso real ÷ peso recomendado): 1.00",
+                       "Conclusión: Dentro del valor recomendado"}
+        << QStringList{};
+}
+
+// The report holds every question and answer, both units, the index and
+// the verdict; the window, the clipboard's plain and formatted text read
+// the same.
+void PruebaVentanaInforme::contenido()
+{
+    QFETCH(int, actividad);
+    QFETCH(QList<int>, opciones);
+    QFETCH(QString, carga);
+    QFETCH(QString, sostenida);
+    QFETCH(QStringList, esperadas);
+    QFETCH(QStringList, ausentes);
+
+    QWidget *w = abrirInforme(actividad, opciones);
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Quilmar, Informe de la evaluación"));
+    if (!carga.isEmpty())
+        QVERIFY(escribir(w, QStringLiteral("carga"), carga));
+    if (!sostenida.isEmpty())
+        QVERIFY(escribir(w, QStringLiteral("sostenida"), sostenida));
+    QVERIFY(escribir(w, QStringLiteral("empresa"), QStringLiteral("Almacén Ñandú")));
+    QVERIFY(escribir(w, QStringLiteral("evaluador"), QStringLiteral("Ana")));
+
+    const QStringList texto = textoVentana(w);
+    QCOMPARE(texto.value(0), QStringLiteral("Informe de la evaluación"));
+    QVERIFY2(texto.value(1).startsWith(QStringLiteral("Quilmar ")), qPrintable(texto.value(1)));
+    QCOMPARE(texto.value(2), QStringLiteral("Resultados del ")
+                                 + informe::fechaEnEspanol(compartido::registro.momento));
+    QVERIFY(texto.contains(QStringLiteral("Empresa o área: Almacén Ñandú")));
+    QVERIFY(texto.contains(QStringLiteral("Evaluador: Ana")));
+    QVERIFY(!texto.join(u'\n').contains(QStringLiteral("Puesto o tarea")));
+    for (const Respuesta &r : compartido::registro.respuestas)
+        QVERIFY2(texto.contains((r.pregunta + QStringLiteral(": ") + r.respuesta).trimmed()),
+                 qPrintable(r.pregunta));
+    for (const QString &e : esperadas)
+        QVERIFY2(texto.contains(e), qPrintable(e + QStringLiteral("\nnot in:\n") + texto.join(u'\n')));
+    for (const QString &a : ausentes) {
+        for (const QString &l : texto)
+            QVERIFY2(!l.startsWith(a), qPrintable(l));
+    }
+    QVERIFY(texto.last().endsWith(QStringLiteral("no es una evaluación completa del riesgo.")));
+
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(pulsar(w, QStringLiteral("cb_copiar")));
+    const QMimeData *datos = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(datos && datos->hasText() && datos->hasHtml());
+    QCOMPARE(lineas(datos->text()), texto);
+    QTextDocument formateado;
+    formateado.setHtml(datos->html());
+    QCOMPARE(lineas(formateado.toPlainText()), texto);
+}
+
+void PruebaVentanaInforme::entradaIncorrecta_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("unidad");
+    QTest::addColumn<QString>("arreglo");
+    QTest::addColumn<int>("unidadArreglo");
+    QTest::addColumn<QString>("linea"); // what the fixed load reads
+
+    QTest::newRow("letters") << "12a" << 0 << "12" << 0 << "12. Libras (5.44 Kilogramos)";
+    QTest::newRow("exponent") << "1e2" << 0 << "100" << 0 << "100. Libras (45.3 Kilogramos)";
+    QTest::newRow("grouping") << "1.000,5" << 1 << "1000" << 1 << "2207.51 Libras (1000. Kilogramos)";
+    QTest::newRow("zero") << "0" << 0 << "0,5" << 0 << ".5 Libras (.23 Kilogramos)";
+    QTest::newRow("negative") << "-3" << 1 << "3" << 1 << "6.62 Libras (3. Kilogramos)";
+    QTest::newRow("too heavy in kilograms, fine in pounds")
+        << "1500" << 1 << "1500" << 0 << "1500. Libras (679.5 Kilogramos)";
+}
+
+// A load that cannot be read is said so next to the field, and the report
+// holds no load, index or verdict until it is fixed.
+void PruebaVentanaInforme::entradaIncorrecta()
+{
+    QFETCH(QString, texto);
+    QFETCH(int, unidad);
+    QFETCH(QString, arreglo);
+    QFETCH(int, unidadArreglo);
+    QFETCH(QString, linea);
+
+    QWidget *w = abrirInforme(3, {0, 0, unidad});
+    QVERIFY(w);
+    auto *error = control<QLabel>(w, QStringLiteral("carga_error"));
+    auto *unidadCarga = control<QComboBox>(w, QStringLiteral("carga_unidad"));
+    QVERIFY(error && unidadCarga);
+    QCOMPARE(unidadCarga->currentIndex(), unidad); // the results window's unit
+    QVERIFY(!error->isVisible());
+    QVERIFY(escribir(w, QStringLiteral("carga"), texto));
+    QVERIFY(error->isVisible());
+    QCOMPARE(error->text(), informe::leerCarga(texto, qint16(unidad)).error);
+    QVERIFY(!error->text().isEmpty());
+    QCOMPARE(control<QWidget>(w, QStringLiteral("carga"))->accessibleDescription(), error->text());
+    for (const QString &l : textoVentana(w)) {
+        QVERIFY2(!l.startsWith(QStringLiteral("Peso real")) && !l.startsWith(QStringLiteral("Índice"))
+                     && !l.startsWith(QStringLiteral("Conclusión")),
+                 qPrintable(l));
+    }
+
+    if (unidadArreglo != unidad)
+        unidadCarga->setCurrentIndex(unidadArreglo);
+    if (arreglo != texto)
+        QVERIFY(escribir(w, QStringLiteral("carga"), arreglo));
+    QVERIFY(!error->isVisible());
+    QVERIFY2(textoVentana(w).contains(QStringLiteral("Peso real de la carga: ") + linea),
+             qPrintable(textoVentana(w).join(u'\n')));
+}
+
+// The fields typed in one report are offered in the next one of the run.
+void PruebaVentanaInforme::camposParaElSiguiente()
+{
+    QWidget *w = abrirInforme(3, {0, 0, 0});
+    QVERIFY(w);
+    QVERIFY(escribir(w, QStringLiteral("empresa"), QStringLiteral("Fábrica Norte")));
+    QVERIFY(escribir(w, QStringLiteral("puesto"), QStringLiteral("Paletizado")));
+    QVERIFY(escribir(w, QStringLiteral("evaluador"), QStringLiteral("Luis")));
+    QVERIFY(escribir(w, QStringLiteral("observaciones"), QStringLiteral("Turno de noche.\nSin ayudas.")));
+    QVERIFY(escribir(w, QStringLiteral("carga"), QStringLiteral("12")));
+    QVERIFY(pulsar(w, QStringLiteral("cb_cerrar")));
+    QVERIFY(!ventana(QStringLiteral("Informe")));
+    QVERIFY(pulsar(ventana(QStringLiteral("Respuestas")), QStringLiteral("cb_regresar")));
+
+    w = abrirInforme(1, {0, 0, 0, 0, 0, 0});
+    QVERIFY(w);
+    QCOMPARE(control<QLineEdit>(w, QStringLiteral("empresa"))->text(), QStringLiteral("Fábrica Norte"));
+    QCOMPARE(control<QLineEdit>(w, QStringLiteral("puesto"))->text(), QStringLiteral("Paletizado"));
+    QCOMPARE(control<QLineEdit>(w, QStringLiteral("evaluador"))->text(), QStringLiteral("Luis"));
+    QCOMPARE(control<QPlainTextEdit>(w, QStringLiteral("observaciones"))->toPlainText(),
+             QStringLiteral("Turno de noche.\nSin ayudas."));
+    // The load belongs to the task, not to the workplace.
+    QCOMPARE(control<QLineEdit>(w, QStringLiteral("carga"))->text(), QString());
+    const QStringList texto = textoVentana(w);
+    QVERIFY(texto.contains(QStringLiteral("Puesto o tarea: Paletizado")));
+    QVERIFY(texto.contains(QStringLiteral("Postura: De pie")));
+}
+
+// The report is modal to the results window; closing it, by its button,
+// Escape or its close box, gives the results window back as it was.
+void PruebaVentanaInforme::modalYVuelta()
+{
+    for (int manera = 0; manera < 3; ++manera) {
+        QWidget *asistente = abrirActividad(4);
+        QVERIFY(asistente);
+        QVERIFY(responder(asistente, {0, 0, 0, 1}));
+        QWidget *respuestas = ventana(QStringLiteral("Respuestas"));
+        QVERIFY(respuestas);
+        QVERIFY(pulsar(respuestas, QStringLiteral("cb_unidades")));
+        QVERIFY(pulsar(respuestas, QStringLiteral("Option1")));
+        const QString resultado = textoResultado();
+        QVERIFY(pulsar(respuestas, QStringLiteral("cb_informe")));
+        QWidget *w = ventana(QStringLiteral("Informe"));
+        QVERIFY(w && QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->parentWidget(), respuestas);
+        QCOMPARE(w->windowModality(), Qt::WindowModal);
+        QCOMPARE(QApplication::activeModalWidget(), w);
+        QCOMPARE(QApplication::activeWindow(), w);
+        // The loads start in the unit the results window shows now.
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("carga_unidad"))->currentIndex(), 0);
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("sostenida_unidad"))->currentIndex(), 0);
+        if (manera == 0)
+            QVERIFY(pulsar(w, QStringLiteral("cb_cerrar")));
+        else if (manera == 1)
+            QTest::keyClick(w, Qt::Key_Escape);
+        else
+            QVERIFY(w->close());
+        procesar();
+        QVERIFY2(!ventana(QStringLiteral("Informe")), qPrintable(QString::number(manera)));
+        QCOMPARE(QApplication::activeWindow(), respuestas);
+        QCOMPARE(textoResultado(), resultado);
+        QVERIFY(control<QWidget>(respuestas, QStringLiteral("Frame3"))->isVisible());
+        QVERIFY(control<QAbstractButton>(respuestas, QStringLiteral("Option1"))->isChecked());
+        QVERIFY(!control<QWidget>(respuestas, QStringLiteral("cb_unidades"))->isEnabled());
+        QVERIFY(pulsar(respuestas, QStringLiteral("cb_regresar")));
+    }
+}
+
+void PruebaVentanaInforme::teclado_data()
+{
+    QTest::addColumn<int>("actividad");
+    QTest::addColumn<QList<int>>("opciones");
+    QTest::addColumn<QStringList>("orden");
+    const QStringList botones = {"texto_informe", "cb_imprimir", "cb_guardar", "cb_copiar",
+                                 "cb_cerrar"};
+    QTest::newRow("one load") << 3 << QList<int>{0, 0, 0}
+                              << QStringList{"empresa", "puesto", "evaluador", "observaciones",
+                                             "carga", "carga_unidad"} + botones;
+    QTest::newRow("two forces") << 5 << QList<int>{0, 0, 0, 0}
+                                << QStringList{"empresa", "puesto", "evaluador", "observaciones",
+                                               "carga", "carga_unidad", "sostenida",
+                                               "sostenida_unidad"} + botones;
+}
+
+// Tab goes top to bottom; every field has a label with a mnemonic of its
+// own that names it to a screen reader; Enter in a field moves on.
+void PruebaVentanaInforme::teclado()
+{
+    QFETCH(int, actividad);
+    QFETCH(QList<int>, opciones);
+    QFETCH(QStringList, orden);
+
+    QWidget *w = abrirInforme(actividad, opciones);
+    QVERIFY(w);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, orden.first()));
+    QStringList visto;
+    for (int i = 0; i < orden.size(); ++i) {
+        visto << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visto, orden);
+
+    QStringList mnemonicos;
+    for (QPushButton *b : w->findChildren<QPushButton *>())
+        mnemonicos << b->text().section(u'&', 1).left(1).toLower();
+    for (const QString &nombre : orden.mid(0, orden.size() - 4)) {
+        QWidget *campo = control<QWidget>(w, nombre);
+        QLabel *etiqueta = nullptr;
+        for (QLabel *l : w->findChildren<QLabel *>()) {
+            if (l->buddy() == campo)
+                etiqueta = l;
+        }
+        QVERIFY2(etiqueta, qPrintable(nombre));
+        QVERIFY2(etiqueta->text().contains(u'&'), qPrintable(etiqueta->text()));
+        mnemonicos << etiqueta->text().section(u'&', 1).left(1).toLower();
+        // Assistive technology is told which label names the field.
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(campo);
+        QVERIFY(a);
+        bool nombrado = false;
+        for (const auto &[otro, relacion] : a->relations(QAccessible::Label))
+            nombrado = nombrado || otro->object() == etiqueta;
+        QVERIFY2(nombrado, qPrintable(nombre));
+    }
+    const QStringList unicos(QSet<QString>(mnemonicos.begin(), mnemonicos.end()).values());
+    QCOMPARE(unicos.size(), mnemonicos.size());
+
+    // The report itself is text a screen reader can read.
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(
+        control<QWidget>(w, QStringLiteral("texto_informe")));
+    QVERIFY(a && a->textInterface());
+    QVERIFY(a->textInterface()->text(0, a->textInterface()->characterCount())
+                .contains(QStringLiteral("Informe de la evaluación")));
+
+    // Enter in a field goes on to the next one and presses nothing.
+    control<QWidget>(w, QStringLiteral("empresa"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    procesar();
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, QStringLiteral("puesto")));
+    QCOMPARE(QApplication::activeModalWidget(), w);
+    // On a button it presses it.
+    control<QWidget>(w, QStringLiteral("cb_cerrar"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    procesar();
+    QVERIFY(!ventana(QStringLiteral("Informe")));
+}
+
+// A kept report shown again: its fields read, not changed; the run's fields
+// left alone; a button added by its owner sits before "Cerrar".
+void PruebaVentanaInforme::soloLectura()
+{
+    informe::Informe guardado;
+    guardado.registro = *evaluacion::reconstruir(4, {2, 3, 1});
+    guardado.registro.momento = QDateTime(QDate(2026, 12, 22), QTime(10, 41));
+    guardado.campos = {QStringLiteral("Planta 2"), QStringLiteral("Carros"), QStringLiteral("Eva"),
+                       QStringLiteral("Rampa")};
+    guardado.carga = informe::Carga{30.5, 0};
+    guardado.sostenida = informe::Carga{11.33, 1};
+    informe::ultimos_campos.empresa = QStringLiteral("Otra");
+
+    QWidget padre;
+    padre.setObjectName(QStringLiteral("Estudio"));
+    padre.show();
+    auto *w = new VentanaInforme(guardado, 0, &padre, true);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QPushButton *anadir = w->agregarBoton(QStringLiteral("&Añadir al estudio"), QStringLiteral("cb_anadir"));
+    procesar();
+    QVERIFY(anadir->isVisible());
+
+    QCOMPARE(textoVentana(w), lineas(informe::textoPlano(guardado)));
+    QCOMPARE(w->informeActual(), guardado);
+    for (const char *nombre : {"empresa", "puesto", "evaluador", "carga", "sostenida"}) {
+        auto *l = control<QLineEdit>(w, QString::fromLatin1(nombre));
+        QVERIFY(l && l->isReadOnly());
+    }
+    QCOMPARE(control<QLineEdit>(w, QStringLiteral("carga"))->text(), QStringLiteral("30.5"));
+    QCOMPARE(control<QComboBox>(w, QStringLiteral("sostenida_unidad"))->currentIndex(), 1);
+    QVERIFY(control<QPlainTextEdit>(w, QStringLiteral("observaciones"))->isReadOnly());
+    QVERIFY(!control<QComboBox>(w, QStringLiteral("carga_unidad"))->isEnabled());
+    QCOMPARE(informe::ultimos_campos.empresa, QStringLiteral("Otra"));
+
+    control<QWidget>(w, QStringLiteral("cb_copiar"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), anadir);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cb_cerrar"));
+    QVERIFY(anadir->geometry().right() < control<QWidget>(w, QStringLiteral("cb_cerrar"))->x());
+    QVERIFY(pulsar(w, QStringLiteral("cb_cerrar")));
+    QVERIFY(!ventana(QStringLiteral("Informe")));
+}
+
+// "Guardar PDF..." offers a name in the Documents folder; the PDF reads as
+// the report does, accents included, with its fonts in it.
+void PruebaVentanaInforme::guardarPdf()
+{
+    QWidget *w = abrirInforme(1, {2, 1, 2, 5, 1, 1});
+    QVERIFY(w);
+    QVERIFY(escribir(w, QStringLiteral("empresa"), QStringLiteral("Compañía Añil, área de envíos")));
+    QVERIFY(escribir(w, QStringLiteral("observaciones"), QStringLiteral("Señalización pendiente")));
+    QVERIFY(escribir(w, QStringLiteral("carga"), QStringLiteral("7,5")));
+    QVERIFY(pulsar(w, QStringLiteral("cb_guardar")));
+    auto *dialogo = hijoVisible<QFileDialog>(w, QStringLiteral("dialogoGuardar"));
+    QVERIFY(dialogo);
+    QCOMPARE(QDir(dialogo->directory()).canonicalPath(), QDir(documentos).canonicalPath());
+    auto *v = static_cast<VentanaInforme *>(w);
+    const QString nombre = informe::nombreArchivo(v->informeActual());
+    QVERIFY(nombre.startsWith(QStringLiteral("Informe levantar o bajar a una mano ")));
+    QCOMPARE(dialogo->selectedFiles().value(0), QDir(dialogo->directory()).filePath(nombre));
+    const QString archivo = QDir(documentos).filePath(nombre);
+    static_cast<QDialog *>(dialogo)->accept();
+    procesar();
+
+    QVERIFY(QFileInfo::exists(archivo));
+    QVERIFY(!hijoVisible<QMessageBox>(w, QStringLiteral("avisoError")));
+    QVERIFY(control<QLabel>(w, QStringLiteral("estado"))->text().contains(QDir::toNativeSeparators(archivo)));
+    QCOMPARE(sobrantes(documentos, {nombre}), QStringList());
+    QString error;
+    const QStringList pdf = leerPdf(archivo, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QStringList texto = textoVentana(w);
+    QVERIFY(texto.contains(QStringLiteral("Empresa o área: Compañía Añil, área de envíos")));
+    QVERIFY(texto.contains(QStringLiteral("Edad: De 51 a 60 años")));
+    const QString diferencia = compararConPdf(texto, pdf);
+    QVERIFY2(diferencia.isEmpty(), qPrintable(diferencia));
+    QVERIFY(pdf.contains(QStringLiteral("Conclusión: Dentro del valor recomendado")));
+    const QString fuentes = fuentesIncrustadas(archivo);
+    QVERIFY2(fuentes.isEmpty(), qPrintable(fuentes));
+    QVERIFY(QFile::remove(archivo));
+}
+
+void PruebaVentanaInforme::reemplazar_data()
+{
+    QTest::addColumn<bool>("reemplaza");
+    QTest::newRow("keep the file") << false;
+    QTest::newRow("replace it") << true;
+}
+
+// A file of that name is replaced only when the user says so.
+void PruebaVentanaInforme::reemplazar()
+{
+    QFETCH(bool, reemplaza);
+    const QString carpeta = temporal.filePath(QStringLiteral("informes con ñ y espacios"));
+    QVERIFY(QDir().mkpath(carpeta));
+    const QString archivo = carpeta + QStringLiteral("/ya existe.pdf");
+    {
+        QFile f(archivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("el informe de ayer");
+    }
+    QWidget *w = abrirInforme(3, {1, 1, 0});
+    QVERIFY(w);
+    QVERIFY(pulsar(w, QStringLiteral("cb_guardar")));
+    auto *dialogo = hijoVisible<QFileDialog>(w, QStringLiteral("dialogoGuardar"));
+    QVERIFY(dialogo);
+    dialogo->setDirectory(carpeta);
+    // The name typed over the one offered, as a user does.
+    auto *nombre = dialogo->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(nombre);
+    nombre->selectAll();
+    QTest::keyClicks(nombre, QFileInfo(archivo).fileName());
+    QCOMPARE(dialogo->selectedFiles(), QStringList{archivo});
+    static_cast<QDialog *>(dialogo)->accept();
+    auto *pregunta = hijoVisible<QMessageBox>(w, QStringLiteral("preguntaReemplazar"));
+    QVERIFY(pregunta);
+    QVERIFY(pregunta->text().contains(QDir::toNativeSeparators(archivo)));
+    QVERIFY(pregunta->text().contains(QStringLiteral("¿Desea reemplazarlo?")));
+    const QString boton = reemplaza ? QStringLiteral("&Reemplazar") : QStringLiteral("&Cancelar");
+    QAbstractButton *elegido = nullptr;
+    for (QAbstractButton *b : pregunta->buttons()) {
+        if (b->text() == boton)
+            elegido = b;
+    }
+    QVERIFY(elegido);
+    QTest::mouseClick(elegido, Qt::LeftButton);
+    procesar();
+    QVERIFY(ventana(QStringLiteral("Informe")));
+    if (!reemplaza) {
+        QCOMPARE(bytesDe(archivo), QByteArray("el informe de ayer"));
+    } else {
+        QString error;
+        const QStringList pdf = leerPdf(archivo, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(pdf.contains(QStringLiteral("Peso máximo recomendado: 10. Libras (4.53 Kilogramos)")));
+    }
+    QCOMPARE(sobrantes(carpeta, {QStringLiteral("ya existe.pdf")}), QStringList());
+    QVERIFY(QDir(carpeta).removeRecursively());
+}
+
+void PruebaVentanaInforme::fallos_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("a name that is a folder") << "carpeta" << "ese nombre es el de una carpeta";
+    QTest::newRow("a folder that vanished") << "desaparecida" << "la carpeta ya no existe";
+    QTest::newRow("no permission") << "permiso" << "no tiene permiso para escribir en esa carpeta";
+    QTest::newRow("disk full, over an existing file") << "lleno" << "no se pudo escribir el archivo completo";
+}
+
+// A failed save says which file and why, in Spanish, leaves any earlier
+// file and no half-written one, and keeps the report open as typed.
+void PruebaVentanaInforme::fallos()
+{
+    QFETCH(QString, caso);
+    QFETCH(QString, motivo);
+
+    const QString carpeta = temporal.filePath(QStringLiteral("fallos ñ"));
+    QVERIFY(QDir(carpeta).removeRecursively());
+    QVERIFY(QDir().mkpath(carpeta));
+    QString archivo = carpeta + QStringLiteral("/informe.pdf");
+    QStringList quedan;
+    if (caso == QLatin1String("carpeta")) {
+        QVERIFY(QDir().mkpath(archivo));
+    } else if (caso == QLatin1String("desaparecida")) {
+        archivo = carpeta + QStringLiteral("/se borró/informe.pdf");
+    } else if (caso == QLatin1String("permiso")) {
+#ifdef Q_OS_UNIX
+        if (::geteuid() == 0)
+            QSKIP("root writes in any folder");
+#endif
+        QVERIFY(QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    } else {
+#ifndef Q_OS_LINUX
+        QSKIP("a file size limit is how the disk is filled here");
+#endif
+        QFile f(archivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("el informe de ayer");
+        quedan << QStringLiteral("informe.pdf");
+    }
+
+    QWidget *w = abrirInforme(0, {0, 0, 0, 0});
+    QVERIFY(w);
+    QVERIFY(escribir(w, QStringLiteral("evaluador"), QStringLiteral("Inés")));
+    QVERIFY(escribir(w, QStringLiteral("carga"), QStringLiteral("12,5")));
+    bool guardado = true;
+#ifdef Q_OS_LINUX
+    if (caso == QLatin1String("lleno")) {
+        // The disk is full for this program: no file may grow past 100 bytes.
+        const auto antes = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+        const rlimit lleno{100, limite.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &lleno), 0);
+        guardado = static_cast<VentanaInforme *>(w)->guardarEn(archivo);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+        std::signal(SIGXFSZ, antes);
+    } else
+#endif
+    {
+        guardado = static_cast<VentanaInforme *>(w)->guardarEn(archivo);
+    }
+    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QVERIFY(!guardado);
+    auto *aviso = hijoVisible<QMessageBox>(w, QStringLiteral("avisoError"));
+    QVERIFY(aviso);
+    QVERIFY2(aviso->text().contains(QStringLiteral("«%1»").arg(QDir::toNativeSeparators(archivo))),
+             qPrintable(aviso->text()));
+    QVERIFY2(aviso->text().contains(motivo), qPrintable(aviso->text()));
+    QVERIFY(aviso->text().startsWith(QStringLiteral("No se pudo guardar el informe en ")));
+    if (caso == QLatin1String("lleno"))
+        QCOMPARE(bytesDe(archivo), QByteArray("el informe de ayer"));
+    if (QFileInfo(carpeta).isDir())
+        QCOMPARE(sobrantes(carpeta, quedan), QStringList());
+    aviso->accept();
+    procesar();
+    QVERIFY(ventana(QStringLiteral("Informe")));
+    QCOMPARE(control<QLineEdit>(w, QStringLiteral("evaluador"))->text(), QStringLiteral("Inés"));
+    QCOMPARE(control<QLineEdit>(w, QStringLiteral("carga"))->text(), QStringLiteral("12,5"));
+    QVERIFY(QDir(carpeta).removeRecursively());
+}
+
+// "Imprimir..." lays the same report out on the printer the user chose.
+void PruebaVentanaInforme::imprimir()
+{
+    QWidget *w = abrirInforme(2, {1, 2, 0, 1});
+    QVERIFY(w);
+    QVERIFY(escribir(w, QStringLiteral("carga"), QStringLiteral("14,9")));
+    QVERIFY(pulsar(w, QStringLiteral("cb_imprimir")));
+    auto *dialogo = hijoVisible<QPrintDialog>(w, QStringLiteral("dialogoImprimir"));
+    QVERIFY(dialogo);
+    // Printed to a file, the one printer a machine without any has.
+    const QString archivo = temporal.filePath(QStringLiteral("impreso.pdf"));
+    auto *nombreArchivo = dialogo->findChild<QLineEdit *>(QStringLiteral("filename"));
+    QVERIFY(nombreArchivo);
+    nombreArchivo->setText(archivo);
+    dialogo->accept();
+    procesar();
+    QVERIFY(ventana(QStringLiteral("Informe")));
+    QString error;
+    const QStringList pdf = leerPdf(archivo, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QString diferencia = compararConPdf(textoVentana(w), pdf);
+    QVERIFY2(diferencia.isEmpty(), qPrintable(diferencia));
+    QVERIFY(pdf.contains(QStringLiteral("Frecuencia del acarreo: 1 minuto")));
+
+    // Cancelled, nothing is printed and the report stays.
+    QVERIFY(pulsar(w, QStringLiteral("cb_imprimir")));
+    dialogo = hijoVisible<QPrintDialog>(w, QStringLiteral("dialogoImprimir"));
+    QVERIFY(dialogo);
+    dialogo->reject();
+    procesar();
+    QVERIFY(ventana(QStringLiteral("Informe")));
+}
+
+QTEST_MAIN(PruebaVentanaInforme)
+#include "tst_ventanainforme.moc"
