@@ -302,8 +302,8 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion)
     if (!estudio::actual()) {
         DatosEstudio datos;
         datos.unidad = compartido::unidad_medida == 1 ? 1 : 0;
-        datos.empresa = evaluacion.campos.empresa;
-        datos.evaluador = evaluacion.campos.evaluador;
+        datos.empresa = evaluacion.informe.campos.empresa;
+        datos.evaluador = evaluacion.informe.campos.evaluador;
         estudio::abrir(std::make_unique<Estudio>(datos));
     }
     Estudio *e = estudio::actual();

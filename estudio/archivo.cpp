@@ -20,7 +20,7 @@ namespace archivo_estudio {
 namespace {
 
 // Weights are stored in pounds; a person handles at most 1000 kg.
-constexpr double kMaximoKilos = 1000;
+constexpr double kMaximoKilos = informe::kCargaMaximaKilos;
 constexpr double kMaximoLibras = kMaximoKilos / kKilosPorLibra;
 
 QString nombreArchivo(const QString &ruta)
@@ -28,7 +28,7 @@ QString nombreArchivo(const QString &ruta)
     return QDir::toNativeSeparators(ruta);
 }
 
-QJsonValue carga(const std::optional<Carga> &c)
+QJsonValue carga(const std::optional<informe::Carga> &c)
 {
     if (!c)
         return QJsonValue(QJsonValue::Null);
@@ -38,24 +38,24 @@ QJsonValue carga(const std::optional<Carga> &c)
 QJsonObject evaluacion(const EvaluacionEstudio &e)
 {
     QJsonArray respuestas;
-    for (const Respuesta &r : e.registro.respuestas) {
+    for (const Respuesta &r : e.informe.registro.respuestas) {
         respuestas.append(QJsonObject{{QStringLiteral("pregunta"), r.pregunta},
                                       {QStringLiteral("respuesta"), r.respuesta},
                                       {QStringLiteral("opcion"), r.opcion}});
     }
-    const QDateTime &m = e.registro.momento;
+    const QDateTime &m = e.informe.registro.momento;
     return QJsonObject{
-        {QStringLiteral("actividad"), e.registro.actividad},
+        {QStringLiteral("actividad"), e.informe.registro.actividad},
         {QStringLiteral("momento"), m.toOffsetFromUtc(m.offsetFromUtc()).toString(Qt::ISODateWithMs)},
         {QStringLiteral("respuestas"), respuestas},
-        {QStringLiteral("peso_resultado"), e.registro.peso_resultado},
-        {QStringLiteral("peso_sostenido"), e.registro.peso_sostenido},
-        {QStringLiteral("empresa"), e.campos.empresa},
-        {QStringLiteral("puesto"), e.campos.puesto},
-        {QStringLiteral("evaluador"), e.campos.evaluador},
-        {QStringLiteral("observaciones"), e.campos.observaciones},
-        {QStringLiteral("carga"), carga(e.carga)},
-        {QStringLiteral("carga_sostenida"), carga(e.carga_sostenida)},
+        {QStringLiteral("peso_resultado"), e.informe.registro.peso_resultado},
+        {QStringLiteral("peso_sostenido"), e.informe.registro.peso_sostenido},
+        {QStringLiteral("empresa"), e.informe.campos.empresa},
+        {QStringLiteral("puesto"), e.informe.campos.puesto},
+        {QStringLiteral("evaluador"), e.informe.campos.evaluador},
+        {QStringLiteral("observaciones"), e.informe.campos.observaciones},
+        {QStringLiteral("carga"), carga(e.informe.carga)},
+        {QStringLiteral("carga_sostenida"), carga(e.informe.sostenida)},
     };
 }
 
@@ -104,7 +104,7 @@ public:
         return x;
     }
 
-    std::optional<Carga> carga(const char *campo)
+    std::optional<informe::Carga> carga(const char *campo)
     {
         const QJsonValue v = objeto_.value(QLatin1String(campo));
         if (v.isNull() || v.isUndefined())
@@ -114,12 +114,12 @@ public:
             return std::nullopt;
         }
         Lector dentro(v.toObject(), donde_ + QStringLiteral(", «%1»").arg(QLatin1String(campo)));
-        Carga c;
+        informe::Carga c;
         c.unidad = qint16(dentro.entero("unidad", 0, 1));
         const QJsonValue valor = v.toObject().value(QStringLiteral("valor"));
         c.valor = valor.toDouble();
         if (dentro.bien()
-            && (!valor.isDouble() || !(c.valor > 0) || !(c.libras() * kKilosPorLibra <= kMaximoKilos)))
+            && (!valor.isDouble() || !(c.valor > 0) || !(informe::enKilos(c) <= informe::kCargaMaximaKilos)))
             dentro.fallar("valor", QStringLiteral("debe ser un número mayor que 0 y de 1000 kg a lo sumo"));
         if (!dentro.bien())
             error_ = dentro.error();
@@ -194,7 +194,7 @@ std::optional<EvaluacionEstudio> leerEvaluacion(const QJsonValue &valor, int n, 
     const QJsonObject objeto = valor.toObject();
     Lector lector(objeto, donde);
     EvaluacionEstudio e;
-    Registro &r = e.registro;
+    Registro &r = e.informe.registro;
     r.actividad = qint16(lector.entero("actividad", 0, 6));
     const QString momento = lector.texto("momento");
     r.momento = QDateTime::fromString(momento, Qt::ISODateWithMs);
@@ -225,13 +225,13 @@ std::optional<EvaluacionEstudio> leerEvaluacion(const QJsonValue &valor, int n, 
     }
     r.peso_resultado = lector.peso("peso_resultado");
     r.peso_sostenido = lector.peso("peso_sostenido");
-    e.campos.empresa = lector.texto("empresa");
-    e.campos.puesto = lector.texto("puesto");
-    e.campos.evaluador = lector.texto("evaluador");
-    e.campos.observaciones = lector.texto("observaciones");
-    e.carga = lector.carga("carga");
-    e.carga_sostenida = lector.carga("carga_sostenida");
-    if (lector.bien() && e.carga_sostenida && r.actividad != 4 && r.actividad != 5)
+    e.informe.campos.empresa = lector.texto("empresa");
+    e.informe.campos.puesto = lector.texto("puesto");
+    e.informe.campos.evaluador = lector.texto("evaluador");
+    e.informe.campos.observaciones = lector.texto("observaciones");
+    e.informe.carga = lector.carga("carga");
+    e.informe.sostenida = lector.carga("carga_sostenida");
+    if (lector.bien() && e.informe.sostenida && r.actividad != 4 && r.actividad != 5)
         lector.fallar("carga_sostenida", QStringLiteral("solo vale para empujar o jalar a dos manos"));
     if (!lector.bien()) {
         *error = lector.error();

@@ -3,11 +3,6 @@
 
 #include "results/textos.h"
 
-double Carga::libras() const
-{
-    return unidad == 1 ? valor / kKilosPorLibra : valor;
-}
-
 Estudio::Estudio(DatosEstudio datos, QString ruta)
     : datos_(std::move(datos)), ruta_(std::move(ruta))
 {
@@ -54,7 +49,7 @@ void Estudio::ponerUnidad(qint16 unidad)
 int Estudio::indiceDe(const Registro &registro) const
 {
     for (int i = 0; i < datos_.evaluaciones.size(); ++i) {
-        if (datos_.evaluaciones[i].registro == registro)
+        if (datos_.evaluaciones[i].informe.registro == registro)
             return i;
     }
     return -1;
@@ -62,7 +57,7 @@ int Estudio::indiceDe(const Registro &registro) const
 
 bool Estudio::agregar(const EvaluacionEstudio &evaluacion)
 {
-    if (indiceDe(evaluacion.registro) >= 0)
+    if (indiceDe(evaluacion.informe.registro) >= 0)
         return false;
     datos_.evaluaciones.append(evaluacion);
     cambiar();

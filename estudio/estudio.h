@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "informe/informe.h"
 #include "shell/registro.h"
 
 #include <QList>
@@ -16,35 +17,16 @@
 // that sets the job's risk shows, and saved so that the work survives the
 // program. Widget-free; the study window only shows it.
 
-// What the user wrote in the report about one evaluation.
-struct CamposEvaluacion {
-    QString empresa;       // "Empresa o área"
-    QString puesto;        // "Puesto o tarea"
-    QString evaluador;     // "Evaluador"
-    QString observaciones; // "Observaciones"
-
-    friend bool operator==(const CamposEvaluacion &, const CamposEvaluacion &) = default;
-};
-
-// A load measured on the job, in the unit it was typed in.
-struct Carga {
-    double valor = 0;  // more than 0, at most 1000 kg
-    qint16 unidad = 0; // 0 Libras, 1 Kilogramos
-
-    double libras() const;
-    friend bool operator==(const Carga &, const Carga &) = default;
-};
-
+// One evaluation of the study: its report as it was added.
 struct EvaluacionEstudio {
-    Registro registro; // as added, or as the file holds it
-    CamposEvaluacion campos;
-    std::optional<Carga> carga;           // the real load; the initial force for push and pull
-    std::optional<Carga> carga_sostenida; // two-hand push and pull only
+    informe::Informe informe; // as added, or as the file holds it
 
     // What the built-in tables give for the recorded answers, where it
     // differs from what the file holds: one sentence each, empty when all
     // agrees. Never stored; found again on every opening.
     QStringList diferencias;
+
+    const Registro &registro() const { return informe.registro; }
 
     friend bool operator==(const EvaluacionEstudio &, const EvaluacionEstudio &) = default;
 };

@@ -39,11 +39,11 @@ QVariant ModeloEstudio::data(const QModelIndex &indice, int rol) const
     if (rol == kRolOrden) {
         switch (indice.column()) {
         case Fecha:
-            return e.registro.momento;
+            return e.informe.registro.momento;
         case Recomendado:
-            return e.registro.peso_resultado;
+            return e.informe.registro.peso_resultado;
         case Carga:
-            return e.carga ? e.carga->libras() : -1.0;
+            return e.informe.carga ? informe::enLibras(*e.informe.carga) : -1.0;
         case Indice:
         case Resultado:
             return resumen::indice(e).value_or(-1.0);
@@ -63,7 +63,7 @@ QVariant ModeloEstudio::data(const QModelIndex &indice, int rol) const
     case Actividad:
         return resumen::actividad(e);
     case Puesto:
-        return e.campos.puesto;
+        return e.informe.campos.puesto;
     case Respuestas:
         return resumen::respuestas(e);
     case Recomendado:

@@ -11,7 +11,7 @@ namespace {
 
 bool dosFuerzas(const EvaluacionEstudio &e)
 {
-    return e.registro.actividad == 4 || e.registro.actividad == 5;
+    return e.informe.registro.actividad == 4 || e.informe.registro.actividad == 5;
 }
 
 double enUnidad(double libras, qint16 unidad)
@@ -24,17 +24,11 @@ QString peso(double libras, qint16 unidad)
     return formatoNumero(enUnidad(libras, unidad)) + u' ' + nombreUnidad(unidad);
 }
 
-std::optional<double> indiceDe(const std::optional<Carga> &carga, double recomendado)
+std::optional<double> indiceDe(const std::optional<informe::Carga> &carga, double recomendado)
 {
     if (!carga || !(recomendado > 0))
         return std::nullopt;
-    return carga->libras() / recomendado;
-}
-
-// The index as the report writes it: two decimals.
-QString dosDecimales(double x)
-{
-    return QString::number(x, 'f', 2);
+    return informe::enLibras(*carga) / recomendado;
 }
 
 // A number for a spreadsheet: F's rounding, a "0" before a bare point and
@@ -63,10 +57,10 @@ QString campoCsv(const QString &campo)
 
 std::optional<double> indice(const EvaluacionEstudio &e)
 {
-    const std::optional<double> inicial = indiceDe(e.carga, e.registro.peso_resultado);
+    const std::optional<double> inicial = indiceDe(e.informe.carga, e.informe.registro.peso_resultado);
     if (!dosFuerzas(e))
         return inicial;
-    const std::optional<double> sostenido = indiceDe(e.carga_sostenida, e.registro.peso_sostenido);
+    const std::optional<double> sostenido = indiceDe(e.informe.sostenida, e.informe.registro.peso_sostenido);
     if (inicial && sostenido)
         return std::max(*inicial, *sostenido);
     return inicial ? inicial : sostenido;
@@ -88,68 +82,95 @@ int mayorIndice(const QList<EvaluacionEstudio> &evaluaciones)
 
 QString fecha(const EvaluacionEstudio &e)
 {
-    return e.registro.momento.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    return e.informe.registro.momento.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
 }
 
 QString actividad(const EvaluacionEstudio &e)
 {
-    return tituloActividad(e.registro.actividad);
+    return tituloActividad(e.informe.registro.actividad);
 }
 
 QString respuestas(const EvaluacionEstudio &e)
 {
     QStringList r;
-    for (const Respuesta &x : e.registro.respuestas)
+    for (const Respuesta &x : e.informe.registro.respuestas)
         r << x.respuesta.trimmed();
     return r.join(QStringLiteral("; "));
 }
 
 QString recomendado(const EvaluacionEstudio &e, qint16 unidad)
 {
-    if (e.registro.peso_resultado == -1)
-        return textoResultado(e.registro.actividad, -1, 0, unidad);
+    if (e.informe.registro.peso_resultado == -1)
+        return textoResultado(e.informe.registro.actividad, -1, 0, unidad);
     if (dosFuerzas(e))
         return QStringLiteral("Inicial %1; sostenida %2")
-            .arg(peso(e.registro.peso_resultado, unidad), peso(e.registro.peso_sostenido, unidad));
-    return peso(e.registro.peso_resultado, unidad);
+            .arg(peso(e.informe.registro.peso_resultado, unidad), peso(e.informe.registro.peso_sostenido, unidad));
+    return peso(e.informe.registro.peso_resultado, unidad);
 }
 
 QString cargaReal(const EvaluacionEstudio &e, qint16 unidad)
 {
-    if (dosFuerzas(e) && (e.carga || e.carga_sostenida)) {
-        const auto fuerza = [unidad](const std::optional<Carga> &c) {
-            return c ? peso(c->libras(), unidad) : QStringLiteral("sin medir");
+    if (dosFuerzas(e) && (e.informe.carga || e.informe.sostenida)) {
+        const auto fuerza = [unidad](const std::optional<informe::Carga> &c) {
+            return c ? peso(informe::enLibras(*c), unidad) : QStringLiteral("sin medir");
         };
-        return QStringLiteral("Inicial %1; sostenida %2").arg(fuerza(e.carga), fuerza(e.carga_sostenida));
+        return QStringLiteral("Inicial %1; sostenida %2").arg(fuerza(e.informe.carga), fuerza(e.informe.sostenida));
     }
-    return e.carga ? peso(e.carga->libras(), unidad) : QString();
+    return e.informe.carga ? peso(informe::enLibras(*e.informe.carga), unidad) : QString();
 }
+
+namespace {
+
+// Each force against its value, as the report compares them.
+std::optional<informe::Comparacion> comparacion(const std::optional<informe::Carga> &carga, double recomendado)
+{
+    return carga && recomendado > 0 ? informe::comparar(*carga, recomendado) : std::nullopt;
+}
+
+} // namespace
 
 QString textoIndice(const EvaluacionEstudio &e)
 {
-    if (!dosFuerzas(e)) {
-        const std::optional<double> x = indice(e);
-        return x ? dosDecimales(*x) : QString();
-    }
-    const std::optional<double> inicial = indiceDe(e.carga, e.registro.peso_resultado);
-    const std::optional<double> sostenido = indiceDe(e.carga_sostenida, e.registro.peso_sostenido);
+    const Registro &r = e.informe.registro;
+    const auto inicial = comparacion(e.informe.carga, r.peso_resultado);
+    if (!dosFuerzas(e))
+        return inicial ? inicial->indice : QString();
+    const auto sostenido = comparacion(e.informe.sostenida, r.peso_sostenido);
     if (!inicial && !sostenido)
         return QString();
-    const auto texto = [](const std::optional<double> &x) {
-        return x ? dosDecimales(*x) : QStringLiteral("—");
+    const auto texto = [](const std::optional<informe::Comparacion> &c) {
+        return c ? c->indice : QStringLiteral("sin medir");
     };
     return QStringLiteral("Inicial %1; sostenida %2").arg(texto(inicial), texto(sostenido));
 }
 
 QString veredicto(const EvaluacionEstudio &e)
 {
-    const std::optional<double> x = indice(e);
-    if (!x)
+    const Registro &r = e.informe.registro;
+    const auto inicial = comparacion(e.informe.carga, r.peso_resultado);
+    const auto sostenido = dosFuerzas(e) ? comparacion(e.informe.sostenida, r.peso_sostenido) : std::nullopt;
+    if (!inicial && !sostenido)
         return QString();
-    // The index as written decides, so that "1.00" never reads as above.
-    return dosDecimales(*x).toDouble() <= 1.0 ? QStringLiteral("Dentro del valor recomendado")
-                                              : QStringLiteral("Supera el valor recomendado");
+    const bool dentro = (!inicial || inicial->dentro) && (!sostenido || sostenido->dentro);
+    return dentro ? QStringLiteral("Dentro del valor recomendado") : QStringLiteral("Supera el valor recomendado");
 }
+
+namespace {
+
+// The larger index with the report's two decimals.
+QString indiceMayorTexto(const EvaluacionEstudio &e)
+{
+    const Registro &r = e.informe.registro;
+    const auto inicial = comparacion(e.informe.carga, r.peso_resultado);
+    const auto sostenido = dosFuerzas(e) ? comparacion(e.informe.sostenida, r.peso_sostenido) : std::nullopt;
+    if (inicial && sostenido)
+        return indiceDe(e.informe.carga, r.peso_resultado) >= indiceDe(e.informe.sostenida, r.peso_sostenido)
+                   ? inicial->indice
+                   : sostenido->indice;
+    return inicial ? inicial->indice : sostenido ? sostenido->indice : QString();
+}
+
+} // namespace
 
 QStringList cabeceraCsv()
 {
@@ -183,12 +204,12 @@ QByteArray csv(const DatosEstudio &datos)
     fila(cabeceraCsv());
     for (int i = 0; i < datos.evaluaciones.size(); ++i) {
         const EvaluacionEstudio &e = datos.evaluaciones[i];
-        const Registro &r = e.registro;
+        const Registro &r = e.informe.registro;
         const auto numero = [u](double libras) {
             return libras > 0 ? numeroCsv(enUnidad(libras, u)) : QString();
         };
-        const auto carga = [u](const std::optional<Carga> &c) {
-            return c ? numeroCsv(enUnidad(c->libras(), u)) : QString();
+        const auto carga = [u](const std::optional<informe::Carga> &c) {
+            return c ? numeroCsv(enUnidad(informe::enLibras(*c), u)) : QString();
         };
         const std::optional<double> x = indice(e);
         QStringList nota;
@@ -197,10 +218,10 @@ QByteArray csv(const DatosEstudio &datos)
         if (!e.diferencias.isEmpty())
             nota << QStringLiteral("Valores guardados distintos de las tablas");
         fila({r.momento.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-              actividad(e), e.campos.empresa, e.campos.puesto, e.campos.evaluador, respuestas(e),
+              actividad(e), e.informe.campos.empresa, e.informe.campos.puesto, e.informe.campos.evaluador, respuestas(e),
               nombreUnidad(u), numero(r.peso_resultado),
-              dosFuerzas(e) ? numero(r.peso_sostenido) : QString(), carga(e.carga),
-              carga(e.carga_sostenida), x ? dosDecimales(*x) : QString(), veredicto(e),
+              dosFuerzas(e) ? numero(r.peso_sostenido) : QString(), carga(e.informe.carga),
+              carga(e.informe.sostenida), x ? indiceMayorTexto(e) : QString(), veredicto(e),
               nota.join(QStringLiteral("; "))});
     }
     return "\xEF\xBB\xBF" + filas.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
@@ -212,11 +233,11 @@ QString textoMayorIndice(const QList<EvaluacionEstudio> &evaluaciones)
     if (mayor < 0)
         return QStringLiteral("Ninguna evaluación tiene carga real: no hay índice que comparar.");
     const EvaluacionEstudio &e = evaluaciones[mayor];
-    const QString puesto = e.campos.puesto.trimmed().isEmpty()
+    const QString puesto = e.informe.campos.puesto.trimmed().isEmpty()
                                ? QString()
-                               : QStringLiteral(" («%1»)").arg(e.campos.puesto.trimmed());
+                               : QStringLiteral(" («%1»)").arg(e.informe.campos.puesto.trimmed());
     return QStringLiteral("Tarea de mayor índice: %1%2, índice %3. %4.")
-        .arg(actividad(e), puesto, dosDecimales(*indice(e)), veredicto(e));
+        .arg(actividad(e), puesto, indiceMayorTexto(e), veredicto(e));
 }
 
 QString htmlResumen(const DatosEstudio &datos)
@@ -255,7 +276,7 @@ QString htmlResumen(const DatosEstudio &datos)
         if (!e.diferencias.isEmpty())
             nota << QStringLiteral("Valores guardados distintos de las tablas");
         h += QStringLiteral("<tr>");
-        for (const QString &c : {fecha(e), actividad(e), e.campos.puesto, recomendado(e, datos.unidad),
+        for (const QString &c : {fecha(e), actividad(e), e.informe.campos.puesto, recomendado(e, datos.unidad),
                                  cargaReal(e, datos.unidad), textoIndice(e), veredicto(e),
                                  nota.join(QStringLiteral("; "))})
             h += QStringLiteral("<td>%1</td>").arg(esc(c));

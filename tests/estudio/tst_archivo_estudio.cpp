@@ -50,8 +50,8 @@ EvaluacionEstudio evaluacionDe(qint16 actividad, const QList<qint16> &opciones)
     EvaluacionEstudio e;
     const std::optional<Registro> r = evaluacion::reconstruir(actividad, opciones);
     if (r)
-        e.registro = *r;
-    e.registro.momento = QDateTime(QDate(2026, 12, 22), QTime(10, 41, 7, 250)).addSecs(60 * actividad);
+        e.informe.registro = *r;
+    e.informe.registro.momento = QDateTime(QDate(2026, 12, 22), QTime(10, 41, 7, 250)).addSecs(60 * actividad);
     return e;
 }
 
@@ -69,12 +69,12 @@ DatosEstudio ejemplo()
         if (!opciones.isEmpty())
             opciones.last() = 1;
         EvaluacionEstudio e = evaluacionDe(a, opciones);
-        e.campos.puesto = QStringLiteral("Tarea %1, \"caja\" grande").arg(a);
-        e.campos.observaciones = QStringLiteral("Línea uno,\nlínea dos");
+        e.informe.campos.puesto = QStringLiteral("Tarea %1, \"caja\" grande").arg(a);
+        e.informe.campos.observaciones = QStringLiteral("Línea uno,\nlínea dos");
         if (a % 2 == 0)
-            e.carga = Carga{12.5, 1};
+            e.informe.carga = informe::Carga{12.5, 1};
         if (a == 4)
-            e.carga_sostenida = Carga{30, 0};
+            e.informe.sostenida = informe::Carga{30, 0};
         d.evaluaciones.append(e);
     }
     return d;
@@ -142,7 +142,7 @@ void TstArchivoEstudio::idaYVuelta()
 {
     const DatosEstudio datos = ejemplo();
     for (const EvaluacionEstudio &e : datos.evaluaciones)
-        QVERIFY(!e.registro.respuestas.isEmpty());
+        QVERIFY(!e.informe.registro.respuestas.isEmpty());
     const QString ruta = dir.filePath(QStringLiteral("ida y vuelta ñ.quilmar"));
     QCOMPARE(archivo_estudio::guardar(ruta, datos), QString());
     const auto leido = archivo_estudio::leer(ruta);
@@ -166,11 +166,11 @@ void TstArchivoEstudio::agregarUnaVez()
     QVERIFY(!estudio.modificado());
     const EvaluacionEstudio a = evaluacionDe(3, {2, 1});
     EvaluacionEstudio b = evaluacionDe(3, {2, 1});
-    b.registro.momento = b.registro.momento.addSecs(5);
+    b.informe.registro.momento = b.informe.registro.momento.addSecs(5);
     QVERIFY(estudio.agregar(a));
     QVERIFY(estudio.modificado());
     EvaluacionEstudio otraVez = a;
-    otraVez.carga = Carga{3, 0}; // the same evaluation with a load typed since
+    otraVez.informe.carga = informe::Carga{3, 0}; // the same evaluation with a load typed since
     QVERIFY(!estudio.agregar(otraVez));
     QVERIFY(estudio.agregar(b)); // the same answers another time: another evaluation
     QCOMPARE(estudio.evaluaciones().size(), 2);
@@ -204,8 +204,8 @@ void TstArchivoEstudio::valoresQueNoSonDeLasTablas()
     const DatosEstudio &d = std::get<DatosEstudio>(leido);
     const EvaluacionEstudio &e = d.evaluaciones[0];
     // Kept as stored, and said to differ.
-    QCOMPARE(e.registro.peso_resultado, campo == u"peso_resultado" ? valor.toDouble()
-                                                                   : ejemplo().evaluaciones[0].registro.peso_resultado);
+    QCOMPARE(e.informe.registro.peso_resultado, campo == u"peso_resultado" ? valor.toDouble()
+                                                                   : ejemplo().evaluaciones[0].informe.registro.peso_resultado);
     QCOMPARE(e.diferencias.size(), 1);
     QVERIFY2(e.diferencias[0].contains(diferencia), qPrintable(e.diferencias[0]));
     for (int i = 1; i < d.evaluaciones.size(); ++i)
@@ -215,7 +215,7 @@ void TstArchivoEstudio::valoresQueNoSonDeLasTablas()
     const auto editado = archivo_estudio::deJson(conRespuesta(QStringLiteral("respuesta"), QStringLiteral("otra")));
     QVERIFY(std::holds_alternative<DatosEstudio>(editado));
     const EvaluacionEstudio &x = std::get<DatosEstudio>(editado).evaluaciones[0];
-    QCOMPARE(x.registro.respuestas[0].respuesta, QStringLiteral("otra"));
+    QCOMPARE(x.informe.registro.respuestas[0].respuesta, QStringLiteral("otra"));
     QCOMPARE(x.diferencias.size(), 1);
     QVERIFY(x.diferencias[0].startsWith(QStringLiteral("La respuesta 1 guardada («otra»)")));
 }
@@ -385,19 +385,19 @@ void TstArchivoEstudio::csvLeidoDeVuelta()
         const QStringList fila = filas[i + 1].toVariant().toStringList();
         QCOMPARE(fila.size(), cabecera.size());
         const EvaluacionEstudio &e = datos.evaluaciones[i];
-        QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Puesto o tarea"))], e.campos.puesto);
+        QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Puesto o tarea"))], e.informe.campos.puesto);
         QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Actividad"))], resumen::actividad(e));
         QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Unidad"))], QStringLiteral("Kilogramos"));
         const QString valor = fila[cabecera.indexOf(QStringLiteral("Valor recomendado"))];
-        if (e.registro.peso_resultado > 0) {
+        if (e.informe.registro.peso_resultado > 0) {
             bool numero = false;
-            QVERIFY2(qAbs(valor.toDouble(&numero) - e.registro.peso_resultado * 0.453) < 0.006, qPrintable(valor));
+            QVERIFY2(qAbs(valor.toDouble(&numero) - e.informe.registro.peso_resultado * 0.453) < 0.006, qPrintable(valor));
             QVERIFY(numero);
         } else {
             QVERIFY(valor.isEmpty());
         }
         const QString carga = fila[cabecera.indexOf(QStringLiteral("Carga real"))];
-        QCOMPARE(carga, e.carga ? QStringLiteral("12.5") : QString());
+        QCOMPARE(carga, e.informe.carga ? QStringLiteral("12.5") : QString());
         const QString indice = fila[cabecera.indexOf(QStringLiteral("Índice"))];
         const std::optional<double> x = resumen::indice(e);
         QCOMPARE(indice, x ? QString::number(*x, 'f', 2) : QString());
@@ -448,9 +448,9 @@ void TstArchivoEstudio::mutaciones()
         ++aceptados;
         const DatosEstudio &d = std::get<DatosEstudio>(leido);
         for (const EvaluacionEstudio &e : d.evaluaciones) {
-            QVERIFY(e.registro.actividad >= 0 && e.registro.actividad <= 6);
-            QCOMPARE(e.registro.respuestas.size(), evaluacion::pasos(e.registro.actividad));
-            QVERIFY(e.registro.momento.isValid());
+            QVERIFY(e.informe.registro.actividad >= 0 && e.informe.registro.actividad <= 6);
+            QCOMPARE(e.informe.registro.respuestas.size(), evaluacion::pasos(e.informe.registro.actividad));
+            QVERIFY(e.informe.registro.momento.isValid());
         }
         // What was accepted is written and read back the same.
         const auto otraVez = archivo_estudio::deJson(archivo_estudio::aJson(d));

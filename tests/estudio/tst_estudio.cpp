@@ -124,8 +124,8 @@ bool TstEstudio::evaluarYAgregar(const Paso &p)
     if (!resultados)
         return false;
     EvaluacionEstudio e;
-    e.registro = compartido::registro;
-    e.campos.puesto = QStringLiteral("Puesto %1, «línea»").arg(p.actividad);
+    e.informe.registro = compartido::registro;
+    e.informe.campos.puesto = QStringLiteral("Puesto %1, «línea»").arg(p.actividad);
     dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
     return acciones::agregar(resultados, e);
 }
@@ -252,7 +252,7 @@ void TstEstudio::agregarUnaVez()
     QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
     QWidget *resultados = ventana(QStringLiteral("Respuestas"));
     EvaluacionEstudio e;
-    e.registro = compartido::registro;
+    e.informe.registro = compartido::registro;
     dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
     QVERIFY(!acciones::agregar(resultados, e));
     QCOMPARE(dialogos::vistos(), (QStringList{QStringLiteral("aviso_agregar: La evaluación se añadió al estudio; ahora tiene 1 evaluación."),
@@ -266,15 +266,15 @@ void TstEstudio::ordenYMayorIndice()
     DatosEstudio d;
     for (int i = 0; i < 3; ++i) {
         EvaluacionEstudio e;
-        e.registro.actividad = 3;
-        e.registro.respuestas = {{QStringLiteral("p"), QStringLiteral("r"), 0}, {QStringLiteral("q"), QStringLiteral("s"), 0}};
-        e.registro.peso_resultado = 20;
-        e.registro.momento = QDateTime(QDate(2026, 12, 22), QTime(9, i));
-        e.campos.puesto = QStringLiteral("Tarea %1").arg(i);
+        e.informe.registro.actividad = 3;
+        e.informe.registro.respuestas = {{QStringLiteral("p"), QStringLiteral("r"), 0}, {QStringLiteral("q"), QStringLiteral("s"), 0}};
+        e.informe.registro.peso_resultado = 20;
+        e.informe.registro.momento = QDateTime(QDate(2026, 12, 22), QTime(9, i));
+        e.informe.campos.puesto = QStringLiteral("Tarea %1").arg(i);
         d.evaluaciones << e;
     }
-    d.evaluaciones[0].carga = Carga{10, 0}; // 0.50
-    d.evaluaciones[1].carga = Carga{30, 0}; // 1.50
+    d.evaluaciones[0].informe.carga = informe::Carga{10, 0}; // 0.50
+    d.evaluaciones[1].informe.carga = informe::Carga{30, 0}; // 1.50
     estudio::abrir(std::make_unique<Estudio>(d));
     ventanas::mostrarMenu();
     QWidget *w = verEstudio();
