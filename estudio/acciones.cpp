@@ -5,12 +5,14 @@
 #include "estudio/estudio.h"
 #include "estudio/resumen.h"
 #include "estudio/ventanaestudio.h"
+#include "informe/ventanainforme.h"
 #include "shell/compartido.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -319,6 +321,26 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion)
     caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     caja.exec();
     return agregada;
+}
+
+void ponerBotonAgregar(VentanaInforme *ventana)
+{
+    QPushButton *boton = ventana->agregarBoton(QStringLiteral("&Añadir al estudio"), QStringLiteral("cb_agregar"));
+    QObject::connect(boton, &QPushButton::clicked, ventana, [ventana] {
+        // A load typed wrong is not left out silently: it is put right first.
+        for (QLabel *error : ventana->findChildren<QLabel *>()) {
+            if (error->objectName().endsWith(QLatin1String("_error")) && error->isVisibleTo(ventana)
+                && !error->text().isEmpty()) {
+                avisar(ventana, QStringLiteral("La carga real no es válida: %1 Corríjala o bórrela antes de "
+                                               "añadir la evaluación al estudio.")
+                                    .arg(error->text()));
+                return;
+            }
+        }
+        EvaluacionEstudio e;
+        e.informe = ventana->informeActual();
+        agregar(ventana, e);
+    });
 }
 
 } // namespace acciones

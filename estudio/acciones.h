@@ -7,6 +7,7 @@
 
 class QMenuBar;
 class QWidget;
+class VentanaInforme;
 struct EvaluacionEstudio;
 
 // What the user does with studies, from the activity menu's menu bar, the
@@ -39,6 +40,9 @@ void acercaDe(QWidget *padre);
 // Adds an evaluation to the open study, to a new one when none is open;
 // says so when it is already there. True when added.
 bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion);
+
+// Gives a report window its "&Añadir al estudio" button.
+void ponerBotonAgregar(VentanaInforme *ventana);
 
 // The caption of the program's study dialogs.
 QString tituloDialogos();

@@ -6,6 +6,8 @@
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
 #include "estudio/resumen.h"
+#include "informe/pdf.h"
+#include "informe/ventanainforme.h"
 #include "results/textos.h"
 
 #include <QComboBox>
@@ -192,11 +194,24 @@ void VentanaEstudio::alQuitar()
 
 void VentanaEstudio::alVerInforme()
 {
+    const int i = seleccionada();
+    if (i < 0 || !estudio_)
+        return;
+    (new VentanaInforme(estudio_->evaluaciones()[i].informe, estudio_->datos().unidad, this, true))->show();
 }
 
+// The summary page, then every evaluation's report on pages of its own,
+// in the table's order.
 QString VentanaEstudio::html() const
 {
-    return estudio_ ? resumen::htmlResumen(estudio_->datos()) : QString();
+    if (!estudio_)
+        return {};
+    QString h = resumen::htmlResumen(estudio_->datos());
+    for (int fila = 0; fila < orden_->rowCount(); ++fila) {
+        const EvaluacionEstudio &e = estudio_->evaluaciones()[orden_->evaluacionDe(fila)];
+        h += QStringLiteral("<div style=\"page-break-before: always\">%1</div>").arg(informe::html(e.informe));
+    }
+    return h;
 }
 
 void VentanaEstudio::alImprimir()
@@ -207,6 +222,7 @@ void VentanaEstudio::alImprimir()
     if (dialogo.exec() != QDialog::Accepted)
         return;
     QTextDocument documento;
+    documento.setDefaultFont(informe::fuenteInforme());
     documento.setHtml(html());
     documento.print(&impresora);
 }
@@ -234,6 +250,7 @@ void VentanaEstudio::alGuardarPdf()
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setResolution(300);
         QTextDocument documento;
+        documento.setDefaultFont(informe::fuenteInforme());
         documento.setHtml(contenido);
         documento.print(&pdf);
         return true;

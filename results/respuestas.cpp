@@ -108,7 +108,9 @@ void Respuestas::alPedirInforme()
     informe::Informe nuevo;
     nuevo.registro = compartido::registro;
     nuevo.campos = informe::ultimos_campos;
-    (new VentanaInforme(nuevo, compartido::unidad_medida, this))->show();
+    auto *ventana = new VentanaInforme(nuevo, compartido::unidad_medida, this);
+    acciones::ponerBotonAgregar(ventana);
+    ventana->show();
 }
 
 void Respuestas::alRegresar()

@@ -7,6 +7,7 @@
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
 #include "estudio/resumen.h"
+#include "informe/informe.h"
 #include "shell/compartido.h"
 #include "shell/controles.h"
 #include "shell/pdemater.h"
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QTest>
 
 using namespace apoyo;
@@ -33,13 +35,15 @@ namespace {
 struct Paso {
     int actividad;
     QList<int> opciones;
+    QString carga;     // typed as the real load, empty for none
+    QString sostenida; // the sustained force measured (two-hand push and pull)
 };
 
 const QList<Paso> kEvaluaciones = {
-    {3, {2, 1, 1}},          // one-hand carry, kilograms
-    {4, {1, 2, 0, 0}},       // two-hand push
-    {1, {1, 0, 1, 2, 0, 1}}, // one-hand lift: the menu is unloaded meanwhile
-    {0, {3, 4, 1, 0}},       // two-hand lift
+    {3, {2, 1, 1}, QStringLiteral("12,5"), {}},          // one-hand carry, kilograms
+    {4, {1, 2, 0, 0}, QStringLiteral("30"), QStringLiteral("25.5")}, // two-hand push
+    {1, {1, 0, 1, 2, 0, 1}, {}, {}},                      // one-hand lift: the menu is unloaded meanwhile
+    {0, {3, 4, 1, 0}, QStringLiteral("40"), {}},          // two-hand lift
 };
 
 QAction *accion(const QString &nombre)
@@ -63,6 +67,28 @@ QStringList tabla(QWidget *ventana)
         filas << celdas.join(u'|');
     }
     return filas;
+}
+
+// The text of the report of every row of the study window, opened from it
+// read-only and closed again.
+QStringList informes(QWidget *ventana)
+{
+    QStringList textos;
+    auto *vista = control<QTableView>(ventana, QStringLiteral("tabla"));
+    for (int f = 0; vista && f < vista->model()->rowCount(); ++f) {
+        vista->selectRow(f);
+        if (!pulsar(ventana, QStringLiteral("cb_informe")))
+            return {QStringLiteral("<cannot open report %1>").arg(f)};
+        QWidget *informe = apoyo::ventana(QStringLiteral("Informe"));
+        auto *texto = control<QTextBrowser>(informe, QStringLiteral("texto_informe"));
+        auto *puesto = control<QLineEdit>(informe, QStringLiteral("puesto"));
+        if (!texto || !puesto || !puesto->isReadOnly() || control<QWidget>(informe, QStringLiteral("cb_agregar")))
+            return {QStringLiteral("<report %1 not read-only>").arg(f)};
+        textos << texto->toPlainText();
+        if (!pulsar(informe, QStringLiteral("cb_cerrar")))
+            return {QStringLiteral("<cannot close report %1>").arg(f)};
+    }
+    return textos;
 }
 
 } // namespace
@@ -105,6 +131,7 @@ void TstEstudio::init()
 {
     PruebaDeVentanas::init();
     estudio::abrir(nullptr);
+    informe::ultimos_campos = {};
     dialogos::vistos();
 }
 
@@ -121,13 +148,32 @@ bool TstEstudio::evaluarYAgregar(const Paso &p)
     if (!asistente || !responder(asistente, p.opciones))
         return false;
     QWidget *resultados = ventana(QStringLiteral("Respuestas"));
-    if (!resultados)
+    if (!resultados || !pulsar(resultados, QStringLiteral("cb_informe")))
         return false;
-    EvaluacionEstudio e;
-    e.informe.registro = compartido::registro;
-    e.informe.campos.puesto = QStringLiteral("Puesto %1, «línea»").arg(p.actividad);
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    if (!informe || !QTest::qWaitForWindowExposed(informe))
+        return false;
+    const auto escribir = [informe](const QString &campo, const QString &texto) {
+        auto *edicion = control<QLineEdit>(informe, campo);
+        if (!edicion)
+            return false;
+        edicion->clear();
+        QTest::keyClicks(edicion, texto);
+        return true;
+    };
+    if (!escribir(QStringLiteral("puesto"), QStringLiteral("Puesto %1, \"linea\"").arg(p.actividad))
+        || (!p.carga.isEmpty() && !escribir(QStringLiteral("carga"), p.carga))
+        || (!p.sostenida.isEmpty() && !escribir(QStringLiteral("sostenida"), p.sostenida)))
+        return false;
+    const qsizetype antes = estudio::actual() ? estudio::actual()->evaluaciones().size() : 0;
     dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
-    return acciones::agregar(resultados, e);
+    if (!pulsar(informe, QStringLiteral("cb_agregar")))
+        return false;
+    if (!QTest::qWaitFor([] { return dialogos::pendientes() == 0; }))
+        return false;
+    if (!estudio::actual() || estudio::actual()->evaluaciones().size() != antes + 1)
+        return false;
+    return pulsar(informe, QStringLiteral("cb_cerrar")) && !ventana(QStringLiteral("Informe"));
 }
 
 bool TstEstudio::volverAlMenu()
@@ -217,6 +263,13 @@ void TstEstudio::estudioGuardadoYReabierto()
     QCOMPARE(estudio::actual()->datos().nombre, QStringLiteral("Almacen norte"));
     const QStringList antes = tabla(ventanaEstudio);
     QCOMPARE(antes.size(), kEvaluaciones.size());
+    // Worst first: 12.5 kg carried with one hand where 4.17 kg are recommended.
+    QVERIFY2(antes[0].contains(QStringLiteral("|4.17 Kilogramos|12.5 Kilogramos|3.00|Supera el valor recomendado|Mayor índice del estudio")),
+             qPrintable(antes.join(u'\n')));
+    QVERIFY(antes[3].contains(QStringLiteral("Puesto 1"))); // no load, no index: last
+    const QStringList textos = informes(ventanaEstudio);
+    QCOMPARE(textos.size(), kEvaluaciones.size());
+    QVERIFY2(textos.join(u'\n').contains(QStringLiteral("Fuerza sostenida medida")), qPrintable(textos.join(u'\n')));
     QVERIFY(pulsar(ventanaEstudio, QStringLiteral("cb_cerrar")));
     const DatosEstudio datos = estudio::actual()->datos();
 
@@ -243,18 +296,23 @@ void TstEstudio::estudioGuardadoYReabierto()
     QWidget *otraVez = ventana(QStringLiteral("Estudio"));
     QVERIFY(otraVez);
     QCOMPARE(tabla(otraVez), antes);
+    QCOMPARE(informes(otraVez), textos);
     QCOMPARE(control<QLineEdit>(otraVez, QStringLiteral("nombre"))->text(), QStringLiteral("Almacen norte"));
     QVERIFY(dialogos::vistos().isEmpty()); // no value disagrees with the tables
 }
 
+// Pressed again, in the same report or in another report of the same
+// results, "Añadir al estudio" says the evaluation is already there.
 void TstEstudio::agregarUnaVez()
 {
     QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
-    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
-    EvaluacionEstudio e;
-    e.informe.registro = compartido::registro;
+    QVERIFY(pulsar(ventana(QStringLiteral("Respuestas")), QStringLiteral("cb_informe")));
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    QVERIFY(informe);
     dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
-    QVERIFY(!acciones::agregar(resultados, e));
+    QVERIFY(pulsar(informe, QStringLiteral("cb_agregar")));
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    QVERIFY(pulsar(informe, QStringLiteral("cb_cerrar")));
     QCOMPARE(dialogos::vistos(), (QStringList{QStringLiteral("aviso_agregar: La evaluación se añadió al estudio; ahora tiene 1 evaluación."),
                                               QStringLiteral("aviso_agregar: Esta evaluación ya está en el estudio.")}));
     QCOMPARE(estudio::actual()->evaluaciones().size(), 1);
