@@ -23,6 +23,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
@@ -118,7 +119,6 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabla_->setWordWrap(true);
     tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    tabla_->horizontalHeader()->setStretchLastSection(true);
     tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     auto *rotuloTabla = new QLabel(QStringLiteral("Eva&luaciones, la de mayor índice primero:"), this);
     rotuloTabla->setBuddy(tabla_);
@@ -161,10 +161,17 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     atajo->setShortcut(QKeySequence::Undo);
     addAction(atajo);
 
-    tabla_->resizeColumnsToContents();
-    for (int c = 0; c < orden_->columnCount(); ++c)
-        tabla_->setColumnWidth(c, std::min(tabla_->columnWidth(c), 260));
-    resize(1100, 560);
+    // Every column in sight on a common screen; long texts wrap.
+    // The figures keep their width; the texts share what is left.
+    static constexpr int kAnchos[ModeloEstudio::Columnas] = {110, 0, 0, 0, 140, 110, 95, 0, 0};
+    for (int c = 0; c < ModeloEstudio::Columnas; ++c) {
+        if (kAnchos[c] > 0)
+            tabla_->setColumnWidth(c, kAnchos[c]);
+        else
+            tabla_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+    }
+    const QRect pantalla = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+    resize(std::min(pantalla.width() * 95 / 100, 1500), std::min(pantalla.height() * 85 / 100, 700));
     mostrar();
 }
 
