@@ -175,6 +175,17 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     mostrar();
 }
 
+// The table and its models go with the window's base class, and say so as
+// they go: by then this window is no longer there to hear it.
+VentanaEstudio::~VentanaEstudio()
+{
+    disconnect(tabla_->selectionModel(), nullptr, this, nullptr);
+    disconnect(orden_, nullptr, this, nullptr);
+    disconnect(deshacer_, nullptr, this, nullptr);
+    if (estudio_)
+        disconnect(estudio_, nullptr, this, nullptr);
+}
+
 int VentanaEstudio::seleccionada() const
 {
     const QModelIndexList filas = tabla_->selectionModel()->selectedRows();

@@ -22,6 +22,7 @@ class VentanaEstudio : public QDialog
 
 public:
     VentanaEstudio(Estudio *estudio, QWidget *padre);
+    ~VentanaEstudio() override;
 
 private:
     void mostrar();
