@@ -64,6 +64,7 @@ void avisar(QWidget *padre, const QString &mensaje)
     caja.setObjectName(QStringLiteral("aviso_estudio"));
     caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     caja.exec();
+    padre->window()->activateWindow();
 }
 
 // A file name made from the study's name, without what a file name
@@ -185,6 +186,7 @@ bool guardarCambios(QWidget *padre)
     caja.setDefaultButton(si);
     caja.setEscapeButton(cancelar);
     caja.exec();
+    padre->window()->activateWindow();
     if (caja.clickedButton() == si)
         return guardar(padre);
     return caja.clickedButton() == no;
@@ -320,6 +322,8 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion)
     caja.setObjectName(QStringLiteral("aviso_agregar"));
     caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     caja.exec();
+    // The input back to the report, whatever the desktop picks.
+    padre->window()->activateWindow();
     return agregada;
 }
 
