@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QTest>
@@ -116,6 +117,8 @@ private slots:
     void archivoMaloNoCambiaElEstudio_data();
     void archivoMaloNoCambiaElEstudio();
     void exportarCsv();
+    void pdfDelEstudio();
+    void pdfQueNoSePuedeGuardar();
 
 private:
     // Makes evaluation `p` through its windows and adds it to the study;
@@ -550,6 +553,53 @@ void TstEstudio::exportarCsv()
     QFile f(ruta);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), resumen::csv(estudio::actual()->datos()));
+}
+
+// The study's PDF as a reader sees it: the summary page, then each report.
+void TstEstudio::pdfDelEstudio()
+{
+    QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
+    QVERIFY(volverAlMenu());
+    QVERIFY(evaluarYAgregar(kEvaluaciones[3]));
+    QVERIFY(volverAlMenu());
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    const QString ruta = archivos.filePath(QStringLiteral("Estudio de José ñ.pdf"));
+    dialogos::elegirArchivo(ruta);
+    QVERIFY(pulsar(w, QStringLiteral("cb_pdf")));
+    QVERIFY(QFile::exists(ruta));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), ruta, QStringLiteral("-")});
+    if (!pdftotext.waitForStarted())
+        QSKIP("pdftotext is missing (Debian: poppler-utils)");
+    QVERIFY(pdftotext.waitForFinished(60000));
+    const QString texto = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QVERIFY2(texto.contains(QStringLiteral("Tarea de mayor índice")), qPrintable(texto));
+    QCOMPARE(texto.count(QStringLiteral("Informe de la evaluación")), 2);
+    QVERIFY(texto.contains(QStringLiteral("Peso máximo recomendado para acarreos a una mano")));
+    // The summary comes first, on a page of its own.
+    QVERIFY(texto.indexOf(QStringLiteral("Tarea de mayor índice")) < texto.indexOf(QStringLiteral("Informe de la evaluación")));
+    QVERIFY(texto.section(u'\f', 0, 0).contains(QStringLiteral("Tarea de mayor índice")));
+    QVERIFY(!texto.section(u'\f', 0, 0).contains(QStringLiteral("Informe de la evaluación")));
+}
+
+void TstEstudio::pdfQueNoSePuedeGuardar()
+{
+    QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
+    QVERIFY(volverAlMenu());
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    const QString ruta = archivos.filePath(QStringLiteral("no existe/estudio.pdf"));
+    dialogos::elegirArchivo(ruta);
+    dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
+    QVERIFY(pulsar(w, QStringLiteral("cb_pdf")));
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    const QStringList vistos = dialogos::vistos();
+    QVERIFY(!vistos.isEmpty());
+    QVERIFY2(vistos.last().startsWith(QStringLiteral("aviso_estudio: No se pudo guardar «%1»: ").arg(QDir::toNativeSeparators(ruta))),
+             qPrintable(vistos.join(u'\n')));
+    QVERIFY(!QFile::exists(ruta));
+    QVERIFY(ventana(QStringLiteral("Estudio"))); // the study window stays open
 }
 
 QTEST_MAIN(TstEstudio)
