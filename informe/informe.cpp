@@ -68,7 +68,8 @@ struct Documento {
     QList<Bloque> bloques;
 };
 
-// The recommended value and, with a load, the load, index and verdict.
+// With a load: the load and, where there is a value to hold it against,
+// the index and the verdict.
 void compararCon(QList<Linea> &lineas, const QString &nombreCarga, const std::optional<Carga> &carga,
                  double recomendado, const QString &indice, const QString &resultado)
 {
@@ -261,12 +262,15 @@ QString html(const Informe &informe)
     QString h = QStringLiteral("<html><body>");
     // Headings a little larger than the text, so the longest activity
     // heading still fits on one line of the page.
-    h += QStringLiteral("<h1 style=\"font-size:16pt\">%1</h1>").arg(escapar(d.cabecera[0]));
+    h += QStringLiteral("<p style=\"font-size:16pt; font-weight:bold; margin-bottom:8px\">%1</p>")
+             .arg(escapar(d.cabecera[0]));
     for (qsizetype i = 1; i < d.cabecera.size(); ++i)
         h += QStringLiteral("<p style=\"margin-top:0; margin-bottom:0\">%1</p>").arg(escapar(d.cabecera[i]));
     for (const Bloque &b : d.bloques) {
         if (!b.titulo.isEmpty())
-            h += QStringLiteral("<h2 style=\"font-size:12.5pt\">%1</h2>").arg(escapar(b.titulo));
+            h += QStringLiteral("<p style=\"font-size:13pt; font-weight:bold; margin-top:14px; "
+                                "margin-bottom:6px\">%1</p>")
+                     .arg(escapar(b.titulo));
         bool primera = b.titulo.isEmpty();
         for (const Linea &l : b.lineas) {
             QString valor = escapar(l.valor);

@@ -23,6 +23,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -102,6 +103,8 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     texto = new QTextBrowser(this);
     texto->setObjectName(QStringLiteral("texto_informe"));
     texto->setOpenLinks(false);
+    // Read with the keyboard's caret, as a screen reader's user does.
+    texto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     texto->document()->setDefaultFont(informe::fuenteInforme());
     texto->setAccessibleName(QStringLiteral("Informe"));
     columna->addWidget(etiqueta(QStringLiteral("In&forme"), texto, this));
@@ -157,7 +160,9 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     connect(cb_cerrar, &QPushButton::clicked, this, &QDialog::close);
 
     actualizar();
-    resize(720, 780);
+    // Tall enough to read the report whole, yet within an office screen.
+    const QRect pantalla = (padre ? padre->screen() : screen())->availableGeometry();
+    resize(qMin(720, pantalla.width()), qMin(780, pantalla.height() - 60));
 }
 
 VentanaInforme::CampoCarga VentanaInforme::crearCarga(QGridLayout *rejilla, int fila,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "estudio/acciones.h"
 #include "shell/pdemater.h"
+#include "shell/traduccion.h"
 #include "shell/ventanas.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char *argv[])
 {
     QApplication aplicacion(argc, argv);
+    traducirDialogosDeQt();
     // Lets the desktop match the windows with the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILMAR_APP_ID));
     // The program ends only through its own commands and the menu's close box.

@@ -231,8 +231,9 @@ void VentanaPasos::alPulsarAnterior()
         respuestas_.resize(qMax(0, paso - 1));
 }
 
-// Notes the answer of the question step that Next is leaving, as it shows
-// it: the lookup reads the same option, now or (for the last step) at once.
+// Notes the answer of the question step that Next is leaving, as the step
+// shows it: the option in opcion_sel, the one the window's own Next records
+// right after for its lookup.
 void VentanaPasos::anotarRespuesta()
 {
     respuestas_.resize(qMax(0, paso - 1));

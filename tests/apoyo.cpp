@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 
+#include "informe/informe.h"
 #include "shell/carpeta.h"
 #include "shell/compartido.h"
 #include "shell/cuadrodibujo.h"
@@ -240,6 +241,8 @@ void reiniciar(const QString &carpeta)
     compartido::peso_resultado = 0;
     compartido::peso_sostenido = 0;
     compartido::unidad_medida = 0;
+    compartido::registro = {};
+    informe::ultimos_campos = {};
 }
 
 int vecesTerminado()

@@ -3,7 +3,8 @@
 //
 // Renders the program's windows, as a user sees them, to PNG files in
 // FOLDER: the activity menu with each activity selected, every step of every
-// question window the menu opens, and the results window each one leads to.
+// question window the menu opens, the results window each one leads to and
+// its report, with the report's fields filled in.
 // It drives the real windows with the mouse, taking the first option of each
 // step, so it follows whatever question windows the program has; from each
 // units step it also goes back one step and returns, since some pictures
@@ -172,7 +173,7 @@ private:
             {QStringLiteral("empresa"), QStringLiteral("Almacén central, área de expedición")},
             {QStringLiteral("puesto"), QStringLiteral("Preparación de pedidos")},
             {QStringLiteral("evaluador"), QStringLiteral("Ana Núñez")},
-            {QStringLiteral("carga"), QStringLiteral("6,5")},
+            {QStringLiteral("carga"), QStringLiteral("12,5")},
             {QStringLiteral("sostenida"), QStringLiteral("9,2")},
         };
         for (const auto &[nombre, texto] : campos) {

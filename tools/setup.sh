@@ -8,7 +8,7 @@
 # with --package what making the Debian package needs. Uses sudo when not root.
 set -eu
 
-paquetes="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev fonts-liberation2"
+paquetes="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev fonts-liberation2 qt6-translations-l10n"
 case "${1:-}" in
 --tests)
     paquetes="$paquetes locales desktop-file-utils appstream dpkg-dev file lintian poppler-utils shared-mime-info python3"

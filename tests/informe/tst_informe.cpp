@@ -53,6 +53,7 @@ private slots:
     void htmlEsElMismoTexto_data();
     void htmlEsElMismoTexto();
     void fechaYArchivo();
+    void colores();
 };
 
 void PruebaInforme::leerCarga_data()
@@ -236,6 +237,18 @@ void PruebaInforme::fechaYArchivo()
     QCOMPARE(informe::nombreArchivo(i), QStringLiteral("Informe acarrear a una mano 2026-12-22 10.41.pdf"));
     i.registro.actividad = 5;
     QCOMPARE(informe::nombreArchivo(i), QStringLiteral("Informe jalar a dos manos 2026-12-22 10.41.pdf"));
+}
+
+// The verdict is written in words, and also in green or red.
+void PruebaInforme::colores()
+{
+    Informe i = informeDe(4, {2, 3, 1});
+    i.carga = Carga{30, 0};     // within 37
+    i.sostenida = Carga{30, 0}; // above 22
+    const QString h = informe::html(i);
+    QVERIFY(h.contains(QStringLiteral("<font color=\"#1b6e2a\">Dentro del valor recomendado</font>")));
+    QVERIFY(h.contains(QStringLiteral("<font color=\"#b3261e\">Supera el valor recomendado en ")));
+    QVERIFY(!informe::textoPlano(i).contains(u'#'));
 }
 
 QTEST_MAIN(PruebaInforme)

@@ -5,6 +5,7 @@
 #include "informe/ventanainforme.h"
 #include "shell/compartido.h"
 #include "shell/evaluacion.h"
+#include "shell/traduccion.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -178,7 +179,6 @@ class PruebaVentanaInforme : public PruebaDeVentanas
 
 private slots:
     void initTestCase();
-    void init();
     void contenido_data();
     void contenido();
     void entradaIncorrecta_data();
@@ -215,6 +215,8 @@ static void filtrar(QtMsgType tipo, const QMessageLogContext &contexto, const QS
 void PruebaVentanaInforme::initTestCase()
 {
     manejadorAnterior = qInstallMessageHandler(filtrar);
+    // As the program does at start-up: Qt's dialogs in Spanish.
+    QVERIFY2(traducirDialogosDeQt(), "Qt's translations are missing: run tools/setup.sh");
     PruebaDeVentanas::initTestCase();
     QVERIFY(temporal.isValid());
     // A Documents folder of the test's own, with a space and an "ñ".
@@ -227,12 +229,6 @@ void PruebaVentanaInforme::initTestCase()
     dirs.write("XDG_DOCUMENTS_DIR=\"" + documentos.toUtf8() + "\"\n");
     dirs.close();
     qputenv("XDG_CONFIG_HOME", configuracion.toUtf8());
-}
-
-void PruebaVentanaInforme::init()
-{
-    PruebaDeVentanas::init();
-    informe::ultimos_campos = {};
 }
 
 void PruebaVentanaInforme::contenido_data()
@@ -814,6 +810,7 @@ void PruebaVentanaInforme::imprimir()
     QVERIFY(pulsar(w, QStringLiteral("cb_imprimir")));
     auto *dialogo = hijoVisible<QPrintDialog>(w, QStringLiteral("dialogoImprimir"));
     QVERIFY(dialogo);
+    QCOMPARE(dialogo->windowTitle(), QStringLiteral("Imprimir"));
     // Printed to a file, the one printer a machine without any has.
     const QString archivo = temporal.filePath(QStringLiteral("impreso.pdf"));
     auto *nombreArchivo = dialogo->findChild<QLineEdit *>(QStringLiteral("filename"));
