@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QRandomGenerator>
 #include <QSet>
@@ -140,6 +141,9 @@ private:
     // in order; what each saved file must hold; what undo puts back.
     QList<Registro> esperado;
     QMap<QString, QList<Registro>> guardados;
+    // Each saved file's time and size when its contents were last found
+    // right: read again only when they change, or when saved into.
+    mutable QMap<QString, QPair<QDateTime, qint64>> sellos;
     QList<QPair<int, Registro>> quitadas;
     QTemporaryDir carpetaEstudios;
     QRandomGenerator *azarEstudio = nullptr;
@@ -191,6 +195,10 @@ QString TstUsoAlAzar::comprobarEstudio() const
             return QStringLiteral("the study window's table does not show the study");
     }
     for (auto i = guardados.cbegin(); i != guardados.cend(); ++i) {
+        const QFileInfo archivo(i.key());
+        const auto sello = qMakePair(archivo.lastModified(), archivo.size());
+        if (archivo.exists() && sellos.value(i.key()) == sello)
+            continue;
         const auto leido = archivo_estudio::leer(i.key());
         const DatosEstudio *d = std::get_if<DatosEstudio>(&leido);
         QList<Registro> r;
@@ -198,6 +206,7 @@ QString TstUsoAlAzar::comprobarEstudio() const
             r << x.informe.registro;
         if (!d || r != i.value())
             return QStringLiteral("the saved study %1 was lost or changed").arg(i.key());
+        sellos[i.key()] = sello;
     }
     return {};
 }
@@ -410,17 +419,22 @@ QString TstUsoAlAzar::actuar(const QString &accion)
         return QStringLiteral("%1 did not ask what was expected").arg(accion);
     dialogos::sinContestar();
     const QStringList vistos = dialogos::vistos();
-    // A closed message box gives the input back to the window under it.
-    QTest::qWaitFor([] {
-        QWidget *modal = QApplication::activeModalWidget();
-        return !modal || QApplication::activeWindow() == modal;
-    }, 2000);
+    // A closed message box gives the input back to the window under it;
+    // comprobar() says so when it does not.
+    if (!vistos.isEmpty()) {
+        static_cast<void>(QTest::qWaitFor([] {
+            QWidget *modal = QApplication::activeModalWidget();
+            return !modal || QApplication::activeWindow() == modal;
+        }, 1000));
+    }
     if (pregunta != vistos.contains(QStringLiteral("pregunta_guardar: ¿Guardar los cambios del estudio?")))
         return pregunta ? QStringLiteral("unsaved changes lost without asking") : QStringLiteral("asked with nothing to save");
 
     // What the study now is.
-    if (!guardaEn.isEmpty() && sigue)
+    if (!guardaEn.isEmpty() && sigue) {
         guardados[guardaEn] = esperado;
+        sellos.remove(guardaEn);
+    }
     if (que == u"cb_agregar" && !esperado.contains(compartido::registro)) {
         esperado << compartido::registro;
         ++agregadas;
@@ -467,6 +481,7 @@ void TstUsoAlAzar::alAzar()
     QRandomGenerator azar(semilla);
     azarEstudio = &azar;
     guardados.clear();
+    sellos.clear();
     agregadas = quitadasEnTotal = 0;
     // The actions since the program last started: they lead from a fresh
     // start to the failure, and the seed replays the whole run.
