@@ -7,6 +7,8 @@
 #include "estudio/ventanaestudio.h"
 #include "informe/ventanainforme.h"
 #include "shell/compartido.h"
+#include "shell/pdemater.h"
+#include "shell/ventanas.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace acciones {
@@ -234,6 +237,17 @@ bool abrirArchivo(QWidget *padre, const QString &ruta)
     }
     verEstudio(padre);
     return true;
+}
+
+void alArrancar(const QStringList &argumentos)
+{
+    if (argumentos.size() < 2 || !ventanas::menu())
+        return;
+    const QString ruta = argumentos.at(1);
+    QTimer::singleShot(0, ventanas::menu(), [ruta] {
+        if (PDEMATER *menu = ventanas::menu())
+            abrirArchivo(menu, ruta);
+    });
 }
 
 bool guardar(QWidget *padre)

@@ -31,6 +31,10 @@ void abrir(QWidget *padre);
 // Opens the study of file `ruta`; on failure says why and keeps the open
 // study. True when opened.
 bool abrirArchivo(QWidget *padre, const QString &ruta);
+// At start-up, with the program's arguments: `quilmar FILE` opens the
+// study FILE over the menu, once the menu is on the screen.
+void alArrancar(const QStringList &argumentos);
+
 bool guardar(QWidget *padre);
 bool guardarComo(QWidget *padre);
 void verEstudio(QWidget *padre);

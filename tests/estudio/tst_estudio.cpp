@@ -117,6 +117,9 @@ private slots:
     void archivoMaloNoCambiaElEstudio_data();
     void archivoMaloNoCambiaElEstudio();
     void exportarCsv();
+    void alArrancarConArchivo_data();
+    void alArrancarConArchivo();
+    void tecladoEnElEstudio();
     void pdfDelEstudio();
     void pdfQueNoSePuedeGuardar();
 
@@ -600,6 +603,72 @@ void TstEstudio::pdfQueNoSePuedeGuardar()
              qPrintable(vistos.join(u'\n')));
     QVERIFY(!QFile::exists(ruta));
     QVERIFY(ventana(QStringLiteral("Estudio"))); // the study window stays open
+}
+
+void TstEstudio::alArrancarConArchivo_data()
+{
+    QTest::addColumn<bool>("existe");
+    QTest::newRow("a study") << true;
+    QTest::newRow("a file that is not there") << false;
+}
+
+// `quilmar FILE`: the study opens over the menu; a file that cannot be
+// opened is said so, and the program goes on without a study.
+void TstEstudio::alArrancarConArchivo()
+{
+    QFETCH(bool, existe);
+    const QString ruta = archivos.filePath(QStringLiteral("arranque ñ.quilmar"));
+    QFile::remove(ruta);
+    DatosEstudio d;
+    d.nombre = QStringLiteral("Desde la línea de órdenes");
+    if (existe)
+        QCOMPARE(archivo_estudio::guardar(ruta, d), QString());
+    else
+        dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
+    ventanas::mostrarMenu();
+    acciones::alArrancar({QStringLiteral("quilmar"), ruta});
+    if (existe) {
+        QTRY_VERIFY(ventana(QStringLiteral("Estudio")));
+        QCOMPARE(ventana(QStringLiteral("Estudio"))->parentWidget(), ventana(QStringLiteral("PDEMATER")));
+        QCOMPARE(estudio::actual()->datos().nombre, d.nombre);
+        QCOMPARE(estudio::actual()->ruta(), ruta);
+    } else {
+        QTRY_COMPARE(dialogos::pendientes(), 0);
+        QVERIFY(dialogos::vistos().constLast().contains(QStringLiteral("el archivo no existe")));
+        QVERIFY(!estudio::actual());
+        QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
+    }
+}
+
+// Every field of the study window is labelled with a mnemonic of its own,
+// and Tab goes top to bottom.
+void TstEstudio::tecladoEnElEstudio()
+{
+    estudio::abrir(std::make_unique<Estudio>());
+    ventanas::mostrarMenu();
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    const QStringList orden = {"nombre", "empresa", "evaluador", "unidad", "tabla"};
+    control<QWidget>(w, orden.first())->setFocus();
+    QStringList visto;
+    for (int i = 0; i < orden.size(); ++i) {
+        visto << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visto, orden);
+    QStringList mnemonicos;
+    for (QLabel *l : w->findChildren<QLabel *>()) {
+        if (l->buddy()) {
+            QVERIFY2(l->text().contains(u'&'), qPrintable(l->text()));
+            mnemonicos << l->text().section(u'&', 1).left(1).toLower();
+        }
+    }
+    for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+        if (!b->objectName().isEmpty())
+            mnemonicos << b->text().section(u'&', 1).left(1).toLower();
+    }
+    QCOMPARE(mnemonicos.size(), 11);
+    QCOMPARE(QSet<QString>(mnemonicos.begin(), mnemonicos.end()).size(), mnemonicos.size());
 }
 
 QTEST_MAIN(TstEstudio)
