@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/respuestas.h"
 
+#include "estudio/acciones.h"
 #include "informe/ventanainforme.h"
 #include "results/textos.h"
 #include "shell/compartido.h"
@@ -111,7 +112,9 @@ void Respuestas::alPedirInforme()
     informe::Informe nuevo;
     nuevo.registro = compartido::registro;
     nuevo.campos = informe::ultimos_campos;
-    (new VentanaInforme(nuevo, compartido::unidad_medida, this))->show();
+    auto *ventana = new VentanaInforme(nuevo, compartido::unidad_medida, this);
+    acciones::ponerBotonAgregar(ventana);
+    ventana->show();
 }
 
 void Respuestas::alRegresar()
@@ -122,6 +125,8 @@ void Respuestas::alRegresar()
 
 void Respuestas::alSalir()
 {
+    if (!acciones::guardarCambios(this))
+        return;
     ventanas::terminar();
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "estudio/acciones.h"
 #include "shell/traduccion.h"
 #include "shell/ventanas.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
     // The program ends only through its own commands and the menu's close box.
     QApplication::setQuitOnLastWindowClosed(false);
     ventanas::mostrarMenu();
+    // `quilmar FILE`, as a double-click on a study runs it.
+    acciones::alArrancar(QCoreApplication::arguments());
     const int resultado = QApplication::exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return resultado;

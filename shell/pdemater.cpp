@@ -3,6 +3,7 @@
 
 #include "carrying/carry1.h"
 #include "carrying/carry2.h"
+#include "estudio/acciones.h"
 #include "lifting/l1mano.h"
 #include "lifting/l2manos.h"
 #include "pushpull/pp1.h"
@@ -115,6 +116,8 @@ PDEMATER::PDEMATER()
     connect(cb_continuar, &QPushButton::clicked, this, &PDEMATER::alContinuar);
     connect(cb_cancelar, &QPushButton::clicked, this, &PDEMATER::alCancelar);
 
+    acciones::ponerBarra(this);
+
     // Load.
     compartido::ruta_dibujos = carpetaDibujos();
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -144,6 +147,8 @@ void PDEMATER::alContinuar()
 
 void PDEMATER::alCancelar()
 {
+    if (!acciones::guardarCambios(this))
+        return;
     ventanas::terminar();
 }
 
@@ -197,6 +202,10 @@ void PDEMATER::devolverFoco()
 void PDEMATER::closeEvent(QCloseEvent *evento)
 {
     if (!isEnabled()) {
+        evento->ignore();
+        return;
+    }
+    if (!acciones::guardarCambios(this)) {
         evento->ignore();
         return;
     }

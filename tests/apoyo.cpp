@@ -254,7 +254,16 @@ bool limpiar(QStringList *sobrantes)
 {
     procesar();
     sobrantes->clear();
-    for (QWidget *w : QApplication::topLevelWidgets()) {
+    // A window's own pop-up menus and dialogs come and go with it.
+    const auto propias = [] {
+        QWidgetList ventanas;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->parentWidget())
+                ventanas << w;
+        }
+        return ventanas;
+    };
+    for (QWidget *w : propias()) {
         if (!w->isVisible())
             *sobrantes << w->objectName() + QStringLiteral(" (hidden but loaded)");
     }
@@ -262,10 +271,10 @@ bool limpiar(QStringList *sobrantes)
     ventanas::terminar();
     terminado = antes;
     procesar();
-    for (QWidget *w : QApplication::topLevelWidgets())
+    for (QWidget *w : propias())
         *sobrantes << w->objectName() + QStringLiteral(" (survived unloading)");
     // Whatever happened, leave nothing for the next test.
-    qDeleteAll(QApplication::topLevelWidgets());
+    qDeleteAll(propias());
     return sobrantes->isEmpty();
 }
 

@@ -49,6 +49,7 @@ set(esperados
   "${raiz}/usr/bin/quilmar"
   "${share}/applications/${APP_ID}.desktop"
   "${share}/metainfo/${APP_ID}.metainfo.xml"
+  "${share}/mime/packages/${APP_ID}.xml"
   "${share}/icons/hicolor/scalable/apps/${APP_ID}.svg"
   "${share}/doc/quilmar/copyright"
   "${share}/doc/quilmar/changelog.gz"
@@ -70,8 +71,15 @@ endforeach()
 # icon; the metadata launches that entry.
 file(STRINGS "${share}/applications/${APP_ID}.desktop" exec REGEX "^Exec=")
 file(STRINGS "${share}/applications/${APP_ID}.desktop" icono REGEX "^Icon=")
-if(NOT exec STREQUAL "Exec=quilmar")
+file(STRINGS "${share}/applications/${APP_ID}.desktop" tipos REGEX "^MimeType=")
+if(NOT exec STREQUAL "Exec=quilmar %f")
   message(FATAL_ERROR "the desktop entry does not start the installed program: ${exec}")
+endif()
+file(READ "${share}/mime/packages/${APP_ID}.xml" mime)
+if(NOT tipos MATCHES "^MimeType=application/x-quilmar-estudio"
+   OR NOT mime MATCHES "<mime-type type=\"application/x-quilmar-estudio\">"
+   OR NOT mime MATCHES "<glob pattern=\"\\*\\.quilmar\"/>")
+  message(FATAL_ERROR "the desktop entry and the MIME type of the study files do not match: ${tipos}")
 endif()
 if(NOT icono STREQUAL "Icon=${APP_ID}")
   message(FATAL_ERROR "the desktop entry does not show the installed icon: ${icono}")

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
+#include "estudio/dialogos.h"
 
 #include "carrying/tabla_carry1.h"
 #include "carrying/tabla_carry2.h"
@@ -8,14 +9,20 @@
 #include "pushpull/tabla_pp1.h"
 #include "pushpull/tabla_pull2.h"
 #include "pushpull/tabla_push2.h"
+#include "estudio/archivo.h"
+#include "estudio/estudio.h"
+#include "estudio/modelo.h"
 #include "results/textos.h"
 #include "shell/compartido.h"
 #include "shell/pdemater.h"
 #include "shell/ventanas.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QTableView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QRandomGenerator>
 #include <QSet>
@@ -128,8 +135,36 @@ private:
     QStringList acciones(QWidget *w) const;
     QString actuar(const QString &accion);
     void arrancar();
+    QString comprobarEstudio() const;
 
+    // The study as the user made it: the evaluations added and not removed,
+    // in order; what each saved file must hold; what undo puts back.
+    QList<Registro> esperado;
+    QMap<QString, QList<Registro>> guardados;
+    // Each saved file's time and size when its contents were last found
+    // right: read again only when they change, or when saved into.
+    mutable QMap<QString, QPair<QDateTime, qint64>> sellos;
+    QList<QPair<int, Registro>> quitadas;
+    QTemporaryDir carpetaEstudios;
+    QRandomGenerator *azarEstudio = nullptr;
+    int archivosNuevos = 0;
+    int agregadas = 0; // evaluations added, over the whole run
+    int quitadasEnTotal = 0;
 };
+
+namespace {
+
+QList<Registro> registros(const Estudio *e)
+{
+    QList<Registro> r;
+    if (e) {
+        for (const EvaluacionEstudio &x : e->evaluaciones())
+            r << x.informe.registro;
+    }
+    return r;
+}
+
+} // namespace
 
 // A fresh start of the program: the shared values as at start-up, the menu.
 void TstUsoAlAzar::arrancar()
@@ -139,23 +174,68 @@ void TstUsoAlAzar::arrancar()
     compartido::peso_resultado = 0;
     compartido::peso_sostenido = 0;
     compartido::unidad_medida = 0;
+    // A new run of the program has no study open.
+    estudio::abrir(nullptr);
+    esperado.clear();
+    quitadas.clear();
     ventanas::mostrarMenu();
     procesar();
+}
+
+// The study open equals what was added and not removed, and its window's
+// table shows that; every saved file still holds what was saved into it.
+QString TstUsoAlAzar::comprobarEstudio() const
+{
+    if (registros(estudio::actual()) != esperado)
+        return QStringLiteral("the study holds %1 evaluations, %2 were added and not removed")
+            .arg(registros(estudio::actual()).size()).arg(esperado.size());
+    if (QWidget *w = ventana(QStringLiteral("Estudio"))) {
+        auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
+        if (!vista || vista->model()->rowCount() != esperado.size())
+            return QStringLiteral("the study window's table does not show the study");
+    }
+    for (auto i = guardados.cbegin(); i != guardados.cend(); ++i) {
+        const QFileInfo archivo(i.key());
+        const auto sello = qMakePair(archivo.lastModified(), archivo.size());
+        if (archivo.exists() && sellos.value(i.key()) == sello)
+            continue;
+        const auto leido = archivo_estudio::leer(i.key());
+        const DatosEstudio *d = std::get_if<DatosEstudio>(&leido);
+        QList<Registro> r;
+        for (const EvaluacionEstudio &x : d ? d->evaluaciones : QList<EvaluacionEstudio>{})
+            r << x.informe.registro;
+        if (!d || r != i.value())
+            return QStringLiteral("the saved study %1 was lost or changed").arg(i.key());
+        sellos[i.key()] = sello;
+    }
+    return {};
 }
 
 // Empty when the program is in a sound state; otherwise what is wrong.
 QString TstUsoAlAzar::comprobar() const
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible())
+        // A window's own pop-up menus come and go with it.
+        if (!w->isVisible() && !w->parentWidget())
             return QStringLiteral("window %1 hidden but not unloaded").arg(w->objectName());
     }
     const QStringList cargadas = ventanasCargadas();
     QWidget *menu = ventana(QStringLiteral("PDEMATER"));
     if (menu != static_cast<QWidget *>(ventanas::menu()))
         return QStringLiteral("the menu shown is not the menu loaded");
+    const QString estudio = comprobarEstudio();
+    if (!estudio.isEmpty())
+        return estudio;
     QStringList otras = cargadas;
     otras.removeAll(QStringLiteral("PDEMATER"));
+    // The study window opens over the menu, modal to it.
+    if (otras.removeAll(QStringLiteral("Estudio")) > 0) {
+        if (!otras.isEmpty() || !menu || !estudio::actual())
+            return QStringLiteral("a study window beside other windows: ") + cargadas.join(u' ');
+        if (QApplication::activeModalWidget() != ventana(QStringLiteral("Estudio")))
+            return QStringLiteral("the study window is open but does not take the input");
+        return {};
+    }
     // The report opens over the results window, modal to it, and takes the
     // input while it is open.
     const bool conInforme = otras.removeAll(QStringLiteral("Informe")) > 0;
@@ -165,7 +245,7 @@ QString TstUsoAlAzar::comprobar() const
             || informe->parentWidget() != ventana(QStringLiteral("Respuestas")))
             return QStringLiteral("a report over no results window: ") + cargadas.join(u' ');
         if (QApplication::activeWindow() != informe || QApplication::activeModalWidget() != informe)
-            return QStringLiteral("the report is open but does not take the input");
+            return QStringLiteral("the report is open but does not take the input: ") + cargadas.join(u' ') + QStringLiteral(" modal ") + (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName() : QString());
     }
     if (otras.size() > 1)
         return QStringLiteral("more than one window besides the menu: ") + cargadas.join(u' ');
@@ -232,10 +312,31 @@ QStringList TstUsoAlAzar::acciones(QWidget *w) const
         // The report's printing and saving open the system's dialogs, which
         // have tests of their own; here the report is copied or closed.
         if (nombre == QLatin1String("Informe") && b->objectName() != QLatin1String("cb_copiar")
-            && b->objectName() != QLatin1String("cb_cerrar"))
+            && b->objectName() != QLatin1String("cb_cerrar") && b->objectName() != QLatin1String("cb_agregar"))
+            continue;
+        // The table's corner button and the like are no commands.
+        if (b->objectName().isEmpty())
+            continue;
+        // So do the study's reports, printing and PDF.
+        if (nombre == QLatin1String("Estudio")
+            && (b->objectName() == QLatin1String("cb_informe") || b->objectName() == QLatin1String("cb_imprimir")
+                || b->objectName() == QLatin1String("cb_pdf")))
             continue;
         if (b->isVisibleTo(w) && b->isEnabled() && w->isEnabled())
             lista << nombre + u':' + b->objectName();
+    }
+    // A row of the study is selected and removed in one action.
+    if (nombre == QLatin1String("Estudio") && QApplication::activeModalWidget() == w) {
+        auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
+        if (vista && vista->model()->rowCount() > 0 && !lista.contains(QStringLiteral("Estudio:cb_quitar")))
+            lista << QStringLiteral("Estudio:cb_quitar");
+    }
+    // The study's menu, while the menu takes input.
+    if (nombre == QLatin1String("PDEMATER") && w->isEnabled()) {
+        for (const char *a : {"accion_nuevo", "accion_abrir", "accion_guardar", "accion_ver"}) {
+            if (estudio::actual() || a == std::string_view("accion_nuevo") || a == std::string_view("accion_abrir"))
+                lista << nombre + u':' + QLatin1String(a);
+        }
     }
     lista << QStringLiteral("close:") + nombre;
     return lista;
@@ -257,14 +358,103 @@ QString TstUsoAlAzar::actuar(const QString &accion)
     QWidget *w = ventana(cierre ? accion.mid(6) : accion.section(u':', 0, 0));
     if (!w)
         return QStringLiteral("no window for ") + accion;
-    const bool debeTerminar = terminaElPrograma(accion);
+    const QString que = accion.section(u':', 1);
+    QRandomGenerator &azar = *azarEstudio;
+
+    // What the action will ask before an unsaved study is lost, and how the
+    // user answers: save (into a new file when the study has none), do not
+    // save, or cancel, which keeps everything as it was.
+    Estudio *abierto = estudio::actual();
+    const bool reemplaza = que == u"accion_nuevo" || que == u"accion_abrir";
+    const bool pregunta = (terminaElPrograma(accion) || reemplaza) && abierto && abierto->modificado();
+    static const QStringList kRespuestas = {QStringLiteral("cb_guardar"), QStringLiteral("cb_no_guardar"),
+                                            QStringLiteral("cb_cancelar")};
+    const QString respuesta = pregunta ? kRespuestas[azar.bounded(3)] : QString();
+    const auto nuevoArchivo = [this] {
+        return carpetaEstudios.filePath(QStringLiteral("estudio %1.quilmar").arg(++archivosNuevos));
+    };
+    QString guardaEn; // where the action saves the study, if it does
+    if (pregunta) {
+        dialogos::pulsarEn(QStringLiteral("pregunta_guardar"), respuesta);
+        if (respuesta == u"cb_guardar")
+            guardaEn = abierto->ruta().isEmpty() ? nuevoArchivo() : abierto->ruta();
+    }
+    if (que == u"accion_guardar")
+        guardaEn = abierto->ruta().isEmpty() ? nuevoArchivo() : abierto->ruta();
+    if (!guardaEn.isEmpty() && guardaEn != (abierto ? abierto->ruta() : QString()))
+        dialogos::elegirArchivo(guardaEn);
+    const bool sigue = respuesta != u"cb_cancelar";
+    QString abre; // the saved study "Abrir" opens, empty when the user cancels
+    if (que == u"accion_abrir" && sigue && !guardados.isEmpty() && azar.bounded(4) != 0) {
+        abre = guardados.keys()[azar.bounded(int(guardados.size()))];
+        dialogos::elegirArchivo(abre);
+    } else if (que == u"accion_abrir" && sigue) {
+        dialogos::elegirArchivo(QString());
+    }
+    if (que == u"cb_agregar")
+        dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
+    int quitada = -1;
+    if (que == u"cb_quitar") {
+        auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
+        const int fila = azar.bounded(int(vista->model()->rowCount()));
+        vista->selectRow(fila);
+        quitada = static_cast<OrdenEstudio *>(vista->model())->evaluacionDe(fila);
+    }
+
+    const bool debeTerminar = terminaElPrograma(accion) && sigue;
     const int antes = vecesTerminado();
     if (cierre) {
         w->close();
         procesar();
-    } else if (!pulsar(w, accion.section(u':', 1))) {
+    } else if (que.startsWith(QLatin1String("accion_"))) {
+        QAction *a = w->findChild<QAction *>(que);
+        if (!a)
+            return QStringLiteral("no action ") + accion;
+        a->trigger();
+        procesar();
+    } else if (!pulsar(w, que)) {
         return QStringLiteral("could not click ") + accion;
     }
+    if (!QTest::qWaitFor([] { return dialogos::pendientes() == 0; }))
+        return QStringLiteral("%1 did not ask what was expected").arg(accion);
+    dialogos::sinContestar();
+    const QStringList vistos = dialogos::vistos();
+    // A closed message box gives the input back to the window under it;
+    // comprobar() says so when it does not.
+    if (!vistos.isEmpty()) {
+        static_cast<void>(QTest::qWaitFor([] {
+            QWidget *modal = QApplication::activeModalWidget();
+            return !modal || QApplication::activeWindow() == modal;
+        }, 1000));
+    }
+    if (pregunta != vistos.contains(QStringLiteral("pregunta_guardar: ¿Guardar los cambios del estudio?")))
+        return pregunta ? QStringLiteral("unsaved changes lost without asking") : QStringLiteral("asked with nothing to save");
+
+    // What the study now is.
+    if (!guardaEn.isEmpty() && sigue) {
+        guardados[guardaEn] = esperado;
+        sellos.remove(guardaEn);
+    }
+    if (que == u"cb_agregar" && !esperado.contains(compartido::registro)) {
+        esperado << compartido::registro;
+        ++agregadas;
+    }
+    if (quitada >= 0) {
+        ++quitadasEnTotal;
+        quitadas << qMakePair(quitada, esperado.takeAt(quitada));
+    } else if (que == u"cb_deshacer" && !quitadas.isEmpty()) {
+        const auto [i, r] = quitadas.takeLast();
+        esperado.insert(i, r);
+    }
+    if (!ventana(QStringLiteral("Estudio")))
+        quitadas.clear(); // undo lasts while the window is open
+    if (reemplaza && sigue) {
+        if (que == u"accion_nuevo")
+            esperado.clear();
+        else if (!abre.isEmpty())
+            esperado = guardados.value(abre);
+    }
+
     const bool termino = vecesTerminado() != antes;
     if (termino != debeTerminar)
         return debeTerminar ? QStringLiteral("the program did not end") : QStringLiteral("the program ended");
@@ -289,13 +479,20 @@ void TstUsoAlAzar::alAzar()
 {
     QFETCH(quint32, semilla);
     QRandomGenerator azar(semilla);
+    azarEstudio = &azar;
+    guardados.clear();
+    sellos.clear();
+    agregadas = quitadasEnTotal = 0;
     // The actions since the program last started: they lead from a fresh
     // start to the failure, and the seed replays the whole run.
     QStringList hechas;
     int total = 0;
     auto fallo = [&](const QString &que) {
-        return QStringLiteral("seed %1, action %2: %3\nactions since the program started: %4")
-            .arg(semilla).arg(total).arg(que, hechas.join(u", "));
+        // The latest actions first: a long message is cut at its end.
+        QStringList ultimas = hechas;
+        std::reverse(ultimas.begin(), ultimas.end());
+        return QStringLiteral("seed %1, action %2: %3\nactions since the program started, latest first: %4")
+            .arg(semilla).arg(total).arg(que, ultimas.join(u", "));
     };
     arrancar();
     QString error = comprobar();
@@ -321,7 +518,18 @@ void TstUsoAlAzar::alAzar()
         else {
             for (const QString &f : std::as_const(finales))
                 posibles.removeAll(f);
-            accion = posibles[azar.bounded(posibles.size())];
+            // Now and then straight on towards a result, its report and
+            // the study, so that studies get evaluations to hold.
+            QStringList adelante;
+            for (const QString &a : std::as_const(posibles)) {
+                if (a.endsWith(QLatin1String(":cb_siguiente")) || a.endsWith(QLatin1String(":cb_informe"))
+                    || a.endsWith(QLatin1String(":cb_agregar")))
+                    adelante << a;
+            }
+            if (!adelante.isEmpty() && azar.bounded(3) == 0)
+                accion = adelante[azar.bounded(adelante.size())];
+            else
+                accion = posibles[azar.bounded(posibles.size())];
         }
         hechas << accion;
         ++total;
@@ -335,7 +543,8 @@ void TstUsoAlAzar::alAzar()
         error = comprobar();
         QVERIFY2(error.isEmpty(), qPrintable(fallo(error)));
     }
-    qInfo("%d actions, %d program ends", total, fines);
+    qInfo("%d actions, %d program ends; %d evaluations added to studies, %d removed, %d study files saved",
+          total, fines, agregadas, quitadasEnTotal, int(guardados.size()));
 }
 
 QTEST_MAIN(TstUsoAlAzar)

@@ -3,14 +3,15 @@
 # Installs, on Debian 12, what building Quilmar needs and is missing; with
 # --tests also what the tests need (the Spanish locale they run under, the
 # desktop-file and AppStream validators, what checks the Debian package and
-# pdftotext, which reads the saved reports back),
+# pdftotext, which reads the saved reports back, the MIME database tool and
+# Python, which read the study files' type and the CSV export back),
 # with --package what making the Debian package needs. Uses sudo when not root.
 set -eu
 
 paquetes="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n"
 case "${1:-}" in
 --tests)
-    paquetes="$paquetes locales desktop-file-utils appstream dpkg-dev file lintian poppler-utils"
+    paquetes="$paquetes locales desktop-file-utils appstream dpkg-dev file lintian poppler-utils shared-mime-info python3"
     # The stacking test: an X server of its own and two window managers.
     paquetes="$paquetes xvfb x11-utils xdotool metacity openbox"
     ;;

@@ -503,7 +503,7 @@ void PruebaVentanaInforme::teclado_data()
     QTest::addColumn<QList<int>>("opciones");
     QTest::addColumn<QStringList>("orden");
     const QStringList botones = {"texto_informe", "cb_imprimir", "cb_guardar", "cb_copiar",
-                                 "cb_cerrar"};
+                                 "cb_agregar", "cb_cerrar"};
     QTest::newRow("one load") << 3 << QList<int>{0, 0, 0}
                               << QStringList{"empresa", "puesto", "evaluador", "observaciones",
                                              "carga", "carga_unidad"} + botones;
@@ -534,7 +534,7 @@ void PruebaVentanaInforme::teclado()
     QStringList mnemonicos;
     for (QPushButton *b : w->findChildren<QPushButton *>())
         mnemonicos << b->text().section(u'&', 1).left(1).toLower();
-    for (const QString &nombre : orden.mid(0, orden.size() - 4)) {
+    for (const QString &nombre : orden.mid(0, orden.indexOf(QStringLiteral("cb_imprimir")))) {
         QWidget *campo = control<QWidget>(w, nombre);
         QLabel *etiqueta = nullptr;
         for (QLabel *l : w->findChildren<QLabel *>()) {

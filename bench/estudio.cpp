@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Times a study of a thousand evaluations: saving it (JSON, written through
+// a temporary file and renamed), opening it (read, checked and every value
+// looked up again in the tables) and sorting its table by each column, as
+// a click on the column's header does. Wall time of each, the median of
+// several runs, with the lowest and the highest run beside it.
+//
+// quilmar_estudio [--rapido]: with --rapido, two runs only, to check that
+// it still builds and runs.
+
+#include "estudio/archivo.h"
+#include "estudio/estudio.h"
+#include "estudio/modelo.h"
+#include "shell/evaluacion.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kEvaluaciones = 1000;
+
+// Evaluations of every activity, their answers walked through in turn, with
+// real loads and filled fields, as a long study would hold them.
+DatosEstudio estudioGrande()
+{
+    DatosEstudio d;
+    d.nombre = QStringLiteral("Centro de distribución, todas las tareas");
+    d.empresa = QStringLiteral("Logística Ñandú");
+    d.evaluador = QStringLiteral("José Núñez");
+    d.unidad = 1;
+    const QDateTime inicio(QDate(2026, 12, 22), QTime(8, 0));
+    for (int i = 0; d.evaluaciones.size() < kEvaluaciones; ++i) {
+        const auto actividad = qint16(i % 7);
+        QList<qint16> opciones;
+        for (int paso = 1; paso <= evaluacion::pasos(actividad); ++paso) {
+            const int cuantas = int(evaluacion::pregunta(actividad, paso, opciones).opciones.size());
+            opciones << qint16(cuantas > 0 ? (i / 7 + paso) % cuantas : 0);
+        }
+        const std::optional<Registro> r = evaluacion::reconstruir(actividad, opciones);
+        if (!r)
+            continue;
+        EvaluacionEstudio e;
+        e.informe.registro = *r;
+        e.informe.registro.momento = inicio.addSecs(60 * i);
+        e.informe.campos.puesto = QStringLiteral("Tarea %1, línea %2").arg(i).arg(i % 12);
+        e.informe.campos.observaciones = QStringLiteral("Observada durante el turno de mañana; cajas de cartón.");
+        e.informe.carga = informe::Carga{5.0 + i % 40, qint16(i % 2)};
+        if (actividad == 4 || actividad == 5)
+            e.informe.sostenida = informe::Carga{3.0 + i % 20, 0};
+        d.evaluaciones << e;
+    }
+    return d;
+}
+
+struct Cifra {
+    double mediana, menor, mayor;
+};
+
+Cifra medir(int veces, const std::function<void()> &hacer)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < veces; ++i) {
+        QElapsedTimer reloj;
+        reloj.start();
+        hacer();
+        ms.push_back(reloj.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.front(), ms.back()};
+}
+
+void imprimir(const char *que, const Cifra &c)
+{
+    std::printf("%-44s %8.2f ms  (%.2f to %.2f)%s\n", que, c.mediana, c.menor, c.mayor,
+                c.mediana < 100 ? "" : "  ABOVE 100 ms");
+}
+
+[[noreturn]] void fallar(const char *que)
+{
+    std::fprintf(stderr, "quilmar_estudio: %s\n", que);
+    std::exit(2);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication aplicacion(argc, argv);
+    const bool rapido = aplicacion.arguments().contains(QStringLiteral("--rapido"));
+    const int veces = rapido ? 2 : 21;
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("estudio grande.quilmar"));
+    const DatosEstudio datos = estudioGrande();
+    if (datos.evaluaciones.size() != kEvaluaciones)
+        fallar("the study is not complete");
+
+    const Cifra guardar = medir(veces, [&] {
+        if (!archivo_estudio::guardar(ruta, datos).isEmpty())
+            fallar("saving failed");
+    });
+    const Cifra abrir = medir(veces, [&] {
+        const auto leido = archivo_estudio::leer(ruta);
+        if (!std::holds_alternative<DatosEstudio>(leido)
+            || std::get<DatosEstudio>(leido).evaluaciones.size() != kEvaluaciones)
+            fallar("opening failed");
+    });
+
+    Estudio estudio(datos, ruta);
+    OrdenEstudio orden(&estudio);
+    Cifra porIndice{0, 0, 0};
+    Cifra peor{0, 0, 0};
+    const char *peorColumna = "";
+    static const char *const kNombres[ModeloEstudio::Columnas] = {
+        "date", "activity", "task", "answers", "recommended value", "real load", "index", "verdict", "note"};
+    for (int c = 0; c < ModeloEstudio::Columnas; ++c) {
+        int vez = 0;
+        const Cifra cifra = medir(veces, [&] {
+            orden.sort(c, (vez++ % 2) ? Qt::AscendingOrder : Qt::DescendingOrder);
+        });
+        if (c == ModeloEstudio::Indice)
+            porIndice = cifra;
+        if (cifra.mediana > peor.mediana) {
+            peor = cifra;
+            peorColumna = kNombres[c];
+        }
+    }
+
+    std::printf("A study of %d evaluations, %lld bytes; %d runs each\n", kEvaluaciones,
+                static_cast<long long>(QFileInfo(ruta).size()), veces);
+    imprimir("Save (JSON, temporary file, rename)", guardar);
+    imprimir("Open (read, check, look every value up)", abrir);
+    imprimir("Sort by index (worst first, then best first)", porIndice);
+    char linea[96];
+    std::snprintf(linea, sizeof linea, "Sort by the slowest column (%s)", peorColumna);
+    imprimir(linea, peor);
+    return 0;
+}

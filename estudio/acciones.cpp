@@ -1,0 +1,364 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "estudio/acciones.h"
+
+#include "estudio/archivo.h"
+#include "estudio/estudio.h"
+#include "estudio/resumen.h"
+#include "estudio/ventanaestudio.h"
+#include "informe/ventanainforme.h"
+#include "shell/compartido.h"
+#include "shell/pdemater.h"
+#include "shell/ventanas.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace acciones {
+namespace {
+
+QString carpetaDocumentos()
+{
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documentos).isDir() ? documentos : QDir::homePath();
+}
+
+// Where the open study's file dialogs start: beside its file, else in Documents.
+QString carpetaInicial()
+{
+    const Estudio *e = estudio::actual();
+    if (e && !e->ruta().isEmpty())
+        return QFileInfo(e->ruta()).absolutePath();
+    return carpetaDocumentos();
+}
+
+PedirArchivo &elPedido()
+{
+    static PedirArchivo pedido = [](QWidget *padre, bool guardar, const QString &titulo,
+                                    const QString &propuesta, const QString &filtro) {
+        QFileDialog dialogo(padre, titulo, propuesta, filtro);
+        dialogo.setObjectName(QStringLiteral("dialogo_archivo"));
+        dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        // The filter's own extension, for a name typed without one.
+        const qsizetype punto = filtro.lastIndexOf(QStringLiteral("*."));
+        if (punto >= 0)
+            dialogo.setDefaultSuffix(filtro.mid(punto + 2).chopped(1));
+        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+            return QString();
+        return dialogo.selectedFiles().constFirst();
+    };
+    return pedido;
+}
+
+void avisar(QWidget *padre, const QString &mensaje)
+{
+    QMessageBox caja(QMessageBox::Warning, tituloDialogos(), mensaje, QMessageBox::Ok, padre);
+    caja.setObjectName(QStringLiteral("aviso_estudio"));
+    caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+    caja.exec();
+    padre->window()->activateWindow();
+}
+
+// A file name made from the study's name, without what a file name
+// cannot hold.
+QString nombreSugerido(const QString &extension)
+{
+    const Estudio *e = estudio::actual();
+    QString nombre = e ? e->datos().nombre.simplified() : QString();
+    nombre.remove(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")));
+    if (nombre.isEmpty())
+        nombre = QStringLiteral("Estudio");
+    return nombre + extension;
+}
+
+bool guardarEn(QWidget *padre, const QString &ruta)
+{
+    Estudio *e = estudio::actual();
+    const QString error = archivo_estudio::guardar(ruta, e->datos());
+    if (!error.isEmpty()) {
+        avisar(padre, error);
+        return false;
+    }
+    e->guardadoEn(ruta);
+    return true;
+}
+
+} // namespace
+
+QString pedirArchivo(QWidget *padre, bool guardar, const QString &titulo, const QString &propuesta,
+                     const QString &filtro)
+{
+    return elPedido()(padre, guardar, titulo, propuesta, filtro);
+}
+
+void ponerPedirArchivo(PedirArchivo pedir)
+{
+    elPedido() = std::move(pedir);
+}
+
+QString tituloDialogos()
+{
+    return QStringLiteral("Quilmar, Estudio");
+}
+
+QMenuBar *ponerBarra(QWidget *ventana)
+{
+    QList<QWidget *> orden;
+    for (QWidget *w = ventana->nextInFocusChain(); w && w != ventana; w = w->nextInFocusChain())
+        orden << w;
+    auto *area = new QWidget(ventana);
+    area->setObjectName(QStringLiteral("area"));
+    for (QWidget *hijo : ventana->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (hijo == area)
+            continue;
+        const bool oculto = hijo->isHidden();
+        hijo->setParent(area);
+        hijo->setVisible(!oculto);
+    }
+    for (int i = 1; i < orden.size(); ++i)
+        QWidget::setTabOrder(orden[i - 1], orden[i]);
+    area->setMinimumSize(ventana->size());
+
+    auto *barra = new QMenuBar(ventana);
+    barra->setObjectName(QStringLiteral("barra_menu"));
+    QMenu *menuEstudio = barra->addMenu(QStringLiteral("&Estudio"));
+    menuEstudio->setObjectName(QStringLiteral("menu_estudio"));
+    const auto accion = [ventana, menuEstudio](const char *nombre, const QString &texto,
+                                              QKeySequence tecla, void (*hacer)(QWidget *)) {
+        QAction *a = menuEstudio->addAction(texto, ventana, [ventana, hacer] { hacer(ventana); });
+        a->setObjectName(QLatin1String(nombre));
+        a->setShortcut(tecla);
+        return a;
+    };
+    accion("accion_nuevo", QStringLiteral("&Nuevo"), QKeySequence::New, &nuevo);
+    accion("accion_abrir", QStringLiteral("&Abrir..."), QKeySequence::Open, &abrir);
+    accion("accion_guardar", QStringLiteral("&Guardar"), QKeySequence::Save,
+           [](QWidget *p) { guardar(p); });
+    accion("accion_guardar_como", QStringLiteral("Guardar &como..."), QKeySequence::SaveAs,
+           [](QWidget *p) { guardarComo(p); });
+    menuEstudio->addSeparator();
+    accion("accion_ver", QStringLiteral("&Ver estudio..."), {}, &verEstudio);
+    accion("accion_csv", QStringLiteral("&Exportar CSV..."), {}, &exportarCsv);
+    // Saving and showing need a study.
+    QObject::connect(menuEstudio, &QMenu::aboutToShow, menuEstudio, [menuEstudio] {
+        const bool hay = estudio::actual() != nullptr;
+        for (const char *nombre : {"accion_guardar", "accion_guardar_como", "accion_ver", "accion_csv"})
+            menuEstudio->findChild<QAction *>(QLatin1String(nombre))->setEnabled(hay);
+    });
+
+    QMenu *ayuda = barra->addMenu(QStringLiteral("A&yuda"));
+    ayuda->setObjectName(QStringLiteral("menu_ayuda"));
+    QAction *acerca = ayuda->addAction(QStringLiteral("&Acerca de Quilmar"), ventana,
+                                       [ventana] { acercaDe(ventana); });
+    acerca->setObjectName(QStringLiteral("accion_acerca"));
+
+    auto *disposicion = new QVBoxLayout(ventana);
+    disposicion->setContentsMargins(0, 0, 0, 0);
+    disposicion->setSpacing(0);
+    disposicion->setMenuBar(barra);
+    disposicion->addWidget(area);
+    ventana->resize(area->minimumWidth(), area->minimumHeight() + barra->sizeHint().height());
+    return barra;
+}
+
+bool guardarCambios(QWidget *padre)
+{
+    const Estudio *e = estudio::actual();
+    if (!e || !e->modificado())
+        return true;
+    QMessageBox caja(QMessageBox::Question, tituloDialogos(),
+                     QStringLiteral("¿Guardar los cambios del estudio?"), QMessageBox::NoButton, padre);
+    caja.setObjectName(QStringLiteral("pregunta_guardar"));
+    QPushButton *si = caja.addButton(QStringLiteral("&Guardar"), QMessageBox::AcceptRole);
+    QPushButton *no = caja.addButton(QStringLiteral("&No guardar"), QMessageBox::DestructiveRole);
+    QPushButton *cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    si->setObjectName(QStringLiteral("cb_guardar"));
+    no->setObjectName(QStringLiteral("cb_no_guardar"));
+    cancelar->setObjectName(QStringLiteral("cb_cancelar"));
+    caja.setDefaultButton(si);
+    caja.setEscapeButton(cancelar);
+    caja.exec();
+    padre->window()->activateWindow();
+    if (caja.clickedButton() == si)
+        return guardar(padre);
+    return caja.clickedButton() == no;
+}
+
+void nuevo(QWidget *padre)
+{
+    if (!guardarCambios(padre))
+        return;
+    DatosEstudio datos;
+    datos.unidad = compartido::unidad_medida == 1 ? 1 : 0;
+    estudio::abrir(std::make_unique<Estudio>(datos));
+    verEstudio(padre);
+}
+
+void abrir(QWidget *padre)
+{
+    if (!guardarCambios(padre))
+        return;
+    const QString ruta = pedirArchivo(padre, false, QStringLiteral("Abrir estudio"), carpetaInicial(),
+                                      QStringLiteral("Estudios de Quilmar (*.quilmar)"));
+    if (!ruta.isEmpty())
+        abrirArchivo(padre, ruta);
+}
+
+bool abrirArchivo(QWidget *padre, const QString &ruta)
+{
+    auto leido = archivo_estudio::leer(ruta);
+    if (const QString *error = std::get_if<QString>(&leido)) {
+        avisar(padre, *error);
+        return false;
+    }
+    const QString absoluta = QFileInfo(ruta).absoluteFilePath();
+    estudio::abrir(std::make_unique<Estudio>(std::move(std::get<DatosEstudio>(leido)), absoluta));
+    int distintas = 0;
+    for (const EvaluacionEstudio &e : estudio::actual()->evaluaciones())
+        distintas += e.diferencias.isEmpty() ? 0 : 1;
+    if (distintas > 0) {
+        avisar(padre, QStringLiteral("En el estudio «%1», %2 de %3 evaluaciones guardan valores que no son "
+                                     "los que dan las tablas del programa para sus respuestas. Se muestran "
+                                     "tal como están guardados, marcados en la columna «Nota».")
+                          .arg(QDir::toNativeSeparators(absoluta))
+                          .arg(distintas)
+                          .arg(estudio::actual()->evaluaciones().size()));
+    }
+    verEstudio(padre);
+    return true;
+}
+
+void alArrancar(const QStringList &argumentos)
+{
+    if (argumentos.size() < 2 || !ventanas::menu())
+        return;
+    const QString ruta = argumentos.at(1);
+    QTimer::singleShot(0, ventanas::menu(), [ruta] {
+        if (PDEMATER *menu = ventanas::menu())
+            abrirArchivo(menu, ruta);
+    });
+}
+
+bool guardar(QWidget *padre)
+{
+    const Estudio *e = estudio::actual();
+    if (!e)
+        return true;
+    if (e->ruta().isEmpty())
+        return guardarComo(padre);
+    return guardarEn(padre, e->ruta());
+}
+
+bool guardarComo(QWidget *padre)
+{
+    if (!estudio::actual())
+        return true;
+    const QString ruta = pedirArchivo(
+        padre, true, QStringLiteral("Guardar estudio"),
+        QDir(carpetaInicial()).filePath(nombreSugerido(QLatin1String(archivo_estudio::kExtension))),
+        QStringLiteral("Estudios de Quilmar (*.quilmar)"));
+    return !ruta.isEmpty() && guardarEn(padre, ruta);
+}
+
+void verEstudio(QWidget *padre)
+{
+    if (!estudio::actual())
+        return;
+    auto *ventana = new VentanaEstudio(estudio::actual(), padre);
+    ventana->open();
+}
+
+void exportarCsv(QWidget *padre)
+{
+    const Estudio *e = estudio::actual();
+    if (!e)
+        return;
+    const QString ruta = pedirArchivo(padre, true, QStringLiteral("Exportar CSV"),
+                                      QDir(carpetaInicial()).filePath(nombreSugerido(QStringLiteral(".csv"))),
+                                      QStringLiteral("Texto separado por comas (*.csv)"));
+    if (ruta.isEmpty())
+        return;
+    const QByteArray csv = resumen::csv(e->datos());
+    const QString error = archivo_estudio::escribir(
+        ruta, [&csv](QIODevice &d) { return d.write(csv) == csv.size(); });
+    if (!error.isEmpty())
+        avisar(padre, error);
+}
+
+void acercaDe(QWidget *padre)
+{
+    QMessageBox caja(QMessageBox::Information, QStringLiteral("Acerca de Quilmar"),
+                     QStringLiteral("Quilmar %1").arg(QStringLiteral(QUILMAR_VERSION)), QMessageBox::Ok, padre);
+    caja.setObjectName(QStringLiteral("acerca_de"));
+    caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+    caja.setInformativeText(QStringLiteral(
+        "Da el peso o la fuerza máxima recomendada para una tarea de manejo manual de materiales: "
+        "levantar o bajar, acarrear, empujar o jalar, a una o a dos manos. Los valores salen de "
+        "tablas de pesos y fuerzas recomendados que vienen dentro del programa, propias de cada "
+        "actividad y de la población que nombra el título de cada resultado, en libras; algunas "
+        "evaluaciones aplican un factor de reducción.\n\n"
+        "Los estudios reúnen las evaluaciones de un puesto de trabajo, se guardan en archivos "
+        ".quilmar y se exportan en CSV.\n\n"
+        "Licencia: GPL-3.0-or-later (GNU General Public License, versión 3 o posterior). Este "
+        "programa se distribuye sin ninguna garantía."));
+    caja.exec();
+}
+
+bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion)
+{
+    if (!estudio::actual()) {
+        DatosEstudio datos;
+        datos.unidad = compartido::unidad_medida == 1 ? 1 : 0;
+        datos.empresa = evaluacion.informe.campos.empresa;
+        datos.evaluador = evaluacion.informe.campos.evaluador;
+        estudio::abrir(std::make_unique<Estudio>(datos));
+    }
+    Estudio *e = estudio::actual();
+    const bool agregada = e->agregar(evaluacion);
+    QMessageBox caja(QMessageBox::Information, tituloDialogos(),
+                     agregada ? QStringLiteral("La evaluación se añadió al estudio; ahora tiene %1.")
+                                    .arg(e->evaluaciones().size() == 1
+                                             ? QStringLiteral("1 evaluación")
+                                             : QStringLiteral("%1 evaluaciones").arg(e->evaluaciones().size()))
+                              : QStringLiteral("Esta evaluación ya está en el estudio."),
+                     QMessageBox::Ok, padre);
+    caja.setObjectName(QStringLiteral("aviso_agregar"));
+    caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+    caja.exec();
+    // The input back to the report, whatever the desktop picks.
+    padre->window()->activateWindow();
+    return agregada;
+}
+
+void ponerBotonAgregar(VentanaInforme *ventana)
+{
+    QPushButton *boton = ventana->agregarBoton(QStringLiteral("&Añadir al estudio"), QStringLiteral("cb_agregar"));
+    QObject::connect(boton, &QPushButton::clicked, ventana, [ventana] {
+        // A load typed wrong is not left out silently: it is put right first.
+        for (QLabel *error : ventana->findChildren<QLabel *>()) {
+            if (error->objectName().endsWith(QLatin1String("_error")) && error->isVisibleTo(ventana)
+                && !error->text().isEmpty()) {
+                avisar(ventana, QStringLiteral("La carga real no es válida: %1 Corríjala o bórrela antes de "
+                                               "añadir la evaluación al estudio.")
+                                    .arg(error->text()));
+                return;
+            }
+        }
+        EvaluacionEstudio e;
+        e.informe = ventana->informeActual();
+        agregar(ventana, e);
+    });
+}
+
+} // namespace acciones

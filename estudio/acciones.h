@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QMenuBar;
+class QWidget;
+class VentanaInforme;
+struct EvaluacionEstudio;
+
+// What the user does with studies, from the activity menu's menu bar, the
+// report and the results window. Every question and message is a window-
+// modal dialog over `padre`.
+namespace acciones {
+
+// Gives the activity menu its menu bar, "&Estudio" and "A&yuda", above an
+// area that takes over the window's controls, so that they keep their
+// positions relative to the window's part under the bar, and its tab order.
+QMenuBar *ponerBarra(QWidget *ventana);
+
+// Before the open study is closed or the program ends: with unsaved
+// changes asks "¿Guardar los cambios del estudio?" and saves when told.
+// True when the caller may go on (nothing to save, saved, or not wanted);
+// false when the user cancelled or the save failed.
+bool guardarCambios(QWidget *padre);
+
+void nuevo(QWidget *padre);
+void abrir(QWidget *padre);
+// Opens the study of file `ruta`; on failure says why and keeps the open
+// study. True when opened.
+bool abrirArchivo(QWidget *padre, const QString &ruta);
+// At start-up, with the program's arguments: `quilmar FILE` opens the
+// study FILE over the menu, once the menu is on the screen.
+void alArrancar(const QStringList &argumentos);
+
+bool guardar(QWidget *padre);
+bool guardarComo(QWidget *padre);
+void verEstudio(QWidget *padre);
+void exportarCsv(QWidget *padre);
+void acercaDe(QWidget *padre);
+
+// Adds an evaluation to the open study, to a new one when none is open;
+// says so when it is already there. True when added.
+bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion);
+
+// Gives a report window its "&Añadir al estudio" button.
+void ponerBotonAgregar(VentanaInforme *ventana);
+
+// The caption of the program's study dialogs.
+QString tituloDialogos();
+
+// Asks for the file to open (`guardar` false) or to save to, starting from
+// `propuesta` (a folder, or a file name in it); empty when the user
+// cancels. The system's file dialog unless replaced (the tests answer it).
+using PedirArchivo = std::function<QString(QWidget *padre, bool guardar, const QString &titulo,
+                                           const QString &propuesta, const QString &filtro)>;
+QString pedirArchivo(QWidget *padre, bool guardar, const QString &titulo,
+                     const QString &propuesta, const QString &filtro);
+void ponerPedirArchivo(PedirArchivo pedir);
+
+} // namespace acciones

@@ -1,0 +1,388 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "estudio/archivo.h"
+
+#include "results/formato.h"
+#include "results/textos.h"
+#include "shell/evaluacion.h"
+#include "shell/plataforma.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace archivo_estudio {
+namespace {
+
+// Weights are stored in pounds; a person handles at most 1000 kg.
+constexpr double kMaximoKilos = informe::kCargaMaximaKilos;
+constexpr double kMaximoLibras = kMaximoKilos / kKilosPorLibra;
+
+QString nombreArchivo(const QString &ruta)
+{
+    return QDir::toNativeSeparators(ruta);
+}
+
+QJsonValue carga(const std::optional<informe::Carga> &c)
+{
+    if (!c)
+        return QJsonValue(QJsonValue::Null);
+    return QJsonObject{{QStringLiteral("valor"), c->valor}, {QStringLiteral("unidad"), c->unidad}};
+}
+
+QJsonObject evaluacion(const EvaluacionEstudio &e)
+{
+    QJsonArray respuestas;
+    for (const Respuesta &r : e.informe.registro.respuestas) {
+        respuestas.append(QJsonObject{{QStringLiteral("pregunta"), r.pregunta},
+                                      {QStringLiteral("respuesta"), r.respuesta},
+                                      {QStringLiteral("opcion"), r.opcion}});
+    }
+    const QDateTime &m = e.informe.registro.momento;
+    return QJsonObject{
+        {QStringLiteral("actividad"), e.informe.registro.actividad},
+        {QStringLiteral("momento"), m.toOffsetFromUtc(m.offsetFromUtc()).toString(Qt::ISODateWithMs)},
+        {QStringLiteral("respuestas"), respuestas},
+        {QStringLiteral("peso_resultado"), e.informe.registro.peso_resultado},
+        {QStringLiteral("peso_sostenido"), e.informe.registro.peso_sostenido},
+        {QStringLiteral("empresa"), e.informe.campos.empresa},
+        {QStringLiteral("puesto"), e.informe.campos.puesto},
+        {QStringLiteral("evaluador"), e.informe.campos.evaluador},
+        {QStringLiteral("observaciones"), e.informe.campos.observaciones},
+        {QStringLiteral("carga"), carga(e.informe.carga)},
+        {QStringLiteral("carga_sostenida"), carga(e.informe.sostenida)},
+    };
+}
+
+// Reads one JSON object, field by field, saying in Spanish which field of
+// which evaluation is wrong. The first fault ends the reading.
+class Lector
+{
+public:
+    Lector(const QJsonObject &objeto, QString donde) : objeto_(objeto), donde_(std::move(donde)) {}
+
+    bool bien() const { return error_.isEmpty(); }
+    QString error() const { return error_; }
+
+    QString texto(const char *campo)
+    {
+        const QJsonValue v = objeto_.value(QLatin1String(campo));
+        if (!v.isString())
+            fallar(campo, QStringLiteral("debe ser un texto"));
+        return v.toString();
+    }
+
+    // An integer from `minimo` to `maximo`.
+    qint64 entero(const char *campo, qint64 minimo, qint64 maximo)
+    {
+        const QJsonValue v = objeto_.value(QLatin1String(campo));
+        const double x = v.toDouble();
+        if (!v.isDouble() || !std::isfinite(x) || x != std::floor(x) || x < double(minimo)
+            || x > double(maximo)) {
+            fallar(campo, QStringLiteral("debe ser un número entero de %1 a %2").arg(minimo).arg(maximo));
+            return minimo;
+        }
+        return qint64(x);
+    }
+
+    // A weight in pounds as the tables give it: -1 for no value, else from 0
+    // to what a person can handle.
+    double peso(const char *campo)
+    {
+        const QJsonValue v = objeto_.value(QLatin1String(campo));
+        const double x = v.toDouble();
+        if (!v.isDouble() || !(x == -1 || (x >= 0 && x <= kMaximoLibras))) {
+            fallar(campo, QStringLiteral("debe ser un peso en libras de 0 a %1, o -1")
+                              .arg(formatoNumero(kMaximoLibras)));
+            return 0;
+        }
+        return x;
+    }
+
+    std::optional<informe::Carga> carga(const char *campo)
+    {
+        const QJsonValue v = objeto_.value(QLatin1String(campo));
+        if (v.isNull() || v.isUndefined())
+            return std::nullopt;
+        if (!v.isObject()) {
+            fallar(campo, QStringLiteral("debe ser una carga (valor y unidad) o null"));
+            return std::nullopt;
+        }
+        Lector dentro(v.toObject(), donde_ + QStringLiteral(", «%1»").arg(QLatin1String(campo)));
+        informe::Carga c;
+        c.unidad = qint16(dentro.entero("unidad", 0, 1));
+        const QJsonValue valor = v.toObject().value(QStringLiteral("valor"));
+        c.valor = valor.toDouble();
+        if (dentro.bien()
+            && (!valor.isDouble() || !(c.valor > 0) || !(informe::enKilos(c) <= informe::kCargaMaximaKilos)))
+            dentro.fallar("valor", QStringLiteral("debe ser un número mayor que 0 y de 1000 kg a lo sumo"));
+        if (!dentro.bien())
+            error_ = dentro.error();
+        return c;
+    }
+
+    QJsonArray lista(const char *campo)
+    {
+        const QJsonValue v = objeto_.value(QLatin1String(campo));
+        if (!v.isArray())
+            fallar(campo, QStringLiteral("debe ser una lista"));
+        return v.toArray();
+    }
+
+    void fallar(const char *campo, const QString &que)
+    {
+        if (!error_.isEmpty())
+            return;
+        error_ = QStringLiteral("%1el campo «%2» %3")
+                     .arg(donde_.isEmpty() ? QString() : donde_ + QStringLiteral(": "),
+                          QLatin1String(campo), que);
+    }
+
+    void fallarCon(const QString &mensaje)
+    {
+        if (error_.isEmpty())
+            error_ = donde_ + QStringLiteral(": ") + mensaje;
+    }
+
+private:
+    QJsonObject objeto_;
+    QString donde_;
+    QString error_;
+};
+
+QString unidadDe(double libras)
+{
+    return libras == -1 ? QStringLiteral("sin valor")
+                        : formatoNumero(libras) + QStringLiteral(" ") + nombreUnidad(0);
+}
+
+// What the tables give for the stored answers, against what is stored.
+QStringList diferencias(const Registro &guardado, const Registro &tablas)
+{
+    QStringList d;
+    for (int i = 0; i < guardado.respuestas.size(); ++i) {
+        const Respuesta &g = guardado.respuestas[i];
+        const Respuesta &t = tablas.respuestas[i];
+        if (g.pregunta != t.pregunta)
+            d << QStringLiteral("La pregunta %1 guardada («%2») no es la del programa («%3»).")
+                     .arg(i + 1).arg(g.pregunta, t.pregunta);
+        if (g.respuesta != t.respuesta)
+            d << QStringLiteral("La respuesta %1 guardada («%2») no es la de su opción («%3»).")
+                     .arg(i + 1).arg(g.respuesta, t.respuesta);
+    }
+    if (guardado.peso_resultado != tablas.peso_resultado)
+        d << QStringLiteral("El valor recomendado guardado (%1) no es el de las tablas (%2).")
+                 .arg(unidadDe(guardado.peso_resultado), unidadDe(tablas.peso_resultado));
+    if (guardado.peso_sostenido != tablas.peso_sostenido)
+        d << QStringLiteral("La fuerza sostenida guardada (%1) no es la de las tablas (%2).")
+                 .arg(unidadDe(guardado.peso_sostenido), unidadDe(tablas.peso_sostenido));
+    return d;
+}
+
+std::optional<EvaluacionEstudio> leerEvaluacion(const QJsonValue &valor, int n, QString *error)
+{
+    const QString donde = QStringLiteral("la evaluación %1").arg(n);
+    if (!valor.isObject()) {
+        *error = donde + QStringLiteral(" no es un objeto");
+        return std::nullopt;
+    }
+    const QJsonObject objeto = valor.toObject();
+    Lector lector(objeto, donde);
+    EvaluacionEstudio e;
+    Registro &r = e.informe.registro;
+    r.actividad = qint16(lector.entero("actividad", 0, 6));
+    const QString momento = lector.texto("momento");
+    r.momento = QDateTime::fromString(momento, Qt::ISODateWithMs);
+    if (lector.bien() && !r.momento.isValid())
+        lector.fallar("momento", QStringLiteral("debe ser una fecha y hora ISO 8601"));
+    const QJsonArray respuestas = lector.lista("respuestas");
+    const int pasos = evaluacion::pasos(r.actividad);
+    if (lector.bien() && respuestas.size() != pasos)
+        lector.fallarCon(QStringLiteral("tiene %1 respuestas, y esa actividad hace %2 preguntas")
+                             .arg(respuestas.size()).arg(pasos));
+    QList<qint16> opciones;
+    for (int i = 0; lector.bien() && i < respuestas.size(); ++i) {
+        if (!respuestas[i].isObject()) {
+            lector.fallarCon(QStringLiteral("la respuesta %1 no es un objeto").arg(i + 1));
+            break;
+        }
+        Lector l(respuestas[i].toObject(), donde + QStringLiteral(", respuesta %1").arg(i + 1));
+        Respuesta resp;
+        resp.pregunta = l.texto("pregunta");
+        resp.respuesta = l.texto("respuesta");
+        resp.opcion = qint16(l.entero("opcion", 0, 99));
+        if (!l.bien()) {
+            *error = l.error();
+            return std::nullopt;
+        }
+        r.respuestas.append(resp);
+        opciones.append(resp.opcion);
+    }
+    r.peso_resultado = lector.peso("peso_resultado");
+    r.peso_sostenido = lector.peso("peso_sostenido");
+    e.informe.campos.empresa = lector.texto("empresa");
+    e.informe.campos.puesto = lector.texto("puesto");
+    e.informe.campos.evaluador = lector.texto("evaluador");
+    e.informe.campos.observaciones = lector.texto("observaciones");
+    e.informe.carga = lector.carga("carga");
+    e.informe.sostenida = lector.carga("carga_sostenida");
+    if (lector.bien() && e.informe.sostenida && r.actividad != 4 && r.actividad != 5)
+        lector.fallar("carga_sostenida", QStringLiteral("solo vale para empujar o jalar a dos manos"));
+    if (!lector.bien()) {
+        *error = lector.error();
+        return std::nullopt;
+    }
+    const std::optional<Registro> tablas = evaluacion::reconstruir(r.actividad, opciones);
+    if (!tablas) {
+        *error = donde + QStringLiteral(": una respuesta tiene un índice fuera de las opciones de su pregunta");
+        return std::nullopt;
+    }
+    e.diferencias = diferencias(r, *tablas);
+    return e;
+}
+
+QString razonDeLectura(const QJsonParseError &error, qsizetype tamano)
+{
+    // A fault found at the very end is a file cut short.
+    if (error.offset >= tamano)
+        return QStringLiteral("está incompleto: se corta en el carácter %1").arg(tamano);
+    switch (error.error) {
+    case QJsonParseError::UnterminatedObject:
+    case QJsonParseError::UnterminatedArray:
+    case QJsonParseError::UnterminatedString:
+        return QStringLiteral("está incompleto: se corta en el carácter %1").arg(error.offset);
+    case QJsonParseError::IllegalUTF8String:
+        return QStringLiteral("no es texto UTF-8 válido (carácter %1)").arg(error.offset);
+    case QJsonParseError::DeepNesting:
+        return QStringLiteral("no es un estudio de Quilmar: anida demasiados niveles");
+    default:
+        return QStringLiteral("no es un archivo JSON válido (error en el carácter %1)").arg(error.offset);
+    }
+}
+
+} // namespace
+
+QByteArray aJson(const DatosEstudio &datos)
+{
+    QJsonArray evaluaciones;
+    for (const EvaluacionEstudio &e : datos.evaluaciones)
+        evaluaciones.append(evaluacion(e));
+    const QJsonObject raiz{
+        {QStringLiteral("formato"), QLatin1String(kFormato)},
+        {QStringLiteral("version"), kVersion},
+        {QStringLiteral("nombre"), datos.nombre},
+        {QStringLiteral("empresa"), datos.empresa},
+        {QStringLiteral("evaluador"), datos.evaluador},
+        {QStringLiteral("unidad"), datos.unidad},
+        {QStringLiteral("evaluaciones"), evaluaciones},
+    };
+    return QJsonDocument(raiz).toJson(QJsonDocument::Indented);
+}
+
+std::variant<DatosEstudio, QString> deJson(const QByteArray &contenido)
+{
+    if (contenido.trimmed().isEmpty())
+        return QStringLiteral("está vacío");
+    QJsonParseError error;
+    const QJsonDocument documento = QJsonDocument::fromJson(contenido, &error);
+    if (error.error != QJsonParseError::NoError)
+        return razonDeLectura(error, contenido.trimmed().size());
+    const QJsonObject raiz = documento.object();
+    if (!documento.isObject() || raiz.value(QStringLiteral("formato")) != QLatin1String(kFormato))
+        return QStringLiteral("no es un estudio de Quilmar");
+    const QJsonValue version = raiz.value(QStringLiteral("version"));
+    const double v = version.toDouble();
+    if (!version.isDouble() || v != std::floor(v) || v < 1)
+        return QStringLiteral("su número de versión no es válido");
+    if (v > kVersion)
+        return QStringLiteral("lo guardó una versión más nueva de Quilmar (formato %1; esta lee hasta el %2)")
+            .arg(QString::number(v, 'g', 15)).arg(kVersion);
+
+    Lector lector(raiz, QString());
+    DatosEstudio datos;
+    datos.nombre = lector.texto("nombre");
+    datos.empresa = lector.texto("empresa");
+    datos.evaluador = lector.texto("evaluador");
+    datos.unidad = qint16(lector.entero("unidad", 0, 1));
+    const QJsonArray evaluaciones = lector.lista("evaluaciones");
+    if (!lector.bien())
+        return lector.error();
+    for (int i = 0; i < evaluaciones.size(); ++i) {
+        QString motivo;
+        std::optional<EvaluacionEstudio> e = leerEvaluacion(evaluaciones[i], i + 1, &motivo);
+        if (!e)
+            return motivo;
+        datos.evaluaciones.append(std::move(*e));
+    }
+    return datos;
+}
+
+std::variant<DatosEstudio, QString> leer(const QString &ruta)
+{
+    const auto falla = [&ruta](const QString &motivo) {
+        return QStringLiteral("No se puede abrir el estudio «%1»: %2.").arg(nombreArchivo(ruta), motivo);
+    };
+    QFile archivo;
+    if (!abrirArchivoRegular(archivo, ruta)) {
+        // Only to say why: the name is looked at, never opened, again.
+        const QFileInfo info(ruta);
+        if (!info.exists())
+            return falla(QStringLiteral("el archivo no existe"));
+        if (info.isDir())
+            return falla(QStringLiteral("es una carpeta, no un archivo"));
+        if (!info.isFile())
+            return falla(QStringLiteral("no es un archivo común (es una tubería, un dispositivo o algo parecido)"));
+        return falla(QStringLiteral("no tiene permiso para leerlo"));
+    }
+    if (archivo.size() > kTamanoMaximo)
+        return falla(QStringLiteral("ocupa más de 16 MiB, el máximo de un estudio"));
+    const QByteArray contenido = archivo.read(kTamanoMaximo + 1);
+    if (contenido.size() > kTamanoMaximo)
+        return falla(QStringLiteral("ocupa más de 16 MiB, el máximo de un estudio"));
+    if (archivo.error() != QFileDevice::NoError)
+        return falla(QStringLiteral("no se pudo leer"));
+    auto resultado = deJson(contenido);
+    if (auto *motivo = std::get_if<QString>(&resultado))
+        return falla(*motivo);
+    return resultado;
+}
+
+QString escribir(const QString &ruta, const std::function<bool(QIODevice &)> &contenido)
+{
+    const auto falla = [&ruta](const QString &motivo) {
+        return QStringLiteral("No se pudo guardar «%1»: %2. Si el archivo existía, quedó como estaba.")
+            .arg(nombreArchivo(ruta), motivo);
+    };
+    const QFileInfo info(ruta);
+    if (info.isDir())
+        return falla(QStringLiteral("ese nombre es el de una carpeta"));
+    const QFileInfo carpeta(info.absolutePath());
+    if (!carpeta.isDir())
+        return falla(QStringLiteral("la carpeta «%1» no existe").arg(nombreArchivo(carpeta.filePath())));
+    QSaveFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly)) {
+        if (!carpeta.isWritable() || (info.exists() && !info.isWritable()))
+            return falla(QStringLiteral("no tiene permiso para escribir ahí"));
+        return falla(QStringLiteral("no se pudo crear el archivo"));
+    }
+    if (!contenido(archivo) || archivo.error() != QFileDevice::NoError) {
+        archivo.cancelWriting();
+        return falla(QStringLiteral("no se pudo escribir todo (¿el disco está lleno?)"));
+    }
+    if (!archivo.commit())
+        return falla(QStringLiteral("no se pudo terminar de escribir ni poner el archivo en su lugar"));
+    return {};
+}
+
+QString guardar(const QString &ruta, const DatosEstudio &datos)
+{
+    const QByteArray json = aJson(datos);
+    return escribir(ruta, [&json](QIODevice &d) { return d.write(json) == json.size(); });
+}
+
+} // namespace archivo_estudio

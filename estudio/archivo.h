@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "estudio/estudio.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+#include <functional>
+#include <variant>
+
+// The study file (.quilmar): a JSON object in UTF-8 naming its format and
+// version, the study's fields and every evaluation by its activity, the
+// option indices of its answers with their captions, the values, the real
+// load and the fields typed in the report.
+namespace archivo_estudio {
+
+inline constexpr char kFormato[] = "quilmar-estudio";
+inline constexpr int kVersion = 1;
+inline constexpr char kExtension[] = ".quilmar";
+
+// The largest file a study is read from: 16 MiB, some ten times a study of
+// a thousand evaluations with long notes; anything bigger is not a study
+// this program wrote, and reading it would only stall the program.
+inline constexpr qint64 kTamanoMaximo = 16 * 1024 * 1024;
+
+QByteArray aJson(const DatosEstudio &datos);
+
+// The study a file's contents hold, or the reason (a Spanish sentence
+// without the file's name) why they hold none. Every value is looked up
+// again in the built-in tables; an evaluation whose stored values disagree
+// keeps them and lists the disagreement in `diferencias`.
+std::variant<DatosEstudio, QString> deJson(const QByteArray &contenido);
+
+// Reads the study of file `ruta`; on failure the message names the file
+// and the reason. Never blocks on a pipe or a device.
+std::variant<DatosEstudio, QString> leer(const QString &ruta);
+
+// Writes `ruta` as a whole or not at all: into a temporary file in the same
+// folder, renamed over `ruta` only when everything was written. Empty on
+// success, else a Spanish message naming the file and the reason; a file
+// that was there survives a failure untouched.
+QString escribir(const QString &ruta, const std::function<bool(QIODevice &)> &contenido);
+QString guardar(const QString &ruta, const DatosEstudio &datos);
+
+} // namespace archivo_estudio

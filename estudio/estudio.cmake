@@ -1,0 +1,12 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+target_sources(quilmar_logica PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/estudio.h ${CMAKE_CURRENT_LIST_DIR}/estudio.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/archivo.h ${CMAKE_CURRENT_LIST_DIR}/archivo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/resumen.h ${CMAKE_CURRENT_LIST_DIR}/resumen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/modelo.h ${CMAKE_CURRENT_LIST_DIR}/modelo.cpp
+)
+target_sources(quilmar_ventanas PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/acciones.h ${CMAKE_CURRENT_LIST_DIR}/acciones.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ventanaestudio.h ${CMAKE_CURRENT_LIST_DIR}/ventanaestudio.cpp
+)
+target_compile_definitions(quilmar_ventanas PRIVATE QUILMAR_VERSION="${PROJECT_VERSION}")

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "estudio/estudio.h"
+
+#include "results/textos.h"
+
+Estudio::Estudio(DatosEstudio datos, QString ruta)
+    : datos_(std::move(datos)), ruta_(std::move(ruta))
+{
+}
+
+void Estudio::cambiar()
+{
+    modificado_ = true;
+    emit cambiado();
+}
+
+void Estudio::ponerNombre(const QString &nombre)
+{
+    if (nombre == datos_.nombre)
+        return;
+    datos_.nombre = nombre;
+    cambiar();
+}
+
+void Estudio::ponerEmpresa(const QString &empresa)
+{
+    if (empresa == datos_.empresa)
+        return;
+    datos_.empresa = empresa;
+    cambiar();
+}
+
+void Estudio::ponerEvaluador(const QString &evaluador)
+{
+    if (evaluador == datos_.evaluador)
+        return;
+    datos_.evaluador = evaluador;
+    cambiar();
+}
+
+void Estudio::ponerUnidad(qint16 unidad)
+{
+    if (unidad == datos_.unidad || (unidad != 0 && unidad != 1))
+        return;
+    datos_.unidad = unidad;
+    cambiar();
+}
+
+int Estudio::indiceDe(const Registro &registro) const
+{
+    for (int i = 0; i < datos_.evaluaciones.size(); ++i) {
+        if (datos_.evaluaciones[i].informe.registro == registro)
+            return i;
+    }
+    return -1;
+}
+
+bool Estudio::agregar(const EvaluacionEstudio &evaluacion)
+{
+    if (indiceDe(evaluacion.informe.registro) >= 0)
+        return false;
+    datos_.evaluaciones.append(evaluacion);
+    cambiar();
+    return true;
+}
+
+EvaluacionEstudio Estudio::quitar(int i)
+{
+    EvaluacionEstudio quitada = datos_.evaluaciones.takeAt(i);
+    cambiar();
+    return quitada;
+}
+
+void Estudio::insertar(int i, const EvaluacionEstudio &evaluacion)
+{
+    datos_.evaluaciones.insert(i, evaluacion);
+    cambiar();
+}
+
+void Estudio::guardadoEn(const QString &ruta)
+{
+    ruta_ = ruta;
+    modificado_ = false;
+    emit cambiado();
+}
+
+namespace estudio {
+namespace {
+
+std::unique_ptr<Estudio> &elActual()
+{
+    static std::unique_ptr<Estudio> abierto;
+    return abierto;
+}
+
+} // namespace
+
+Estudio *actual()
+{
+    return elActual().get();
+}
+
+void abrir(std::unique_ptr<Estudio> nuevo)
+{
+    elActual() = std::move(nuevo);
+}
+
+} // namespace estudio

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "informe/informe.h"
+#include "shell/registro.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <memory>
+#include <optional>
+
+// A study: the evaluations of one workplace, kept together so that the task
+// that sets the job's risk shows, and saved so that the work survives the
+// program. Widget-free; the study window only shows it.
+
+// One evaluation of the study: its report as it was added.
+struct EvaluacionEstudio {
+    informe::Informe informe; // as added, or as the file holds it
+
+    // What the built-in tables give for the recorded answers, where it
+    // differs from what the file holds: one sentence each, empty when all
+    // agrees. Never stored; found again on every opening.
+    QStringList diferencias;
+
+    const Registro &registro() const { return informe.registro; }
+
+    friend bool operator==(const EvaluacionEstudio &, const EvaluacionEstudio &) = default;
+};
+
+struct DatosEstudio {
+    QString nombre;
+    QString empresa;   // "Empresa o área" of the workplace
+    QString evaluador; // "Evaluador"
+    qint16 unidad = 0; // the unit the table and the CSV show: 0 Libras, 1 Kilogramos
+    QList<EvaluacionEstudio> evaluaciones;
+
+    friend bool operator==(const DatosEstudio &, const DatosEstudio &) = default;
+};
+
+// The open study: its data, the file it was read from or saved to, and
+// whether it holds changes that no file has.
+class Estudio : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Estudio(DatosEstudio datos = {}, QString ruta = {});
+
+    const DatosEstudio &datos() const { return datos_; }
+    const QList<EvaluacionEstudio> &evaluaciones() const { return datos_.evaluaciones; }
+    QString ruta() const { return ruta_; }
+    bool modificado() const { return modificado_; }
+
+    void ponerNombre(const QString &nombre);
+    void ponerEmpresa(const QString &empresa);
+    void ponerEvaluador(const QString &evaluador);
+    void ponerUnidad(qint16 unidad);
+
+    // Index of the evaluation of this record, -1 when the study lacks it.
+    int indiceDe(const Registro &registro) const;
+
+    // Adds an evaluation at the end; false when it is already in the study.
+    bool agregar(const EvaluacionEstudio &evaluacion);
+
+    // Removes evaluation `i` and gives it back, for undoing; puts one back.
+    EvaluacionEstudio quitar(int i);
+    void insertar(int i, const EvaluacionEstudio &evaluacion);
+
+    // The study is now the contents of `ruta`.
+    void guardadoEn(const QString &ruta);
+
+signals:
+    // Any change of the data or of the saved state.
+    void cambiado();
+
+private:
+    void cambiar();
+
+    DatosEstudio datos_;
+    QString ruta_;
+    bool modificado_ = false;
+};
+
+namespace estudio {
+
+// The study open in the program, null when none is; it outlives every
+// window, since the menu itself is unloaded by one evaluation.
+Estudio *actual();
+
+// Opens `nuevo` in place of the current one (which is destroyed); null
+// closes the study.
+void abrir(std::unique_ptr<Estudio> nuevo);
+
+} // namespace estudio

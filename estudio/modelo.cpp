@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "estudio/modelo.h"
+
+#include "estudio/estudio.h"
+#include "estudio/resumen.h"
+
+#include <QColor>
+
+ModeloEstudio::ModeloEstudio(Estudio *estudio, QObject *padre)
+    : QAbstractTableModel(padre), estudio_(estudio)
+{
+    mayor_ = estudio ? resumen::mayorIndice(estudio->evaluaciones()) : -1;
+    if (estudio) {
+        // Any change may move the highest index: the table is laid out anew.
+        connect(estudio, &Estudio::cambiado, this, [this] {
+            beginResetModel();
+            mayor_ = estudio_ ? resumen::mayorIndice(estudio_->evaluaciones()) : -1;
+            endResetModel();
+        });
+    }
+}
+
+int ModeloEstudio::rowCount(const QModelIndex &padre) const
+{
+    return padre.isValid() || !estudio_ ? 0 : int(estudio_->evaluaciones().size());
+}
+
+int ModeloEstudio::columnCount(const QModelIndex &padre) const
+{
+    return padre.isValid() ? 0 : Columnas;
+}
+
+QVariant ModeloEstudio::data(const QModelIndex &indice, int rol) const
+{
+    if (!estudio_ || !indice.isValid() || indice.row() >= rowCount())
+        return {};
+    const EvaluacionEstudio &e = estudio_->evaluaciones()[indice.row()];
+    const qint16 unidad = estudio_->datos().unidad;
+    if (rol == kRolOrden) {
+        switch (indice.column()) {
+        case Fecha:
+            return e.informe.registro.momento;
+        case Recomendado:
+            return e.informe.registro.peso_resultado;
+        case Carga:
+            return e.informe.carga ? informe::enLibras(*e.informe.carga) : -1.0;
+        case Indice:
+        case Resultado:
+            return resumen::indice(e).value_or(-1.0);
+        default:
+            return data(indice, Qt::DisplayRole);
+        }
+    }
+    if (rol == Qt::ForegroundRole && indice.column() == Resultado && resumen::indice(e)) {
+        return resumen::veredicto(e).startsWith(QStringLiteral("Dentro")) ? QColor(0, 110, 0)
+                                                                        : QColor(190, 0, 0);
+    }
+    if (rol != Qt::DisplayRole && rol != Qt::ToolTipRole)
+        return {};
+    switch (indice.column()) {
+    case Fecha:
+        return resumen::fecha(e);
+    case Actividad:
+        return resumen::actividad(e);
+    case Puesto:
+        return e.informe.campos.puesto;
+    case Respuestas:
+        return resumen::respuestas(e);
+    case Recomendado:
+        return resumen::recomendado(e, unidad);
+    case Carga:
+        return resumen::cargaReal(e, unidad);
+    case Indice:
+        return resumen::textoIndice(e);
+    case Resultado:
+        return resumen::veredicto(e);
+    case Nota: {
+        QStringList nota;
+        if (indice.row() == mayor_)
+            nota << QStringLiteral("Mayor índice del estudio");
+        if (!e.diferencias.isEmpty())
+            nota << (rol == Qt::ToolTipRole ? e.diferencias.join(u'\n')
+                                           : QStringLiteral("Valores guardados distintos de las tablas"));
+        return nota.join(QStringLiteral("; "));
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant ModeloEstudio::headerData(int seccion, Qt::Orientation orientacion, int rol) const
+{
+    if (orientacion != Qt::Horizontal || rol != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(seccion, orientacion, rol);
+    static const char *const kCabeceras[Columnas] = {
+        "Fecha", "Actividad", "Puesto o tarea", "Respuestas", "Valor recomendado",
+        "Carga real", "Índice", "Resultado", "Nota"};
+    return seccion >= 0 && seccion < Columnas ? QString::fromUtf8(kCabeceras[seccion]) : QVariant();
+}
+
+OrdenEstudio::OrdenEstudio(Estudio *estudio, QObject *padre)
+    : QSortFilterProxyModel(padre), modelo_(estudio)
+{
+    setSourceModel(&modelo_);
+    setSortRole(ModeloEstudio::kRolOrden);
+    setSortLocaleAware(true);
+    setDynamicSortFilter(true);
+    sort(ModeloEstudio::Indice, Qt::DescendingOrder);
+}
+
+bool OrdenEstudio::lessThan(const QModelIndex &izquierda, const QModelIndex &derecha) const
+{
+    const QVariant a = izquierda.data(ModeloEstudio::kRolOrden);
+    const QVariant b = derecha.data(ModeloEstudio::kRolOrden);
+    const QPartialOrdering orden = QVariant::compare(a, b);
+    if (orden == QPartialOrdering::Less || orden == QPartialOrdering::Greater) {
+        if (a.typeId() == QMetaType::QString)
+            return QString::localeAwareCompare(a.toString(), b.toString()) < 0;
+        return orden == QPartialOrdering::Less;
+    }
+    if (a.typeId() == QMetaType::QString && QString::localeAwareCompare(a.toString(), b.toString()) != 0)
+        return QString::localeAwareCompare(a.toString(), b.toString()) < 0;
+    const QDateTime x = izquierda.siblingAtColumn(ModeloEstudio::Fecha).data(ModeloEstudio::kRolOrden).toDateTime();
+    const QDateTime y = derecha.siblingAtColumn(ModeloEstudio::Fecha).data(ModeloEstudio::kRolOrden).toDateTime();
+    if (x != y)
+        return x < y;
+    return izquierda.row() < derecha.row();
+}
+
+int OrdenEstudio::filaDe(int i) const
+{
+    return mapFromSource(modelo_.index(i, 0)).row();
+}
+
+int OrdenEstudio::evaluacionDe(int fila) const
+{
+    return mapToSource(index(fila, 0)).row();
+}

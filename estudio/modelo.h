@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QSortFilterProxyModel>
+
+class Estudio;
+
+// The evaluations of a study as a table, one row each in the study's order;
+// kept in step with the study. The sort role gives each column's value to
+// sort by (the index as a number, the date as a moment).
+class ModeloEstudio : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Columna { Fecha, Actividad, Puesto, Respuestas, Recomendado, Carga, Indice, Resultado, Nota, Columnas };
+    static constexpr int kRolOrden = Qt::UserRole;
+
+    explicit ModeloEstudio(Estudio *estudio, QObject *padre = nullptr);
+
+    int rowCount(const QModelIndex &padre = {}) const override;
+    int columnCount(const QModelIndex &padre = {}) const override;
+    QVariant data(const QModelIndex &indice, int rol = Qt::DisplayRole) const override;
+    QVariant headerData(int seccion, Qt::Orientation orientacion, int rol = Qt::DisplayRole) const override;
+
+private:
+    QPointer<Estudio> estudio_;
+    int mayor_ = -1;
+};
+
+// The table as shown: sorted by any column, by index worst first at start.
+class OrdenEstudio : public QSortFilterProxyModel
+{
+    Q_OBJECT
+
+public:
+    explicit OrdenEstudio(Estudio *estudio, QObject *padre = nullptr);
+
+    // Row of the study's evaluation `i` in the sorted table, and back.
+    int filaDe(int i) const;
+    int evaluacionDe(int fila) const;
+
+protected:
+    // Equal values are told apart by the evaluation's moment, so that the
+    // order never depends on how the table came to be.
+    bool lessThan(const QModelIndex &izquierda, const QModelIndex &derecha) const override;
+
+private:
+    ModeloEstudio modelo_;
+};

@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "estudio/resumen.h"
+
+#include "results/formato.h"
+#include "results/textos.h"
+
+#include <QLocale>
+
+namespace resumen {
+namespace {
+
+bool dosFuerzas(const EvaluacionEstudio &e)
+{
+    return e.informe.registro.actividad == 4 || e.informe.registro.actividad == 5;
+}
+
+double enUnidad(double libras, qint16 unidad)
+{
+    return unidad == 1 ? libras * kKilosPorLibra : libras;
+}
+
+QString peso(double libras, qint16 unidad)
+{
+    return formatoNumero(enUnidad(libras, unidad)) + u' ' + nombreUnidad(unidad);
+}
+
+std::optional<double> indiceDe(const std::optional<informe::Carga> &carga, double recomendado)
+{
+    if (!carga || !(recomendado > 0))
+        return std::nullopt;
+    return informe::enLibras(*carga) / recomendado;
+}
+
+// A number for a spreadsheet: F's rounding, a "0" before a bare point and
+// no point after a whole number.
+QString numeroCsv(double x)
+{
+    QString t = formatoNumero(x);
+    if (t.endsWith(u'.'))
+        t.chop(1);
+    if (t.startsWith(u'.'))
+        t.prepend(u'0');
+    return t;
+}
+
+QString campoCsv(const QString &campo)
+{
+    if (!campo.contains(u',') && !campo.contains(u'"') && !campo.contains(u'\n')
+        && !campo.contains(u'\r'))
+        return campo;
+    QString t = campo;
+    t.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + t + u'"';
+}
+
+} // namespace
+
+std::optional<double> indice(const EvaluacionEstudio &e)
+{
+    const std::optional<double> inicial = indiceDe(e.informe.carga, e.informe.registro.peso_resultado);
+    if (!dosFuerzas(e))
+        return inicial;
+    const std::optional<double> sostenido = indiceDe(e.informe.sostenida, e.informe.registro.peso_sostenido);
+    if (inicial && sostenido)
+        return std::max(*inicial, *sostenido);
+    return inicial ? inicial : sostenido;
+}
+
+int mayorIndice(const QList<EvaluacionEstudio> &evaluaciones)
+{
+    int mayor = -1;
+    double valor = 0;
+    for (int i = 0; i < evaluaciones.size(); ++i) {
+        const std::optional<double> x = indice(evaluaciones[i]);
+        if (x && (mayor < 0 || *x > valor)) {
+            mayor = i;
+            valor = *x;
+        }
+    }
+    return mayor;
+}
+
+QString fecha(const EvaluacionEstudio &e)
+{
+    return e.informe.registro.momento.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
+QString actividad(const EvaluacionEstudio &e)
+{
+    return tituloActividad(e.informe.registro.actividad);
+}
+
+QString respuestas(const EvaluacionEstudio &e)
+{
+    QStringList r;
+    for (const Respuesta &x : e.informe.registro.respuestas)
+        r << x.respuesta.trimmed();
+    return r.join(QStringLiteral("; "));
+}
+
+QString recomendado(const EvaluacionEstudio &e, qint16 unidad)
+{
+    if (e.informe.registro.peso_resultado == -1)
+        return textoResultado(e.informe.registro.actividad, -1, 0, unidad);
+    if (dosFuerzas(e))
+        return QStringLiteral("Inicial %1; sostenida %2")
+            .arg(peso(e.informe.registro.peso_resultado, unidad), peso(e.informe.registro.peso_sostenido, unidad));
+    return peso(e.informe.registro.peso_resultado, unidad);
+}
+
+QString cargaReal(const EvaluacionEstudio &e, qint16 unidad)
+{
+    if (dosFuerzas(e) && (e.informe.carga || e.informe.sostenida)) {
+        const auto fuerza = [unidad](const std::optional<informe::Carga> &c) {
+            return c ? peso(informe::enLibras(*c), unidad) : QStringLiteral("sin medir");
+        };
+        return QStringLiteral("Inicial %1; sostenida %2").arg(fuerza(e.informe.carga), fuerza(e.informe.sostenida));
+    }
+    return e.informe.carga ? peso(informe::enLibras(*e.informe.carga), unidad) : QString();
+}
+
+namespace {
+
+// Each force against its value, as the report compares them.
+std::optional<informe::Comparacion> comparacion(const std::optional<informe::Carga> &carga, double recomendado)
+{
+    return carga && recomendado > 0 ? informe::comparar(*carga, recomendado) : std::nullopt;
+}
+
+} // namespace
+
+QString textoIndice(const EvaluacionEstudio &e)
+{
+    const Registro &r = e.informe.registro;
+    const auto inicial = comparacion(e.informe.carga, r.peso_resultado);
+    if (!dosFuerzas(e))
+        return inicial ? inicial->indice : QString();
+    const auto sostenido = comparacion(e.informe.sostenida, r.peso_sostenido);
+    if (!inicial && !sostenido)
+        return QString();
+    const auto texto = [](const std::optional<informe::Comparacion> &c) {
+        return c ? c->indice : QStringLiteral("sin medir");
+    };
+    return QStringLiteral("Inicial %1; sostenida %2").arg(texto(inicial), texto(sostenido));
+}
+
+QString veredicto(const EvaluacionEstudio &e)
+{
+    const Registro &r = e.informe.registro;
+    const auto inicial = comparacion(e.informe.carga, r.peso_resultado);
+    const auto sostenido = dosFuerzas(e) ? comparacion(e.informe.sostenida, r.peso_sostenido) : std::nullopt;
+    if (!inicial && !sostenido)
+        return QString();
+    const bool dentro = (!inicial || inicial->dentro) && (!sostenido || sostenido->dentro);
+    return dentro ? QStringLiteral("Dentro del valor recomendado") : QStringLiteral("Supera el valor recomendado");
+}
+
+namespace {
+
+// The larger index with the report's two decimals.
+QString indiceMayorTexto(const EvaluacionEstudio &e)
+{
+    const Registro &r = e.informe.registro;
+    const auto inicial = comparacion(e.informe.carga, r.peso_resultado);
+    const auto sostenido = dosFuerzas(e) ? comparacion(e.informe.sostenida, r.peso_sostenido) : std::nullopt;
+    if (inicial && sostenido)
+        return indiceDe(e.informe.carga, r.peso_resultado) >= indiceDe(e.informe.sostenida, r.peso_sostenido)
+                   ? inicial->indice
+                   : sostenido->indice;
+    return inicial ? inicial->indice : sostenido ? sostenido->indice : QString();
+}
+
+} // namespace
+
+QStringList cabeceraCsv()
+{
+    return {QStringLiteral("Fecha"),
+            QStringLiteral("Actividad"),
+            QStringLiteral("Empresa o área"),
+            QStringLiteral("Puesto o tarea"),
+            QStringLiteral("Evaluador"),
+            QStringLiteral("Respuestas"),
+            QStringLiteral("Unidad"),
+            QStringLiteral("Valor recomendado"),
+            QStringLiteral("Fuerza sostenida recomendada"),
+            QStringLiteral("Carga real"),
+            QStringLiteral("Fuerza sostenida medida"),
+            QStringLiteral("Índice"),
+            QStringLiteral("Resultado"),
+            QStringLiteral("Nota")};
+}
+
+QByteArray csv(const DatosEstudio &datos)
+{
+    const qint16 u = datos.unidad;
+    const int mayor = mayorIndice(datos.evaluaciones);
+    QStringList filas;
+    const auto fila = [&filas](const QStringList &campos) {
+        QStringList t;
+        for (const QString &c : campos)
+            t << campoCsv(c);
+        filas << t.join(u',');
+    };
+    fila(cabeceraCsv());
+    for (int i = 0; i < datos.evaluaciones.size(); ++i) {
+        const EvaluacionEstudio &e = datos.evaluaciones[i];
+        const Registro &r = e.informe.registro;
+        const auto numero = [u](double libras) {
+            return libras > 0 ? numeroCsv(enUnidad(libras, u)) : QString();
+        };
+        const auto carga = [u](const std::optional<informe::Carga> &c) {
+            return c ? numeroCsv(enUnidad(informe::enLibras(*c), u)) : QString();
+        };
+        const std::optional<double> x = indice(e);
+        QStringList nota;
+        if (i == mayor)
+            nota << QStringLiteral("Mayor índice del estudio");
+        if (!e.diferencias.isEmpty())
+            nota << QStringLiteral("Valores guardados distintos de las tablas");
+        fila({r.momento.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+              actividad(e), e.informe.campos.empresa, e.informe.campos.puesto, e.informe.campos.evaluador, respuestas(e),
+              nombreUnidad(u), numero(r.peso_resultado),
+              dosFuerzas(e) ? numero(r.peso_sostenido) : QString(), carga(e.informe.carga),
+              carga(e.informe.sostenida), x ? indiceMayorTexto(e) : QString(), veredicto(e),
+              nota.join(QStringLiteral("; "))});
+    }
+    return "\xEF\xBB\xBF" + filas.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+}
+
+QString textoMayorIndice(const QList<EvaluacionEstudio> &evaluaciones)
+{
+    const int mayor = mayorIndice(evaluaciones);
+    if (mayor < 0)
+        return QStringLiteral("Ninguna evaluación tiene carga real: no hay índice que comparar.");
+    const EvaluacionEstudio &e = evaluaciones[mayor];
+    const QString puesto = e.informe.campos.puesto.trimmed().isEmpty()
+                               ? QString()
+                               : QStringLiteral(" («%1»)").arg(e.informe.campos.puesto.trimmed());
+    return QStringLiteral("Tarea de mayor índice: %1%2, índice %3. %4.")
+        .arg(actividad(e), puesto, indiceMayorTexto(e), veredicto(e));
+}
+
+QString htmlResumen(const DatosEstudio &datos)
+{
+    const auto esc = [](const QString &t) { return t.toHtmlEscaped(); };
+    QString h;
+    h += QStringLiteral("<h1>Estudio: %1</h1>").arg(esc(datos.nombre.isEmpty() ? QStringLiteral("sin nombre")
+                                                                               : datos.nombre));
+    if (!datos.empresa.isEmpty())
+        h += QStringLiteral("<p>Empresa o área: %1</p>").arg(esc(datos.empresa));
+    if (!datos.evaluador.isEmpty())
+        h += QStringLiteral("<p>Evaluador: %1</p>").arg(esc(datos.evaluador));
+    h += QStringLiteral("<p>%1 evaluaciones. Valores en %2.</p>")
+             .arg(datos.evaluaciones.size())
+             .arg(nombreUnidad(datos.unidad));
+    h += QStringLiteral("<p><b>%1</b></p>").arg(esc(textoMayorIndice(datos.evaluaciones)));
+
+    // Worst index first, as the study window shows them.
+    QList<int> orden;
+    for (int i = 0; i < datos.evaluaciones.size(); ++i)
+        orden << i;
+    std::stable_sort(orden.begin(), orden.end(), [&datos](int a, int b) {
+        return indice(datos.evaluaciones[a]).value_or(-1) > indice(datos.evaluaciones[b]).value_or(-1);
+    });
+    const int mayor = mayorIndice(datos.evaluaciones);
+    h += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
+    for (const char *c : {"Fecha", "Actividad", "Puesto o tarea", "Valor recomendado", "Carga real",
+                          "Índice", "Resultado", "Nota"})
+        h += QStringLiteral("<th>%1</th>").arg(QString::fromUtf8(c));
+    h += QStringLiteral("</tr>");
+    for (int i : orden) {
+        const EvaluacionEstudio &e = datos.evaluaciones[i];
+        QStringList nota;
+        if (i == mayor)
+            nota << QStringLiteral("Mayor índice del estudio");
+        if (!e.diferencias.isEmpty())
+            nota << QStringLiteral("Valores guardados distintos de las tablas");
+        h += QStringLiteral("<tr>");
+        for (const QString &c : {fecha(e), actividad(e), e.informe.campos.puesto, recomendado(e, datos.unidad),
+                                 cargaReal(e, datos.unidad), textoIndice(e), veredicto(e),
+                                 nota.join(QStringLiteral("; "))})
+            h += QStringLiteral("<td>%1</td>").arg(esc(c));
+        h += QStringLiteral("</tr>");
+    }
+    h += QStringLiteral("</table>");
+    return h;
+}
+
+} // namespace resumen

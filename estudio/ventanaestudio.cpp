@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "estudio/ventanaestudio.h"
+
+#include "estudio/acciones.h"
+#include "estudio/archivo.h"
+#include "estudio/estudio.h"
+#include "estudio/modelo.h"
+#include "estudio/resumen.h"
+#include "informe/pdf.h"
+#include "informe/ventanainforme.h"
+#include "results/textos.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTextDocument>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+namespace {
+
+// Removing an evaluation; undoing puts it back where it was.
+class Quitar : public QUndoCommand
+{
+public:
+    Quitar(Estudio *estudio, int i)
+        : QUndoCommand(QStringLiteral("Quitar evaluación")), estudio_(estudio), i_(i)
+    {
+    }
+    void redo() override
+    {
+        if (estudio_)
+            quitada_ = estudio_->quitar(i_);
+    }
+    void undo() override
+    {
+        if (estudio_)
+            estudio_->insertar(i_, quitada_);
+    }
+
+private:
+    QPointer<Estudio> estudio_;
+    int i_;
+    EvaluacionEstudio quitada_;
+};
+
+QLineEdit *campo(QWidget *padre, QFormLayout *formulario, const QString &nombre,
+                 const QString &etiqueta, const QString &texto)
+{
+    auto *edicion = new QLineEdit(texto, padre);
+    edicion->setObjectName(nombre);
+    auto *rotulo = new QLabel(etiqueta, padre);
+    rotulo->setBuddy(edicion);
+    formulario->addRow(rotulo, edicion);
+    return edicion;
+}
+
+QPushButton *boton(QWidget *padre, QHBoxLayout *fila, const QString &nombre, const QString &texto)
+{
+    auto *b = new QPushButton(texto, padre);
+    b->setObjectName(nombre);
+    b->setAutoDefault(false);
+    fila->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
+    : QDialog(padre), estudio_(estudio)
+{
+    setObjectName(QStringLiteral("Estudio"));
+    setWindowTitle(QStringLiteral("Quilmar, Estudio"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::WindowModal);
+    deshacer_ = new QUndoStack(this);
+    const DatosEstudio &d = estudio->datos();
+
+    auto *formulario = new QFormLayout;
+    nombre_ = campo(this, formulario, QStringLiteral("nombre"), QStringLiteral("&Nombre del estudio:"), d.nombre);
+    empresa_ = campo(this, formulario, QStringLiteral("empresa"), QStringLiteral("&Empresa o área:"), d.empresa);
+    evaluador_ = campo(this, formulario, QStringLiteral("evaluador"), QStringLiteral("E&valuador:"), d.evaluador);
+    unidad_ = new QComboBox(this);
+    unidad_->setObjectName(QStringLiteral("unidad"));
+    unidad_->addItems({nombreUnidad(0), nombreUnidad(1)});
+    unidad_->setCurrentIndex(d.unidad);
+    auto *rotuloUnidad = new QLabel(QStringLiteral("&Unidad:"), this);
+    rotuloUnidad->setBuddy(unidad_);
+    formulario->addRow(rotuloUnidad, unidad_);
+
+    mayor_ = new QLabel(this);
+    mayor_->setObjectName(QStringLiteral("mayor_lbl"));
+    mayor_->setWordWrap(true);
+    mayor_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    orden_ = new OrdenEstudio(estudio, this);
+    tabla_ = new QTableView(this);
+    tabla_->setObjectName(QStringLiteral("tabla"));
+    tabla_->setAccessibleName(QStringLiteral("Evaluaciones del estudio"));
+    tabla_->setModel(orden_);
+    tabla_->setSortingEnabled(true);
+    tabla_->horizontalHeader()->setSortIndicator(ModeloEstudio::Indice, Qt::DescendingOrder);
+    tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabla_->setWordWrap(true);
+    tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    auto *rotuloTabla = new QLabel(QStringLiteral("Eva&luaciones, la de mayor índice primero:"), this);
+    rotuloTabla->setBuddy(tabla_);
+
+    auto *botones = new QHBoxLayout;
+    informe_ = boton(this, botones, QStringLiteral("cb_informe"), QStringLiteral("Ver &informe..."));
+    quitar_ = boton(this, botones, QStringLiteral("cb_quitar"), QStringLiteral("&Quitar"));
+    deshacerBoton_ = boton(this, botones, QStringLiteral("cb_deshacer"), QStringLiteral("&Deshacer"));
+    botones->addStretch();
+    QPushButton *imprimir = boton(this, botones, QStringLiteral("cb_imprimir"), QStringLiteral("I&mprimir..."));
+    QPushButton *pdf = boton(this, botones, QStringLiteral("cb_pdf"), QStringLiteral("Guardar &PDF..."));
+    QPushButton *cerrar = boton(this, botones, QStringLiteral("cb_cerrar"), QStringLiteral("&Cerrar"));
+
+    auto *disposicion = new QVBoxLayout(this);
+    disposicion->addLayout(formulario);
+    disposicion->addWidget(mayor_);
+    disposicion->addWidget(rotuloTabla);
+    disposicion->addWidget(tabla_, 1);
+    disposicion->addLayout(botones);
+
+    connect(nombre_, &QLineEdit::textEdited, estudio, &Estudio::ponerNombre);
+    connect(empresa_, &QLineEdit::textEdited, estudio, &Estudio::ponerEmpresa);
+    connect(evaluador_, &QLineEdit::textEdited, estudio, &Estudio::ponerEvaluador);
+    connect(unidad_, &QComboBox::activated, estudio, [this](int i) {
+        if (estudio_)
+            estudio_->ponerUnidad(qint16(i));
+    });
+    connect(estudio, &Estudio::cambiado, this, &VentanaEstudio::mostrar);
+    connect(tabla_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &VentanaEstudio::mostrar);
+    connect(orden_, &QAbstractItemModel::modelReset, this, &VentanaEstudio::mostrar);
+    connect(deshacer_, &QUndoStack::canUndoChanged, this, &VentanaEstudio::mostrar);
+    connect(quitar_, &QPushButton::clicked, this, &VentanaEstudio::alQuitar);
+    connect(deshacerBoton_, &QPushButton::clicked, deshacer_, &QUndoStack::undo);
+    connect(informe_, &QPushButton::clicked, this, &VentanaEstudio::alVerInforme);
+    connect(tabla_, &QTableView::activated, this, &VentanaEstudio::alVerInforme);
+    connect(imprimir, &QPushButton::clicked, this, &VentanaEstudio::alImprimir);
+    connect(pdf, &QPushButton::clicked, this, &VentanaEstudio::alGuardarPdf);
+    connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
+    QAction *atajo = deshacer_->createUndoAction(this, QStringLiteral("&Deshacer"));
+    atajo->setShortcut(QKeySequence::Undo);
+    addAction(atajo);
+
+    // Every column in sight on a common screen; long texts wrap.
+    // The figures keep their width; the texts share what is left.
+    static constexpr int kAnchos[ModeloEstudio::Columnas] = {110, 0, 0, 0, 140, 110, 95, 0, 0};
+    for (int c = 0; c < ModeloEstudio::Columnas; ++c) {
+        if (kAnchos[c] > 0)
+            tabla_->setColumnWidth(c, kAnchos[c]);
+        else
+            tabla_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+    }
+    const QRect pantalla = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+    resize(std::min(pantalla.width() * 95 / 100, 1500), std::min(pantalla.height() * 85 / 100, 700));
+    mostrar();
+}
+
+// The table and its models go with the window's base class, and say so as
+// they go: by then this window is no longer there to hear it.
+VentanaEstudio::~VentanaEstudio()
+{
+    disconnect(tabla_->selectionModel(), nullptr, this, nullptr);
+    disconnect(orden_, nullptr, this, nullptr);
+    disconnect(deshacer_, nullptr, this, nullptr);
+    if (estudio_)
+        disconnect(estudio_, nullptr, this, nullptr);
+}
+
+int VentanaEstudio::seleccionada() const
+{
+    const QModelIndexList filas = tabla_->selectionModel()->selectedRows();
+    return filas.isEmpty() ? -1 : orden_->evaluacionDe(filas.constFirst().row());
+}
+
+void VentanaEstudio::mostrar()
+{
+    if (!estudio_)
+        return;
+    mayor_->setText(resumen::textoMayorIndice(estudio_->evaluaciones()));
+    const bool hay = seleccionada() >= 0;
+    informe_->setEnabled(hay);
+    quitar_->setEnabled(hay);
+    deshacerBoton_->setEnabled(deshacer_->canUndo());
+}
+
+void VentanaEstudio::alQuitar()
+{
+    const int i = seleccionada();
+    if (i >= 0 && estudio_)
+        deshacer_->push(new Quitar(estudio_, i));
+}
+
+void VentanaEstudio::alVerInforme()
+{
+    const int i = seleccionada();
+    if (i < 0 || !estudio_)
+        return;
+    (new VentanaInforme(estudio_->evaluaciones()[i].informe, estudio_->datos().unidad, this, true))->show();
+}
+
+// The summary page, then every evaluation's report on pages of its own,
+// in the table's order.
+QString VentanaEstudio::html() const
+{
+    if (!estudio_)
+        return {};
+    QString h = resumen::htmlResumen(estudio_->datos());
+    for (int fila = 0; fila < orden_->rowCount(); ++fila) {
+        const EvaluacionEstudio &e = estudio_->evaluaciones()[orden_->evaluacionDe(fila)];
+        h += QStringLiteral("<div style=\"page-break-before: always\">%1</div>").arg(informe::html(e.informe));
+    }
+    return h;
+}
+
+void VentanaEstudio::alImprimir()
+{
+    QPrinter impresora(QPrinter::HighResolution);
+    QPrintDialog dialogo(&impresora, this);
+    dialogo.setObjectName(QStringLiteral("dialogo_imprimir"));
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    QTextDocument documento;
+    documento.setDefaultFont(informe::fuenteInforme());
+    documento.setHtml(html());
+    documento.print(&impresora);
+}
+
+void VentanaEstudio::alGuardarPdf()
+{
+    if (!estudio_)
+        return;
+    const QString carpeta = estudio_->ruta().isEmpty()
+                                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                : QFileInfo(estudio_->ruta()).absolutePath();
+    QString nombre = estudio_->datos().nombre.simplified();
+    nombre.remove(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")));
+    const QString ruta = acciones::pedirArchivo(
+        this, true, QStringLiteral("Guardar PDF"),
+        QDir(carpeta).filePath((nombre.isEmpty() ? QStringLiteral("Estudio") : nombre) + QStringLiteral(".pdf")),
+        QStringLiteral("PDF (*.pdf)"));
+    if (ruta.isEmpty())
+        return;
+    const QString contenido = html();
+    const QString error = archivo_estudio::escribir(ruta, [&contenido](QIODevice &d) {
+        QPdfWriter pdf(&d);
+        pdf.setTitle(QStringLiteral("Estudio"));
+        pdf.setCreator(QStringLiteral("Quilmar"));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(300);
+        QTextDocument documento;
+        documento.setDefaultFont(informe::fuenteInforme());
+        documento.setHtml(contenido);
+        documento.print(&pdf);
+        return true;
+    });
+    if (!error.isEmpty()) {
+        QMessageBox caja(QMessageBox::Warning, acciones::tituloDialogos(), error, QMessageBox::Ok, this);
+        caja.setObjectName(QStringLiteral("aviso_estudio"));
+        caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+        caja.exec();
+    }
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class Estudio;
+class OrdenEstudio;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QUndoStack;
+
+// "Quilmar, Estudio": the open study's fields and its evaluations, worst
+// index first; reopens a report, removes an evaluation (undone while the
+// window is open), prints the study or saves it as one PDF.
+class VentanaEstudio : public QDialog
+{
+    Q_OBJECT
+
+public:
+    VentanaEstudio(Estudio *estudio, QWidget *padre);
+    ~VentanaEstudio() override;
+
+private:
+    void mostrar();
+    int seleccionada() const; // the study's index of the selected row, -1 for none
+    void alQuitar();
+    void alVerInforme();
+    void alImprimir();
+    void alGuardarPdf();
+    QString html() const;
+
+    QPointer<Estudio> estudio_;
+    OrdenEstudio *orden_;
+    QUndoStack *deshacer_;
+    QLineEdit *nombre_;
+    QLineEdit *empresa_;
+    QLineEdit *evaluador_;
+    QComboBox *unidad_;
+    QLabel *mayor_;
+    QTableView *tabla_;
+    QPushButton *informe_;
+    QPushButton *quitar_;
+    QPushButton *deshacerBoton_;
+};

@@ -1,0 +1,466 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "estudio/archivo.h"
+#include "estudio/estudio.h"
+#include "estudio/resumen.h"
+#include "shell/evaluacion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+// The study file, read back and refused; the CSV export read back as a
+// spreadsheet reads it.
+class TstArchivoEstudio : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void idaYVuelta();
+    void agregarUnaVez();
+    void valoresQueNoSonDeLasTablas_data();
+    void valoresQueNoSonDeLasTablas();
+    void contenidoMalo_data();
+    void contenidoMalo();
+    void archivosQueNoSonEstudios_data();
+    void archivosQueNoSonEstudios();
+    void guardarNoPierdeElArchivo_data();
+    void guardarNoPierdeElArchivo();
+    void csvLeidoDeVuelta();
+    void mutaciones();
+
+private:
+    QTemporaryDir dir;
+};
+
+namespace {
+
+EvaluacionEstudio evaluacionDe(qint16 actividad, const QList<qint16> &opciones)
+{
+    EvaluacionEstudio e;
+    const std::optional<Registro> r = evaluacion::reconstruir(actividad, opciones);
+    if (r)
+        e.informe.registro = *r;
+    e.informe.registro.momento = QDateTime(QDate(2026, 12, 22), QTime(10, 41, 7, 250)).addSecs(60 * actividad);
+    return e;
+}
+
+// A study with every activity, real loads in both units and fields that
+// need quoting in a CSV file.
+DatosEstudio ejemplo()
+{
+    DatosEstudio d;
+    d.nombre = QStringLiteral("Almacén «Norte», turno 1");
+    d.empresa = QStringLiteral("Logística Ñandú");
+    d.evaluador = QStringLiteral("José Núñez");
+    d.unidad = 1;
+    for (qint16 a = 0; a <= 6; ++a) {
+        QList<qint16> opciones(evaluacion::pasos(a), 0);
+        if (!opciones.isEmpty())
+            opciones.last() = 1;
+        EvaluacionEstudio e = evaluacionDe(a, opciones);
+        e.informe.campos.puesto = QStringLiteral("Tarea %1, \"caja\" grande").arg(a);
+        e.informe.campos.observaciones = QStringLiteral("Línea uno,\nlínea dos");
+        if (a % 2 == 0)
+            e.informe.carga = informe::Carga{12.5, 1};
+        if (a == 4)
+            e.informe.sostenida = informe::Carga{30, 0};
+        d.evaluaciones.append(e);
+    }
+    return d;
+}
+
+QByteArray jsonDe(const QJsonObject &o)
+{
+    return QJsonDocument(o).toJson();
+}
+
+QJsonObject raizEjemplo()
+{
+    return QJsonDocument::fromJson(archivo_estudio::aJson(ejemplo())).object();
+}
+
+// The example with one field of its first evaluation replaced.
+QByteArray conCampo(const QString &campo, const QJsonValue &valor)
+{
+    QJsonObject raiz = raizEjemplo();
+    QJsonArray evaluaciones = raiz.value(QStringLiteral("evaluaciones")).toArray();
+    QJsonObject primera = evaluaciones[0].toObject();
+    if (valor.isUndefined())
+        primera.remove(campo);
+    else
+        primera[campo] = valor;
+    evaluaciones[0] = primera;
+    raiz[QStringLiteral("evaluaciones")] = evaluaciones;
+    return jsonDe(raiz);
+}
+
+QByteArray conRespuesta(const QString &campo, const QJsonValue &valor)
+{
+    QJsonObject raiz = raizEjemplo();
+    QJsonArray evaluaciones = raiz.value(QStringLiteral("evaluaciones")).toArray();
+    QJsonObject primera = evaluaciones[0].toObject();
+    QJsonArray respuestas = primera.value(QStringLiteral("respuestas")).toArray();
+    QJsonObject r = respuestas[0].toObject();
+    r[campo] = valor;
+    respuestas[0] = r;
+    primera[QStringLiteral("respuestas")] = respuestas;
+    evaluaciones[0] = primera;
+    raiz[QStringLiteral("evaluaciones")] = evaluaciones;
+    return jsonDe(raiz);
+}
+
+QByteArray conRaiz(const QString &campo, const QJsonValue &valor)
+{
+    QJsonObject raiz = raizEjemplo();
+    raiz[campo] = valor;
+    return jsonDe(raiz);
+}
+
+bool esRoot()
+{
+#if defined(Q_OS_UNIX)
+    return ::geteuid() == 0;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+void TstArchivoEstudio::idaYVuelta()
+{
+    const DatosEstudio datos = ejemplo();
+    for (const EvaluacionEstudio &e : datos.evaluaciones)
+        QVERIFY(!e.informe.registro.respuestas.isEmpty());
+    const QString ruta = dir.filePath(QStringLiteral("ida y vuelta ñ.quilmar"));
+    QCOMPARE(archivo_estudio::guardar(ruta, datos), QString());
+    const auto leido = archivo_estudio::leer(ruta);
+    QVERIFY2(std::holds_alternative<DatosEstudio>(leido),
+             qPrintable(std::get_if<QString>(&leido) ? *std::get_if<QString>(&leido) : QString()));
+    QCOMPARE(std::get<DatosEstudio>(leido), datos);
+
+    // UTF-8 on disk, the format named first.
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(bytes.contains(QStringLiteral("Logística Ñandú").toUtf8()));
+    const QJsonObject raiz = QJsonDocument::fromJson(bytes).object();
+    QCOMPARE(raiz.value(QStringLiteral("formato")).toString(), QStringLiteral("quilmar-estudio"));
+    QCOMPARE(raiz.value(QStringLiteral("version")).toInt(), 1);
+}
+
+void TstArchivoEstudio::agregarUnaVez()
+{
+    Estudio estudio;
+    QVERIFY(!estudio.modificado());
+    const EvaluacionEstudio a = evaluacionDe(3, {2, 1});
+    EvaluacionEstudio b = evaluacionDe(3, {2, 1});
+    b.informe.registro.momento = b.informe.registro.momento.addSecs(5);
+    QVERIFY(estudio.agregar(a));
+    QVERIFY(estudio.modificado());
+    EvaluacionEstudio otraVez = a;
+    otraVez.informe.carga = informe::Carga{3, 0}; // the same evaluation with a load typed since
+    QVERIFY(!estudio.agregar(otraVez));
+    QVERIFY(estudio.agregar(b)); // the same answers another time: another evaluation
+    QCOMPARE(estudio.evaluaciones().size(), 2);
+
+    estudio.guardadoEn(dir.filePath(QStringLiteral("x.quilmar")));
+    QVERIFY(!estudio.modificado());
+    const EvaluacionEstudio quitada = estudio.quitar(0);
+    QCOMPARE(quitada, a);
+    QVERIFY(estudio.modificado());
+    estudio.insertar(0, quitada);
+    QCOMPARE(estudio.evaluaciones(), (QList<EvaluacionEstudio>{a, b}));
+}
+
+void TstArchivoEstudio::valoresQueNoSonDeLasTablas_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QJsonValue>("valor");
+    QTest::addColumn<QString>("diferencia");
+    QTest::newRow("peso") << "peso_resultado" << QJsonValue(99.5) << "El valor recomendado guardado (99.5 Libras)";
+    QTest::newRow("sin valor") << "peso_resultado" << QJsonValue(-1) << "(sin valor)";
+    QTest::newRow("sostenido") << "peso_sostenido" << QJsonValue(7) << "La fuerza sostenida guardada (7. Libras)";
+}
+
+void TstArchivoEstudio::valoresQueNoSonDeLasTablas()
+{
+    QFETCH(QString, campo);
+    QFETCH(QJsonValue, valor);
+    QFETCH(QString, diferencia);
+    const auto leido = archivo_estudio::deJson(conCampo(campo, valor));
+    QVERIFY(std::holds_alternative<DatosEstudio>(leido));
+    const DatosEstudio &d = std::get<DatosEstudio>(leido);
+    const EvaluacionEstudio &e = d.evaluaciones[0];
+    // Kept as stored, and said to differ.
+    QCOMPARE(e.informe.registro.peso_resultado, campo == u"peso_resultado" ? valor.toDouble()
+                                                                   : ejemplo().evaluaciones[0].informe.registro.peso_resultado);
+    QCOMPARE(e.diferencias.size(), 1);
+    QVERIFY2(e.diferencias[0].contains(diferencia), qPrintable(e.diferencias[0]));
+    for (int i = 1; i < d.evaluaciones.size(); ++i)
+        QVERIFY(d.evaluaciones[i].diferencias.isEmpty());
+
+    // A caption edited by hand is kept and marked too.
+    const auto editado = archivo_estudio::deJson(conRespuesta(QStringLiteral("respuesta"), QStringLiteral("otra")));
+    QVERIFY(std::holds_alternative<DatosEstudio>(editado));
+    const EvaluacionEstudio &x = std::get<DatosEstudio>(editado).evaluaciones[0];
+    QCOMPARE(x.informe.registro.respuestas[0].respuesta, QStringLiteral("otra"));
+    QCOMPARE(x.diferencias.size(), 1);
+    QVERIFY(x.diferencias[0].startsWith(QStringLiteral("La respuesta 1 guardada («otra»)")));
+}
+
+void TstArchivoEstudio::contenidoMalo_data()
+{
+    QTest::addColumn<QByteArray>("contenido");
+    QTest::addColumn<QString>("motivo");
+    const QByteArray bueno = archivo_estudio::aJson(ejemplo());
+    QTest::newRow("vacío") << QByteArray() << "está vacío";
+    QTest::newRow("no JSON") << QByteArray("Nombre;Peso\nA;3\n") << "no es un archivo JSON válido";
+    QTest::newRow("cortado") << bueno.left(bueno.size() / 2) << "está incompleto";
+    QTest::newRow("cortado al final") << bueno.chopped(3) << "está incompleto";
+    QTest::newRow("lista") << QByteArray("[1, 2]") << "no es un estudio de Quilmar";
+    QTest::newRow("otro formato") << conRaiz(QStringLiteral("formato"), QStringLiteral("otra-cosa")) << "no es un estudio de Quilmar";
+    QTest::newRow("versión nueva") << conRaiz(QStringLiteral("version"), 2) << "lo guardó una versión más nueva de Quilmar (formato 2; esta lee hasta el 1)";
+    QTest::newRow("versión texto") << conRaiz(QStringLiteral("version"), QStringLiteral("1")) << "su número de versión no es válido";
+    QTest::newRow("nombre número") << conRaiz(QStringLiteral("nombre"), 3) << "el campo «nombre» debe ser un texto";
+    QTest::newRow("unidad 2") << conRaiz(QStringLiteral("unidad"), 2) << "el campo «unidad» debe ser un número entero de 0 a 1";
+    QTest::newRow("evaluaciones objeto") << conRaiz(QStringLiteral("evaluaciones"), QJsonObject()) << "el campo «evaluaciones» debe ser una lista";
+    QTest::newRow("actividad texto") << conCampo(QStringLiteral("actividad"), QStringLiteral("0")) << "la evaluación 1: el campo «actividad» debe ser un número entero de 0 a 6";
+    QTest::newRow("actividad 7") << conCampo(QStringLiteral("actividad"), 7) << "la evaluación 1: el campo «actividad» debe ser un número entero de 0 a 6";
+    QTest::newRow("actividad 1.5") << conCampo(QStringLiteral("actividad"), 1.5) << "la evaluación 1: el campo «actividad» debe ser un número entero de 0 a 6";
+    QTest::newRow("sin momento") << conCampo(QStringLiteral("momento"), QJsonValue::Undefined) << "el campo «momento» debe ser un texto";
+    QTest::newRow("momento malo") << conCampo(QStringLiteral("momento"), QStringLiteral("ayer")) << "el campo «momento» debe ser una fecha y hora ISO 8601";
+    QTest::newRow("sin respuestas") << conCampo(QStringLiteral("respuestas"), QJsonArray()) << "la evaluación 1: tiene 0 respuestas, y esa actividad hace";
+    QTest::newRow("opción 99") << conRespuesta(QStringLiteral("opcion"), 99) << "la evaluación 1: una respuesta tiene un índice fuera de las opciones de su pregunta";
+    QTest::newRow("opción -1") << conRespuesta(QStringLiteral("opcion"), -1) << "la evaluación 1, respuesta 1: el campo «opcion» debe ser un número entero de 0 a 99";
+    QTest::newRow("pregunta nula") << conRespuesta(QStringLiteral("pregunta"), QJsonValue::Null) << "la evaluación 1, respuesta 1: el campo «pregunta» debe ser un texto";
+    QTest::newRow("peso texto") << conCampo(QStringLiteral("peso_resultado"), QStringLiteral("10")) << "el campo «peso_resultado» debe ser un peso en libras";
+    QTest::newRow("peso negativo") << conCampo(QStringLiteral("peso_resultado"), -3) << "el campo «peso_resultado» debe ser un peso en libras";
+    QTest::newRow("carga cero") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 0}, {"unidad", 1}}) << "la evaluación 1, «carga»: el campo «valor» debe ser un número mayor que 0";
+    QTest::newRow("carga 1001 kg") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 1001}, {"unidad", 1}}) << "«valor» debe ser un número mayor que 0 y de 1000 kg a lo sumo";
+    QTest::newRow("carga unidad 3") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 10}, {"unidad", 3}}) << "la evaluación 1, «carga»: el campo «unidad» debe ser";
+    QTest::newRow("carga número") << conCampo(QStringLiteral("carga"), 12) << "el campo «carga» debe ser una carga";
+    QTest::newRow("sostenida sin dos fuerzas") << conCampo(QStringLiteral("carga_sostenida"), QJsonObject{{"valor", 10}, {"unidad", 0}}) << "el campo «carga_sostenida» solo vale para empujar o jalar a dos manos";
+    QTest::newRow("observaciones lista") << conCampo(QStringLiteral("observaciones"), QJsonArray()) << "el campo «observaciones» debe ser un texto";
+}
+
+void TstArchivoEstudio::contenidoMalo()
+{
+    QFETCH(QByteArray, contenido);
+    QFETCH(QString, motivo);
+    const auto leido = archivo_estudio::deJson(contenido);
+    QVERIFY(std::holds_alternative<QString>(leido));
+    QVERIFY2(std::get<QString>(leido).contains(motivo), qPrintable(std::get<QString>(leido)));
+}
+
+void TstArchivoEstudio::archivosQueNoSonEstudios_data()
+{
+    QTest::addColumn<QString>("clase");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("no existe") << "no existe" << "el archivo no existe";
+    QTest::newRow("carpeta") << "carpeta" << "es una carpeta, no un archivo";
+    QTest::newRow("tubería") << "tubería" << "no es un archivo común";
+    QTest::newRow("sin permiso") << "sin permiso" << "no tiene permiso para leerlo";
+    QTest::newRow("enorme") << "enorme" << "ocupa más de 16 MiB, el máximo de un estudio";
+    QTest::newRow("texto") << "texto" << "no es un archivo JSON válido";
+}
+
+void TstArchivoEstudio::archivosQueNoSonEstudios()
+{
+    QFETCH(QString, clase);
+    QFETCH(QString, motivo);
+    QTemporaryDir aqui(dir.filePath(QStringLiteral("malo-XXXXXX")));
+    const QString ruta = aqui.filePath(QStringLiteral("estudio ñ.quilmar"));
+    if (clase == u"carpeta") {
+        QVERIFY(QDir().mkpath(ruta));
+    } else if (clase == u"tubería") {
+#if defined(Q_OS_UNIX)
+        QCOMPARE(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+#else
+        QSKIP("no pipes here");
+#endif
+    } else if (clase != u"no existe") {
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (clase == u"enorme") {
+            f.write(archivo_estudio::aJson(ejemplo()));
+            QVERIFY(f.resize(archivo_estudio::kTamanoMaximo + 1));
+        } else {
+            f.write(clase == u"texto" ? "hola" : archivo_estudio::aJson(ejemplo()).constData());
+        }
+        f.close();
+        if (clase == u"sin permiso") {
+            if (esRoot())
+                QSKIP("root reads every file");
+            QVERIFY(f.setPermissions({}));
+        }
+    }
+    // A pipe with no writer would block a plain open for ever.
+    const auto leido = archivo_estudio::leer(ruta);
+    QVERIFY(std::holds_alternative<QString>(leido));
+    const QString mensaje = std::get<QString>(leido);
+    QVERIFY2(mensaje.startsWith(QStringLiteral("No se puede abrir el estudio «%1»: ").arg(QDir::toNativeSeparators(ruta))),
+             qPrintable(mensaje));
+    QVERIFY2(mensaje.contains(motivo), qPrintable(mensaje));
+}
+
+void TstArchivoEstudio::guardarNoPierdeElArchivo_data()
+{
+    QTest::addColumn<QString>("clase");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("carpeta sin permiso") << "sin permiso" << "no tiene permiso para escribir ahí";
+    QTest::newRow("nombre de carpeta") << "carpeta" << "ese nombre es el de una carpeta";
+    QTest::newRow("carpeta que no existe") << "no existe" << "no existe";
+}
+
+void TstArchivoEstudio::guardarNoPierdeElArchivo()
+{
+    QFETCH(QString, clase);
+    QFETCH(QString, motivo);
+    QTemporaryDir aqui(dir.filePath(QStringLiteral("guardar-XXXXXX")));
+    QString ruta = aqui.filePath(QStringLiteral("estudio.quilmar"));
+    const QByteArray antes = archivo_estudio::aJson(DatosEstudio{QStringLiteral("antes"), {}, {}, 0, {}});
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(antes);
+    f.close();
+    if (clase == u"sin permiso") {
+        if (esRoot())
+            QSKIP("root writes everywhere");
+        QVERIFY(QFile::setPermissions(aqui.path(), QFile::ReadOwner | QFile::ExeOwner));
+    } else if (clase == u"carpeta") {
+        ruta = aqui.path();
+    } else {
+        ruta = aqui.filePath(QStringLiteral("no hay/estudio.quilmar"));
+    }
+    const QString mensaje = archivo_estudio::guardar(ruta, ejemplo());
+    QFile::setPermissions(aqui.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY2(mensaje.startsWith(QStringLiteral("No se pudo guardar «%1»: ").arg(QDir::toNativeSeparators(ruta))),
+             qPrintable(mensaje));
+    QVERIFY2(mensaje.contains(motivo), qPrintable(mensaje));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), antes);
+    // Nothing left behind beside it.
+    QCOMPARE(QDir(aqui.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("estudio.quilmar")});
+}
+
+// The CSV as a spreadsheet reads it: Python's csv module, which follows
+// RFC 4180, gives back every field as written.
+void TstArchivoEstudio::csvLeidoDeVuelta()
+{
+    const DatosEstudio datos = ejemplo();
+    const QByteArray csv = resumen::csv(datos);
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+    const QString ruta = dir.filePath(QStringLiteral("estudio.csv"));
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(csv);
+    f.close();
+
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, json, sys\n"
+                                 "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+                                 "    print(json.dumps(list(csv.reader(f, strict=True))))\n"),
+                  ruta});
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(python.exitCode(), 0);
+    const QJsonArray filas = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    QCOMPARE(filas.size(), datos.evaluaciones.size() + 1);
+    const QStringList cabecera = resumen::cabeceraCsv();
+    QCOMPARE(filas[0].toVariant().toStringList(), cabecera);
+    for (int i = 0; i < datos.evaluaciones.size(); ++i) {
+        const QStringList fila = filas[i + 1].toVariant().toStringList();
+        QCOMPARE(fila.size(), cabecera.size());
+        const EvaluacionEstudio &e = datos.evaluaciones[i];
+        QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Puesto o tarea"))], e.informe.campos.puesto);
+        QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Actividad"))], resumen::actividad(e));
+        QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Unidad"))], QStringLiteral("Kilogramos"));
+        const QString valor = fila[cabecera.indexOf(QStringLiteral("Valor recomendado"))];
+        if (e.informe.registro.peso_resultado > 0) {
+            bool numero = false;
+            QVERIFY2(qAbs(valor.toDouble(&numero) - e.informe.registro.peso_resultado * 0.453) < 0.006, qPrintable(valor));
+            QVERIFY(numero);
+        } else {
+            QVERIFY(valor.isEmpty());
+        }
+        const QString carga = fila[cabecera.indexOf(QStringLiteral("Carga real"))];
+        QCOMPARE(carga, e.informe.carga ? QStringLiteral("12.5") : QString());
+        const QString indice = fila[cabecera.indexOf(QStringLiteral("Índice"))];
+        const std::optional<double> x = resumen::indice(e);
+        QCOMPARE(indice, x ? QString::number(*x, 'f', 2) : QString());
+    }
+}
+
+// Random damage to valid files: every result is a refusal or a study whose
+// every evaluation the tables know; nothing crashes or trips the sanitizers.
+void TstArchivoEstudio::mutaciones()
+{
+    QRandomGenerator azar(20261222);
+    const QByteArray bueno = archivo_estudio::aJson(ejemplo());
+    const QByteArray compacto = QJsonDocument::fromJson(bueno).toJson(QJsonDocument::Compact);
+    const QList<QByteArray> trozos = {"{", "}", "[", "]", ",", ":", "\"", "-1", "1e308", "0",
+                                      "null", "true", "7", "99", "\\u0000", "\xC3", "\xFF", "1.5"};
+    int aceptados = 0;
+    for (int vez = 0; vez < 3000; ++vez) {
+        QByteArray a = (vez % 2) ? bueno : compacto;
+        const int cambios = 1 + azar.bounded(4);
+        for (int c = 0; c < cambios && !a.isEmpty(); ++c) {
+            const int en = azar.bounded(int(a.size()));
+            switch (azar.bounded(5)) {
+            case 0:
+                a[en] = char(azar.bounded(256));
+                break;
+            case 1:
+                a.remove(en, 1 + azar.bounded(8));
+                break;
+            case 2:
+                a.insert(en, trozos[azar.bounded(int(trozos.size()))]);
+                break;
+            case 3:
+                a.truncate(en);
+                break;
+            default: {
+                // A digit changed: an activity or answer index, or a value.
+                const qsizetype d = a.indexOf(QByteArray::number(azar.bounded(10)), en);
+                if (d >= 0)
+                    a[d] = char('0' + azar.bounded(10));
+            }
+            }
+        }
+        const auto leido = archivo_estudio::deJson(a);
+        if (const auto *motivo = std::get_if<QString>(&leido)) {
+            QVERIFY(!motivo->isEmpty());
+            continue;
+        }
+        ++aceptados;
+        const DatosEstudio &d = std::get<DatosEstudio>(leido);
+        for (const EvaluacionEstudio &e : d.evaluaciones) {
+            QVERIFY(e.informe.registro.actividad >= 0 && e.informe.registro.actividad <= 6);
+            QCOMPARE(e.informe.registro.respuestas.size(), evaluacion::pasos(e.informe.registro.actividad));
+            QVERIFY(e.informe.registro.momento.isValid());
+        }
+        // What was accepted is written and read back the same.
+        const auto otraVez = archivo_estudio::deJson(archivo_estudio::aJson(d));
+        QVERIFY(std::holds_alternative<DatosEstudio>(otraVez));
+        QCOMPARE(std::get<DatosEstudio>(otraVez), d);
+        resumen::csv(d);
+    }
+    // Some damage leaves a valid study (a changed caption or value).
+    QVERIFY(aceptados > 0);
+}
+
+QTEST_GUILESS_MAIN(TstArchivoEstudio)
+#include "tst_archivo_estudio.moc"

@@ -1,0 +1,675 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "apoyo.h"
+#include "dialogos.h"
+
+#include "estudio/acciones.h"
+#include "estudio/archivo.h"
+#include "estudio/estudio.h"
+#include "estudio/modelo.h"
+#include "estudio/resumen.h"
+#include "informe/informe.h"
+#include "shell/compartido.h"
+#include "shell/controles.h"
+#include "shell/pdemater.h"
+#include "shell/ventanas.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QTest>
+
+using namespace apoyo;
+
+namespace {
+
+// An evaluation to make through the windows: the activity and the option
+// of each step, the unit included.
+struct Paso {
+    int actividad;
+    QList<int> opciones;
+    QString carga;     // typed as the real load, empty for none
+    QString sostenida; // the sustained force measured (two-hand push and pull)
+};
+
+const QList<Paso> kEvaluaciones = {
+    {3, {2, 1, 1}, QStringLiteral("12,5"), {}},          // one-hand carry, kilograms
+    {4, {1, 2, 0, 0}, QStringLiteral("30"), QStringLiteral("25.5")}, // two-hand push
+    {1, {1, 0, 1, 2, 0, 1}, {}, {}},                      // one-hand lift: the menu is unloaded meanwhile
+    {0, {3, 4, 1, 0}, QStringLiteral("40"), {}},          // two-hand lift
+};
+
+QAction *accion(const QString &nombre)
+{
+    PDEMATER *menu = ventanas::menu();
+    return menu ? menu->findChild<QAction *>(nombre) : nullptr;
+}
+
+// What the study window's table shows, row by row, cells joined by "|".
+QStringList tabla(QWidget *ventana)
+{
+    auto *vista = control<QTableView>(ventana, QStringLiteral("tabla"));
+    QStringList filas;
+    if (!vista)
+        return {QStringLiteral("<no table>")};
+    const QAbstractItemModel *m = vista->model();
+    for (int f = 0; f < m->rowCount(); ++f) {
+        QStringList celdas;
+        for (int c = 0; c < m->columnCount(); ++c)
+            celdas << m->index(f, c).data().toString();
+        filas << celdas.join(u'|');
+    }
+    return filas;
+}
+
+// The text of the report of every row of the study window, opened from it
+// read-only and closed again.
+QStringList informes(QWidget *ventana)
+{
+    QStringList textos;
+    auto *vista = control<QTableView>(ventana, QStringLiteral("tabla"));
+    for (int f = 0; vista && f < vista->model()->rowCount(); ++f) {
+        vista->selectRow(f);
+        if (!pulsar(ventana, QStringLiteral("cb_informe")))
+            return {QStringLiteral("<cannot open report %1>").arg(f)};
+        QWidget *informe = apoyo::ventana(QStringLiteral("Informe"));
+        auto *texto = control<QTextBrowser>(informe, QStringLiteral("texto_informe"));
+        auto *puesto = control<QLineEdit>(informe, QStringLiteral("puesto"));
+        if (!texto || !puesto || !puesto->isReadOnly() || control<QWidget>(informe, QStringLiteral("cb_agregar")))
+            return {QStringLiteral("<report %1 not read-only>").arg(f)};
+        textos << texto->toPlainText();
+        if (!pulsar(informe, QStringLiteral("cb_cerrar")))
+            return {QStringLiteral("<cannot close report %1>").arg(f)};
+    }
+    return textos;
+}
+
+} // namespace
+
+// Studies through the windows: made of evaluations of several windows,
+// saved, reopened after the program ended, never lost unasked.
+class TstEstudio : public PruebaDeVentanas
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void barraDeMenu();
+    void acercaDe();
+    void estudioGuardadoYReabierto();
+    void agregarUnaVez();
+    void ordenYMayorIndice();
+    void quitarYDeshacer();
+    void preguntaAntesDePerder_data();
+    void preguntaAntesDePerder();
+    void sinCambiosTerminaEnSeguida_data();
+    void sinCambiosTerminaEnSeguida();
+    void archivoMaloNoCambiaElEstudio_data();
+    void archivoMaloNoCambiaElEstudio();
+    void exportarCsv();
+    void alArrancarConArchivo_data();
+    void alArrancarConArchivo();
+    void tecladoEnElEstudio();
+    void pdfDelEstudio();
+    void pdfQueNoSePuedeGuardar();
+
+private:
+    // Makes evaluation `p` through its windows and adds it to the study;
+    // leaves the results window open. False when a click failed.
+    [[nodiscard]] bool evaluarYAgregar(const Paso &p);
+    [[nodiscard]] bool volverAlMenu();
+    QWidget *verEstudio();
+
+    QTemporaryDir archivos;
+};
+
+void TstEstudio::init()
+{
+    PruebaDeVentanas::init();
+    estudio::abrir(nullptr);
+    informe::ultimos_campos = {};
+    dialogos::vistos();
+}
+
+void TstEstudio::cleanup()
+{
+    QCOMPARE(dialogos::sinContestar(), 0);
+    PruebaDeVentanas::cleanup();
+    estudio::abrir(nullptr);
+}
+
+bool TstEstudio::evaluarYAgregar(const Paso &p)
+{
+    QWidget *asistente = abrirActividad(p.actividad);
+    if (!asistente || !responder(asistente, p.opciones))
+        return false;
+    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
+    if (!resultados || !pulsar(resultados, QStringLiteral("cb_informe")))
+        return false;
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    if (!informe || !QTest::qWaitForWindowExposed(informe))
+        return false;
+    const auto escribir = [informe](const QString &campo, const QString &texto) {
+        auto *edicion = control<QLineEdit>(informe, campo);
+        if (!edicion)
+            return false;
+        edicion->clear();
+        QTest::keyClicks(edicion, texto);
+        return true;
+    };
+    if (!escribir(QStringLiteral("puesto"), QStringLiteral("Puesto %1, \"linea\"").arg(p.actividad))
+        || (!p.carga.isEmpty() && !escribir(QStringLiteral("carga"), p.carga))
+        || (!p.sostenida.isEmpty() && !escribir(QStringLiteral("sostenida"), p.sostenida)))
+        return false;
+    const qsizetype antes = estudio::actual() ? estudio::actual()->evaluaciones().size() : 0;
+    dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
+    if (!pulsar(informe, QStringLiteral("cb_agregar")))
+        return false;
+    if (!QTest::qWaitFor([] { return dialogos::pendientes() == 0; }))
+        return false;
+    if (!estudio::actual() || estudio::actual()->evaluaciones().size() != antes + 1)
+        return false;
+    return pulsar(informe, QStringLiteral("cb_cerrar")) && !ventana(QStringLiteral("Informe"));
+}
+
+bool TstEstudio::volverAlMenu()
+{
+    return pulsar(ventana(QStringLiteral("Respuestas")), QStringLiteral("cb_regresar"))
+           && ventana(QStringLiteral("PDEMATER"));
+}
+
+QWidget *TstEstudio::verEstudio()
+{
+    QAction *ver = accion(QStringLiteral("accion_ver"));
+    if (!ver)
+        return nullptr;
+    ver->trigger();
+    procesar();
+    QWidget *w = ventana(QStringLiteral("Estudio"));
+    return w && QTest::qWaitForWindowExposed(w) ? w : nullptr;
+}
+
+// The menu bar sits above the menu's controls, which keep their design
+// positions in the area under it; it takes no input while the menu takes none.
+void TstEstudio::barraDeMenu()
+{
+    ventanas::mostrarMenu();
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu && QTest::qWaitForWindowExposed(menu));
+    QVERIFY(menu->isMaximized());
+    auto *barra = control<QMenuBar>(menu, QStringLiteral("barra_menu"));
+    auto *area = control<QWidget>(menu, QStringLiteral("area"));
+    QVERIFY(barra && area);
+    QCOMPARE(barra->geometry().top(), 0);
+    QCOMPARE(area->geometry().top(), barra->geometry().bottom() + 1);
+    QCOMPARE(geometria(menu, QStringLiteral("cb_continuar")), rectTwips(960, 5880, 1335, 615));
+    QCOMPARE(control<QWidget>(menu, QStringLiteral("cb_continuar"))->parentWidget(), area);
+    QStringList titulos;
+    for (QAction *a : barra->actions())
+        titulos << a->text();
+    QCOMPARE(titulos, (QStringList{QStringLiteral("&Estudio"), QStringLiteral("A&yuda")}));
+    QStringList estudio;
+    for (QAction *a : control<QMenu>(menu, QStringLiteral("menu_estudio"))->actions()) {
+        if (!a->isSeparator())
+            estudio << a->text();
+    }
+    QCOMPARE(estudio, (QStringList{"&Nuevo", "&Abrir...", "&Guardar", "Guardar &como...",
+                                   "&Ver estudio...", "&Exportar CSV..."}));
+    QVERIFY(barra->isEnabled());
+    QVERIFY(pulsar(menu, QStringLiteral("Option1(3)")));
+    QVERIFY(pulsar(menu, QStringLiteral("cb_continuar")));
+    QVERIFY(!barra->isEnabled());
+    QVERIFY(cancelarAlMenu(ventana(QStringLiteral("CARRY1")), false, 3).isEmpty());
+    QVERIFY(barra->isEnabled());
+}
+
+void TstEstudio::acercaDe()
+{
+    ventanas::mostrarMenu();
+    QString texto;
+    dialogos::alAparecer(QStringLiteral("acerca_de"), [&texto](QWidget *w) {
+        auto *caja = qobject_cast<QMessageBox *>(w);
+        texto = caja->text() + u'\n' + caja->informativeText();
+        caja->accept();
+    });
+    accion(QStringLiteral("accion_acerca"))->trigger();
+    procesar();
+    QVERIFY2(texto.startsWith(QStringLiteral("Quilmar " QUILMAR_VERSION_ESPERADA)), qPrintable(texto));
+    QVERIFY(texto.contains(QStringLiteral("GPL-3.0-or-later")));
+    QVERIFY(texto.contains(QStringLiteral("tablas de pesos y fuerzas recomendados")));
+}
+
+// Several evaluations of different windows, saved, the program ended and
+// started again with the file: the same table and values.
+void TstEstudio::estudioGuardadoYReabierto()
+{
+    for (const Paso &p : kEvaluaciones) {
+        QVERIFY2(evaluarYAgregar(p), qPrintable(QString::number(p.actividad)));
+        QVERIFY(volverAlMenu());
+    }
+    QVERIFY(estudio::actual());
+    QCOMPARE(estudio::actual()->evaluaciones().size(), kEvaluaciones.size());
+    QVERIFY(estudio::actual()->modificado());
+    QWidget *ventanaEstudio = verEstudio();
+    QVERIFY(ventanaEstudio);
+    auto *nombre = control<QLineEdit>(ventanaEstudio, QStringLiteral("nombre"));
+    QVERIFY(nombre);
+    nombre->setFocus();
+    QTest::keyClicks(nombre, QStringLiteral("Almacen norte"));
+    QCOMPARE(estudio::actual()->datos().nombre, QStringLiteral("Almacen norte"));
+    const QStringList antes = tabla(ventanaEstudio);
+    QCOMPARE(antes.size(), kEvaluaciones.size());
+    // Worst first: 12.5 kg carried with one hand where 4.17 kg are recommended.
+    QVERIFY2(antes[0].contains(QStringLiteral("|4.17 Kilogramos|12.5 Kilogramos|3.00|Supera el valor recomendado|Mayor índice del estudio")),
+             qPrintable(antes.join(u'\n')));
+    QVERIFY(antes[3].contains(QStringLiteral("Puesto 1"))); // no load, no index: last
+    const QStringList textos = informes(ventanaEstudio);
+    QCOMPARE(textos.size(), kEvaluaciones.size());
+    QVERIFY2(textos.join(u'\n').contains(QStringLiteral("Fuerza sostenida medida")), qPrintable(textos.join(u'\n')));
+    QVERIFY(pulsar(ventanaEstudio, QStringLiteral("cb_cerrar")));
+    const DatosEstudio datos = estudio::actual()->datos();
+
+    const QString ruta = archivos.filePath(QStringLiteral("José ñandú.quilmar"));
+    dialogos::elegirArchivo(ruta);
+    accion(QStringLiteral("accion_guardar"))->trigger(); // no file yet: asks for one
+    procesar();
+    QVERIFY(QFile::exists(ruta));
+    QVERIFY(!estudio::actual()->modificado());
+    QCOMPARE(estudio::actual()->ruta(), ruta);
+
+    // The program ends at once, nothing unsaved; then starts with the file.
+    QVERIFY(pulsar(ventana(QStringLiteral("PDEMATER")), QStringLiteral("cb_cancelar")));
+    QCOMPARE(vecesTerminado(), 1);
+    estudio::abrir(nullptr);
+    reiniciar(carpeta);
+    dialogos::vistos();
+    ventanas::mostrarMenu();
+    QVERIFY(acciones::abrirArchivo(ventanas::menu(), ruta));
+    procesar();
+    QVERIFY(estudio::actual());
+    QCOMPARE(estudio::actual()->datos(), datos);
+    QVERIFY(!estudio::actual()->modificado());
+    QWidget *otraVez = ventana(QStringLiteral("Estudio"));
+    QVERIFY(otraVez);
+    QCOMPARE(tabla(otraVez), antes);
+    QCOMPARE(informes(otraVez), textos);
+    QCOMPARE(control<QLineEdit>(otraVez, QStringLiteral("nombre"))->text(), QStringLiteral("Almacen norte"));
+    QVERIFY(dialogos::vistos().isEmpty()); // no value disagrees with the tables
+}
+
+// Pressed again, in the same report or in another report of the same
+// results, "Añadir al estudio" says the evaluation is already there.
+void TstEstudio::agregarUnaVez()
+{
+    QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
+    QVERIFY(pulsar(ventana(QStringLiteral("Respuestas")), QStringLiteral("cb_informe")));
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    QVERIFY(informe);
+    dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
+    QVERIFY(pulsar(informe, QStringLiteral("cb_agregar")));
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    QVERIFY(pulsar(informe, QStringLiteral("cb_cerrar")));
+    QCOMPARE(dialogos::vistos(), (QStringList{QStringLiteral("aviso_agregar: La evaluación se añadió al estudio; ahora tiene 1 evaluación."),
+                                              QStringLiteral("aviso_agregar: Esta evaluación ya está en el estudio.")}));
+    QCOMPARE(estudio::actual()->evaluaciones().size(), 1);
+}
+
+// Worst index first; the task that sets the job's risk named in words.
+void TstEstudio::ordenYMayorIndice()
+{
+    DatosEstudio d;
+    for (int i = 0; i < 3; ++i) {
+        EvaluacionEstudio e;
+        e.informe.registro.actividad = 3;
+        e.informe.registro.respuestas = {{QStringLiteral("p"), QStringLiteral("r"), 0}, {QStringLiteral("q"), QStringLiteral("s"), 0}};
+        e.informe.registro.peso_resultado = 20;
+        e.informe.registro.momento = QDateTime(QDate(2026, 12, 22), QTime(9, i));
+        e.informe.campos.puesto = QStringLiteral("Tarea %1").arg(i);
+        d.evaluaciones << e;
+    }
+    d.evaluaciones[0].informe.carga = informe::Carga{10, 0}; // 0.50
+    d.evaluaciones[1].informe.carga = informe::Carga{30, 0}; // 1.50
+    estudio::abrir(std::make_unique<Estudio>(d));
+    ventanas::mostrarMenu();
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    const QStringList filas = tabla(w);
+    QCOMPARE(filas.size(), 3);
+    QVERIFY2(filas[0].contains(QStringLiteral("|Tarea 1|")) && filas[0].contains(QStringLiteral("|1.50|Supera el valor recomendado|Mayor índice del estudio")), qPrintable(filas[0]));
+    QVERIFY2(filas[1].contains(QStringLiteral("|Tarea 0|")) && filas[1].contains(QStringLiteral("|0.50|Dentro del valor recomendado|")), qPrintable(filas[1]));
+    QVERIFY2(filas[2].contains(QStringLiteral("|Tarea 2|")), qPrintable(filas[2]));
+    QCOMPARE(control<QLabel>(w, QStringLiteral("mayor_lbl"))->text(),
+             QStringLiteral("Tarea de mayor índice: Peso máximo recomendado para acarreos a una mano (« Tarea 1»), índice 1.50. Supera el valor recomendado.").replace(QStringLiteral("« "), QStringLiteral("«")));
+    // Any column sorts: by "Puesto o tarea", ascending.
+    auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
+    vista->sortByColumn(ModeloEstudio::Puesto, Qt::AscendingOrder);
+    QVERIFY(tabla(w)[0].contains(QStringLiteral("|Tarea 0|")));
+    QVERIFY(tabla(w)[2].contains(QStringLiteral("|Tarea 2|")));
+}
+
+void TstEstudio::quitarYDeshacer()
+{
+    QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
+    QVERIFY(volverAlMenu());
+    QVERIFY(evaluarYAgregar(kEvaluaciones[1]));
+    QVERIFY(volverAlMenu());
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    const QStringList antes = tabla(w);
+    auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
+    QVERIFY(!control<QAbstractButton>(w, QStringLiteral("cb_quitar"))->isEnabled());
+    vista->selectRow(1);
+    QVERIFY(pulsar(w, QStringLiteral("cb_quitar")));
+    QCOMPARE(tabla(w), QStringList{antes[0]});
+    QCOMPARE(estudio::actual()->evaluaciones().size(), 1);
+    QVERIFY(pulsar(w, QStringLiteral("cb_deshacer")));
+    QCOMPARE(tabla(w), antes);
+    QVERIFY(!control<QAbstractButton>(w, QStringLiteral("cb_deshacer"))->isEnabled());
+    // Ctrl+Z undoes too.
+    vista->selectRow(0);
+    QVERIFY(pulsar(w, QStringLiteral("cb_quitar")));
+    QTest::keyClick(vista, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(tabla(w), antes);
+}
+
+void TstEstudio::preguntaAntesDePerder_data()
+{
+    QTest::addColumn<QString>("camino");
+    QTest::addColumn<QString>("respuesta");
+    QTest::addColumn<bool>("termina");   // the program ends (or the study is replaced)
+    QTest::addColumn<bool>("guardado");  // the file holds the study afterwards
+    for (const char *camino : {"Cancelar", "cierre del menú", "Salir del programa", "Nuevo", "Abrir"}) {
+        QTest::addRow("%s, Guardar", camino) << camino << "cb_guardar" << true << true;
+        QTest::addRow("%s, No guardar", camino) << camino << "cb_no_guardar" << true << false;
+        QTest::addRow("%s, Cancelar", camino) << camino << "cb_cancelar" << false << false;
+        QTest::addRow("%s, Escape", camino) << camino << "Escape" << false << false;
+    }
+}
+
+void TstEstudio::preguntaAntesDePerder()
+{
+    QFETCH(QString, camino);
+    QFETCH(QString, respuesta);
+    QFETCH(bool, termina);
+    QFETCH(bool, guardado);
+    QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
+    if (camino != u"Salir del programa")
+        QVERIFY(volverAlMenu());
+    Estudio *abierto = estudio::actual();
+    dialogos::vistos();
+    const QString ruta = archivos.filePath(QStringLiteral("pregunta %1.quilmar").arg(QTest::currentDataTag()));
+    QFile::remove(ruta);
+
+    if (respuesta == u"Escape") {
+        dialogos::alAparecer(QStringLiteral("pregunta_guardar"), [](QWidget *w) {
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+    } else {
+        dialogos::pulsarEn(QStringLiteral("pregunta_guardar"), respuesta);
+    }
+    if (guardado)
+        dialogos::elegirArchivo(ruta);
+    const QString otro = archivos.filePath(QStringLiteral("otro.quilmar"));
+    if (camino == u"Abrir" && termina) {
+        QCOMPARE(archivo_estudio::guardar(otro, DatosEstudio{QStringLiteral("otro"), {}, {}, 0, {}}), QString());
+        dialogos::elegirArchivo(otro);
+    }
+    if (camino == u"Nuevo" || camino == u"Abrir") {
+        if (termina)
+            dialogos::pulsarEn(QStringLiteral("Estudio"), QStringLiteral("cb_cerrar"));
+        accion(camino == u"Nuevo" ? QStringLiteral("accion_nuevo") : QStringLiteral("accion_abrir"))->trigger();
+        QTRY_COMPARE(dialogos::pendientes(), 0);
+    } else if (camino == u"Cancelar") {
+        QVERIFY(pulsar(ventana(QStringLiteral("PDEMATER")), QStringLiteral("cb_cancelar")));
+    } else if (camino == u"cierre del menú") {
+        ventana(QStringLiteral("PDEMATER"))->close();
+    } else {
+        QVERIFY(pulsar(ventana(QStringLiteral("Respuestas")), QStringLiteral("cb_continuar")));
+    }
+    procesar();
+    QStringList vistos = dialogos::vistos();
+    QVERIFY(!vistos.isEmpty());
+    QCOMPARE(vistos[0], QStringLiteral("pregunta_guardar: ¿Guardar los cambios del estudio?"));
+    QCOMPARE(QFile::exists(ruta), guardado);
+    if (guardado) {
+        const auto leido = archivo_estudio::leer(ruta);
+        QVERIFY(std::holds_alternative<DatosEstudio>(leido));
+        QCOMPARE(std::get<DatosEstudio>(leido).evaluaciones.size(), 1);
+    }
+    const bool esFin = camino != u"Nuevo" && camino != u"Abrir";
+    if (esFin) {
+        QCOMPARE(vecesTerminado(), termina ? 1 : 0);
+        QCOMPARE(ventanasCargadas().isEmpty(), termina);
+    } else {
+        QCOMPARE(vecesTerminado(), 0);
+        QCOMPARE(estudio::actual() != abierto, termina);
+        if (termina)
+            QCOMPARE(estudio::actual()->datos().nombre, camino == u"Abrir" ? QStringLiteral("otro") : QString());
+    }
+    if (!termina) {
+        // Nothing lost: the study still open, still unsaved.
+        QCOMPARE(estudio::actual(), abierto);
+        QVERIFY(abierto->modificado());
+        QCOMPARE(abierto->evaluaciones().size(), 1);
+    }
+}
+
+void TstEstudio::sinCambiosTerminaEnSeguida_data()
+{
+    QTest::addColumn<bool>("conEstudio");
+    QTest::addColumn<QString>("camino");
+    for (const char *camino : {"Cancelar", "cierre del menú", "Salir del programa"}) {
+        QTest::addRow("sin estudio, %s", camino) << false << camino;
+        QTest::addRow("estudio guardado, %s", camino) << true << camino;
+    }
+}
+
+void TstEstudio::sinCambiosTerminaEnSeguida()
+{
+    QFETCH(bool, conEstudio);
+    QFETCH(QString, camino);
+    if (conEstudio) {
+        const QString ruta = archivos.filePath(QStringLiteral("guardado.quilmar"));
+        QCOMPARE(archivo_estudio::guardar(ruta, DatosEstudio{}), QString());
+        estudio::abrir(std::make_unique<Estudio>(DatosEstudio{}, ruta));
+    }
+    QWidget *asistente = abrirActividad(3);
+    QVERIFY(asistente && responder(asistente, kEvaluaciones[0].opciones));
+    if (camino != u"Salir del programa")
+        QVERIFY(volverAlMenu());
+    if (camino == u"Cancelar")
+        QVERIFY(pulsar(ventana(QStringLiteral("PDEMATER")), QStringLiteral("cb_cancelar")));
+    else if (camino == u"cierre del menú")
+        QVERIFY(ventana(QStringLiteral("PDEMATER"))->close());
+    else
+        QVERIFY(pulsar(ventana(QStringLiteral("Respuestas")), QStringLiteral("cb_continuar")));
+    QCOMPARE(vecesTerminado(), 1);
+    QVERIFY(ventanasCargadas().isEmpty());
+    QVERIFY(dialogos::vistos().isEmpty());
+}
+
+void TstEstudio::archivoMaloNoCambiaElEstudio_data()
+{
+    QTest::addColumn<QByteArray>("contenido");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("no JSON") << QByteArray("<html>") << "no es un archivo JSON válido";
+    QTest::newRow("otro formato") << QByteArray("{\"formato\": \"x\"}") << "no es un estudio de Quilmar";
+    QTest::newRow("versión nueva") << QByteArray("{\"formato\": \"quilmar-estudio\", \"version\": 9}") << "versión más nueva";
+    QTest::newRow("carpeta") << QByteArray() << "es una carpeta";
+}
+
+void TstEstudio::archivoMaloNoCambiaElEstudio()
+{
+    QFETCH(QByteArray, contenido);
+    QFETCH(QString, motivo);
+    QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
+    QVERIFY(volverAlMenu());
+    Estudio *abierto = estudio::actual();
+    const DatosEstudio antes = abierto->datos();
+    const QString ruta = archivos.filePath(QStringLiteral("malo %1.quilmar").arg(QTest::currentDataTag()));
+    if (contenido.isEmpty()) {
+        QVERIFY(QDir().mkpath(ruta));
+    } else {
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contenido);
+    }
+    dialogos::pulsarEn(QStringLiteral("pregunta_guardar"), QStringLiteral("cb_no_guardar"));
+    dialogos::elegirArchivo(ruta);
+    dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
+    if (contenido.isEmpty()) {
+        // The file dialog cannot choose a folder: open it as the command line would.
+        dialogos::sinContestar();
+        dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
+        QVERIFY(!acciones::abrirArchivo(ventanas::menu(), ruta));
+    } else {
+        accion(QStringLiteral("accion_abrir"))->trigger();
+    }
+    procesar();
+    const QStringList vistos = dialogos::vistos();
+    QVERIFY(!vistos.isEmpty());
+    QVERIFY2(vistos.last().startsWith(QStringLiteral("aviso_estudio: No se puede abrir el estudio «%1»: ").arg(QDir::toNativeSeparators(ruta))), qPrintable(vistos.join(u'\n')));
+    QVERIFY2(vistos.last().contains(motivo), qPrintable(vistos.last()));
+    QCOMPARE(estudio::actual(), abierto);
+    QCOMPARE(abierto->datos(), antes);
+    QVERIFY(abierto->modificado());
+}
+
+void TstEstudio::exportarCsv()
+{
+    QVERIFY(evaluarYAgregar(kEvaluaciones[1]));
+    QVERIFY(volverAlMenu());
+    const QString ruta = archivos.filePath(QStringLiteral("estudio ñ.csv"));
+    dialogos::elegirArchivo(ruta);
+    accion(QStringLiteral("accion_csv"))->trigger();
+    procesar();
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), resumen::csv(estudio::actual()->datos()));
+}
+
+// The study's PDF as a reader sees it: the summary page, then each report.
+void TstEstudio::pdfDelEstudio()
+{
+    QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
+    QVERIFY(volverAlMenu());
+    QVERIFY(evaluarYAgregar(kEvaluaciones[3]));
+    QVERIFY(volverAlMenu());
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    const QString ruta = archivos.filePath(QStringLiteral("Estudio de José ñ.pdf"));
+    dialogos::elegirArchivo(ruta);
+    QVERIFY(pulsar(w, QStringLiteral("cb_pdf")));
+    QVERIFY(QFile::exists(ruta));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), ruta, QStringLiteral("-")});
+    if (!pdftotext.waitForStarted())
+        QSKIP("pdftotext is missing (Debian: poppler-utils)");
+    QVERIFY(pdftotext.waitForFinished(60000));
+    const QString texto = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QVERIFY2(texto.contains(QStringLiteral("Tarea de mayor índice")), qPrintable(texto));
+    QCOMPARE(texto.count(QStringLiteral("Informe de la evaluación")), 2);
+    QVERIFY(texto.contains(QStringLiteral("Peso máximo recomendado para acarreos a una mano")));
+    // The summary comes first, on a page of its own.
+    QVERIFY(texto.indexOf(QStringLiteral("Tarea de mayor índice")) < texto.indexOf(QStringLiteral("Informe de la evaluación")));
+    QVERIFY(texto.section(u'\f', 0, 0).contains(QStringLiteral("Tarea de mayor índice")));
+    QVERIFY(!texto.section(u'\f', 0, 0).contains(QStringLiteral("Informe de la evaluación")));
+}
+
+void TstEstudio::pdfQueNoSePuedeGuardar()
+{
+    QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
+    QVERIFY(volverAlMenu());
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    const QString ruta = archivos.filePath(QStringLiteral("no existe/estudio.pdf"));
+    dialogos::elegirArchivo(ruta);
+    dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
+    QVERIFY(pulsar(w, QStringLiteral("cb_pdf")));
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    const QStringList vistos = dialogos::vistos();
+    QVERIFY(!vistos.isEmpty());
+    QVERIFY2(vistos.last().startsWith(QStringLiteral("aviso_estudio: No se pudo guardar «%1»: ").arg(QDir::toNativeSeparators(ruta))),
+             qPrintable(vistos.join(u'\n')));
+    QVERIFY(!QFile::exists(ruta));
+    QVERIFY(ventana(QStringLiteral("Estudio"))); // the study window stays open
+}
+
+void TstEstudio::alArrancarConArchivo_data()
+{
+    QTest::addColumn<bool>("existe");
+    QTest::newRow("a study") << true;
+    QTest::newRow("a file that is not there") << false;
+}
+
+// `quilmar FILE`: the study opens over the menu; a file that cannot be
+// opened is said so, and the program goes on without a study.
+void TstEstudio::alArrancarConArchivo()
+{
+    QFETCH(bool, existe);
+    const QString ruta = archivos.filePath(QStringLiteral("arranque ñ.quilmar"));
+    QFile::remove(ruta);
+    DatosEstudio d;
+    d.nombre = QStringLiteral("Desde la línea de órdenes");
+    if (existe)
+        QCOMPARE(archivo_estudio::guardar(ruta, d), QString());
+    else
+        dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
+    ventanas::mostrarMenu();
+    acciones::alArrancar({QStringLiteral("quilmar"), ruta});
+    if (existe) {
+        QTRY_VERIFY(ventana(QStringLiteral("Estudio")));
+        QCOMPARE(ventana(QStringLiteral("Estudio"))->parentWidget(), ventana(QStringLiteral("PDEMATER")));
+        QCOMPARE(estudio::actual()->datos().nombre, d.nombre);
+        QCOMPARE(estudio::actual()->ruta(), ruta);
+    } else {
+        QTRY_COMPARE(dialogos::pendientes(), 0);
+        QVERIFY(dialogos::vistos().constLast().contains(QStringLiteral("el archivo no existe")));
+        QVERIFY(!estudio::actual());
+        QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
+    }
+}
+
+// Every field of the study window is labelled with a mnemonic of its own,
+// and Tab goes top to bottom.
+void TstEstudio::tecladoEnElEstudio()
+{
+    estudio::abrir(std::make_unique<Estudio>());
+    ventanas::mostrarMenu();
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    const QStringList orden = {"nombre", "empresa", "evaluador", "unidad", "tabla"};
+    control<QWidget>(w, orden.first())->setFocus();
+    QStringList visto;
+    for (int i = 0; i < orden.size(); ++i) {
+        visto << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visto, orden);
+    QStringList mnemonicos;
+    for (QLabel *l : w->findChildren<QLabel *>()) {
+        if (l->buddy()) {
+            QVERIFY2(l->text().contains(u'&'), qPrintable(l->text()));
+            mnemonicos << l->text().section(u'&', 1).left(1).toLower();
+        }
+    }
+    for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+        if (!b->objectName().isEmpty())
+            mnemonicos << b->text().section(u'&', 1).left(1).toLower();
+    }
+    QCOMPARE(mnemonicos.size(), 11);
+    QCOMPARE(QSet<QString>(mnemonicos.begin(), mnemonicos.end()).size(), mnemonicos.size());
+}
+
+QTEST_MAIN(TstEstudio)
+#include "tst_estudio.moc"
