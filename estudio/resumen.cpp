@@ -43,6 +43,17 @@ QString numeroCsv(double x)
     return t;
 }
 
+// A text the user typed, as a spreadsheet must not take it: a cell that
+// starts like a formula (a study file may come from anyone) is written with
+// an apostrophe before it, so that it stays text.
+QString textoCsv(const QString &texto)
+{
+    static const QString kInicioDeFormula = QStringLiteral("=+-@\t\r");
+    if (!texto.isEmpty() && kInicioDeFormula.contains(texto.front()))
+        return u'\'' + texto;
+    return texto;
+}
+
 QString campoCsv(const QString &campo)
 {
     if (!campo.contains(u',') && !campo.contains(u'"') && !campo.contains(u'\n')
@@ -218,7 +229,8 @@ QByteArray csv(const DatosEstudio &datos)
         if (!e.diferencias.isEmpty())
             nota << QStringLiteral("Valores guardados distintos de las tablas");
         fila({r.momento.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-              actividad(e), e.informe.campos.empresa, e.informe.campos.puesto, e.informe.campos.evaluador, respuestas(e),
+              actividad(e), textoCsv(e.informe.campos.empresa), textoCsv(e.informe.campos.puesto),
+              textoCsv(e.informe.campos.evaluador), respuestas(e),
               nombreUnidad(u), numero(r.peso_resultado),
               dosFuerzas(e) ? numero(r.peso_sostenido) : QString(), carga(e.informe.carga),
               carga(e.informe.sostenida), x ? indiceMayorTexto(e) : QString(), veredicto(e),

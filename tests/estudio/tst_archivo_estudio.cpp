@@ -37,6 +37,8 @@ private slots:
     void guardarNoPierdeElArchivo_data();
     void guardarNoPierdeElArchivo();
     void csvLeidoDeVuelta();
+    void csvSinFormulas_data();
+    void csvSinFormulas();
     void mutaciones();
 
 private:
@@ -355,19 +357,14 @@ void TstArchivoEstudio::guardarNoPierdeElArchivo()
     QCOMPARE(QDir(aqui.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("estudio.quilmar")});
 }
 
-// The CSV as a spreadsheet reads it: Python's csv module, which follows
-// RFC 4180, gives back every field as written.
-void TstArchivoEstudio::csvLeidoDeVuelta()
+// The rows of a CSV file as a spreadsheet reads them: Python's csv module,
+// which follows RFC 4180. Empty when it could not be read.
+QJsonArray filasCsv(const QString &ruta, const QByteArray &csv)
 {
-    const DatosEstudio datos = ejemplo();
-    const QByteArray csv = resumen::csv(datos);
-    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
-    const QString ruta = dir.filePath(QStringLiteral("estudio.csv"));
     QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(csv);
+    if (!f.open(QIODevice::WriteOnly) || f.write(csv) != csv.size())
+        return {};
     f.close();
-
     QProcess python;
     python.start(QStringLiteral("python3"),
                  {QStringLiteral("-c"),
@@ -375,9 +372,18 @@ void TstArchivoEstudio::csvLeidoDeVuelta()
                                  "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
                                  "    print(json.dumps(list(csv.reader(f, strict=True))))\n"),
                   ruta});
-    QVERIFY(python.waitForFinished(60000));
-    QCOMPARE(python.exitCode(), 0);
-    const QJsonArray filas = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return {};
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+}
+
+// The CSV as a spreadsheet reads it gives back every field as written.
+void TstArchivoEstudio::csvLeidoDeVuelta()
+{
+    const DatosEstudio datos = ejemplo();
+    const QByteArray csv = resumen::csv(datos);
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+    const QJsonArray filas = filasCsv(dir.filePath(QStringLiteral("estudio.csv")), csv);
     QCOMPARE(filas.size(), datos.evaluaciones.size() + 1);
     const QStringList cabecera = resumen::cabeceraCsv();
     QCOMPARE(filas[0].toVariant().toStringList(), cabecera);
@@ -402,6 +408,40 @@ void TstArchivoEstudio::csvLeidoDeVuelta()
         const std::optional<double> x = resumen::indice(e);
         QCOMPARE(indice, x ? QString::number(*x, 'f', 2) : QString());
     }
+}
+
+void TstArchivoEstudio::csvSinFormulas_data()
+{
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("enLaHoja");
+    QTest::newRow("igual") << QStringLiteral("=HYPERLINK(\"http://x\",\"y\")")
+                           << QStringLiteral("'=HYPERLINK(\"http://x\",\"y\")");
+    QTest::newRow("más") << QStringLiteral("+1+1") << QStringLiteral("'+1+1");
+    QTest::newRow("menos") << QStringLiteral("-2+3") << QStringLiteral("'-2+3");
+    QTest::newRow("arroba") << QStringLiteral("@SUMA(A1)") << QStringLiteral("'@SUMA(A1)");
+    QTest::newRow("tabulador") << QStringLiteral("\t=1") << QStringLiteral("'\t=1");
+    QTest::newRow("texto") << QStringLiteral("Almacén = norte") << QStringLiteral("Almacén = norte");
+    QTest::newRow("vacío") << QString() << QString();
+}
+
+// A text the user typed, or that came in a study file, never reaches a
+// spreadsheet as a formula; everything else is written as typed.
+void TstArchivoEstudio::csvSinFormulas()
+{
+    QFETCH(QString, tecleado);
+    QFETCH(QString, enLaHoja);
+    DatosEstudio datos;
+    EvaluacionEstudio e = evaluacionDe(3, {0, 0});
+    e.informe.campos = {tecleado, tecleado, tecleado, QString()};
+    datos.evaluaciones.append(e);
+    const QJsonArray filas =
+        filasCsv(dir.filePath(QStringLiteral("formulas.csv")), resumen::csv(datos));
+    QCOMPARE(filas.size(), 2);
+    const QStringList cabecera = resumen::cabeceraCsv();
+    const QStringList fila = filas[1].toVariant().toStringList();
+    QCOMPARE(fila.size(), cabecera.size());
+    for (const char *columna : {"Empresa o área", "Puesto o tarea", "Evaluador"})
+        QCOMPARE(fila[cabecera.indexOf(QString::fromUtf8(columna))], enLaHoja);
 }
 
 // Random damage to valid files: every result is a refusal or a study whose
