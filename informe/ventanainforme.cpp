@@ -359,7 +359,8 @@ void VentanaInforme::alCopiar()
 void VentanaInforme::keyPressEvent(QKeyEvent *evento)
 {
     const bool intro = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
-    if (intro && evento->modifiers() == Qt::NoModifier) {
+    // The keypad's Enter comes with the keypad modifier.
+    if (intro && (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (auto *b = qobject_cast<QPushButton *>(focusWidget())) {
             b->click();
         } else {
