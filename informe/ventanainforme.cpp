@@ -2,6 +2,7 @@
 #include "informe/ventanainforme.h"
 
 #include "informe/pdf.h"
+#include "shell/plataforma.h"
 #include "results/formato.h"
 #include "results/textos.h"
 
@@ -159,6 +160,8 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     connect(cb_copiar, &QPushButton::clicked, this, &VentanaInforme::alCopiar);
     connect(cb_cerrar, &QPushButton::clicked, this, &QDialog::close);
 
+    if (padre)
+        padre->installEventFilter(this);
     actualizar();
     // Tall enough to read the report whole, yet within an office screen.
     const QRect pantalla = (padre ? padre->screen() : screen())->availableGeometry();
@@ -356,7 +359,8 @@ void VentanaInforme::alCopiar()
 void VentanaInforme::keyPressEvent(QKeyEvent *evento)
 {
     const bool intro = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
-    if (intro && evento->modifiers() == Qt::NoModifier) {
+    // The keypad's Enter comes with the keypad modifier.
+    if (intro && (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (auto *b = qobject_cast<QPushButton *>(focusWidget())) {
             b->click();
         } else {
@@ -365,6 +369,30 @@ void VentanaInforme::keyPressEvent(QKeyEvent *evento)
         return;
     }
     QDialog::keyPressEvent(evento);
+}
+
+// A click on the window behind the report (or on the report behind a dialog
+// of its own) makes the desktop and Qt activate it, though it takes no
+// input: hand the keyboard on to the window on top, where typing goes.
+bool VentanaInforme::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == parentWidget() && evento->type() == QEvent::ActivationChange)
+        pasarTeclado();
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void VentanaInforme::changeEvent(QEvent *evento)
+{
+    QDialog::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange)
+        pasarTeclado();
+}
+
+void VentanaInforme::pasarTeclado()
+{
+    QWidget *activa = QApplication::activeWindow();
+    if (isVisible() && activa && (activa == this || activa == parentWidget()) && modalSobre(activa))
+        activar(activa);
 }
 
 // Closing the report gives the input back to the window it was opened over.

@@ -42,6 +42,8 @@ public:
     bool guardarEn(const QString &archivo);
 
 protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
     void hideEvent(QHideEvent *evento) override;
 
@@ -62,6 +64,7 @@ private:
     void alElegirArchivo(const QString &archivo);
     void alCopiar();
     void avisar(const QString &texto);
+    void pasarTeclado();
 
     const informe::Informe base;
     const bool soloLectura;

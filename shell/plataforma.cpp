@@ -223,6 +223,8 @@ void soltar(QWidget *ventana)
 
 void activar(QWidget *ventana)
 {
+    if (QWidget *modal = modalSobre(ventana))
+        ventana = modal;
     if (ventana->isMinimized())
         ventana->setWindowState(ventana->windowState() & ~Qt::WindowMinimized);
     // Qt counts a window active while its transient parent is, and then
@@ -234,6 +236,18 @@ void activar(QWidget *ventana)
     ventana->activateWindow();
     if (padre)
         w->setTransientParent(padre);
+}
+
+QWidget *modalSobre(const QWidget *ventana)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal == ventana)
+        return nullptr;
+    for (QWidget *w = modal; w; w = w->parentWidget()) {
+        if (w->window() == ventana)
+            return modal;
+    }
+    return nullptr;
 }
 
 QWidget *ventanaSobre(const QWidget *dueno)

@@ -24,7 +24,12 @@ void mostrarSobre(QWidget *ventana, QWidget *dueno);
 void soltar(QWidget *ventana);
 
 // Brings a window to the front with the keyboard (back from minimised too).
+// A window that a modal window blocks hands the keyboard on to that one.
 void activar(QWidget *ventana);
+
+// The modal window shown over `ventana` (the topmost, when it opened
+// another), or null.
+QWidget *modalSobre(const QWidget *ventana);
 
 // The visible window tied to `dueno`, or null.
 QWidget *ventanaSobre(const QWidget *dueno);

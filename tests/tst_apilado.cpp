@@ -7,11 +7,14 @@
 #include "apoyo.h"
 
 #include "shell/controles.h"
+#include "shell/pdemater.h"
 #include "shell/ventanas.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 
 #include <xcb/xcb.h>
@@ -208,6 +211,8 @@ private slots:
     void menuRestauradoDeTamanoFijo();
     void minimizadaVuelveAlPulsarElMenu_data();
     void minimizadaVuelveAlPulsarElMenu();
+    void informeEncima_data();
+    void informeEncima();
 };
 
 void TstApilado::initTestCase()
@@ -373,6 +378,109 @@ void TstApilado::minimizadaVuelveAlPulsarElMenu()
     QVERIFY(asentar());
     QVERIFY(!asistente->isMinimized());
     QCOMPARE(arribaYActiva(asistente), QString());
+}
+
+void TstApilado::informeEncima_data()
+{
+    QTest::addColumn<int>("actividad");
+    QTest::newRow("CARRY1") << 3;
+    QTest::newRow("L1MANO, the menu unloaded") << 1;
+}
+
+// The report, modal to the results window, stays on top and keeps the
+// keyboard whatever is clicked behind it; closed, it gives the results
+// window back, active.
+void TstApilado::informeEncima()
+{
+    QFETCH(int, actividad);
+    ventanas::mostrarMenu();
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(asentar());
+    QVERIFY(clic(menu, QStringLiteral("Option1(%1)").arg(actividad)));
+    QVERIFY(clic(menu, QStringLiteral("cb_continuar")));
+    QWidget *asistente = otraVentana(menu);
+    QVERIFY(asistente);
+    QWidget *respuestas = nullptr;
+    for (int paso = 0; paso < 8 && !respuestas; ++paso) {
+        QVERIFY(clic(asistente, QStringLiteral("cb_siguiente")));
+        respuestas = ventana(QStringLiteral("Respuestas"));
+    }
+    QVERIFY(respuestas);
+    QCOMPARE(arribaYActiva(respuestas), QString());
+    // Restored, so that the menu behind it can be clicked.
+    respuestas->setWindowState(Qt::WindowNoState);
+    QVERIFY(asentar());
+    QVERIFY(asentar());
+    QVERIFY(!respuestas->isMaximized());
+
+    QVERIFY(clic(respuestas, QStringLiteral("cb_informe")));
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    QVERIFY(informe);
+    QVERIFY(asentar());
+    QCOMPARE(arribaYActiva(informe), QString());
+    auto *empresa = control<QWidget>(informe, QStringLiteral("empresa"));
+    QVERIFY(empresa);
+    QCOMPARE(QApplication::focusWidget(), empresa);
+
+    // Aside, so that the windows behind it can be clicked.
+    const QRect pantalla = informe->screen()->availableGeometry();
+    informe->move(pantalla.right() - informe->frameGeometry().width(),
+                  pantalla.bottom() - informe->frameGeometry().height());
+    QVERIFY(asentar());
+    QList<QPoint> clics;
+    if (QWidget *m = ventanas::menu()) {
+        const QRect dentro = m->geometry();
+        clics << barraDeTitulo(m) << QPoint(dentro.left() + 20, dentro.bottom() - 20);
+    }
+    // The results window, where the report leaves it in view.
+    const QRect fuera = respuestas->geometry().adjusted(10, 10, -10, -10);
+    const QRect tapado = informe->frameGeometry();
+    for (const QPoint &punto : {fuera.topLeft(), fuera.bottomLeft(), fuera.topRight(), fuera.bottomRight()}) {
+        if (!tapado.contains(punto)) {
+            clics << punto;
+            break;
+        }
+    }
+    QVERIFY2(!clics.isEmpty() && !tapado.contains(clics.last()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 under %5,%6 %7x%8")
+                            .arg(fuera.x()).arg(fuera.y()).arg(fuera.width()).arg(fuera.height())
+                            .arg(tapado.x()).arg(tapado.y()).arg(tapado.width()).arg(tapado.height())));
+    for (const QPoint &punto : clics) {
+        QVERIFY(!tapado.contains(punto));
+        QVERIFY(clicEn(punto));
+        QVERIFY(asentar());
+        QVERIFY2(arribaYActiva(informe).isEmpty(),
+                 qPrintable(QStringLiteral("after a click at %1,%2: ").arg(punto.x()).arg(punto.y())
+                            + arribaYActiva(informe)));
+        QCOMPARE(QApplication::focusWidget(), empresa);
+    }
+
+    // The same for the save dialog over the report.
+    QVERIFY(clic(informe, QStringLiteral("cb_guardar")));
+    QPointer<QWidget> dialogo = informe->findChild<QWidget *>(QStringLiteral("dialogoGuardar"));
+    QVERIFY(dialogo && dialogo->isVisible());
+    QVERIFY(asentar());
+    QCOMPARE(arribaYActiva(dialogo), QString());
+    auto *cerrar = control<QWidget>(informe, QStringLiteral("cb_cerrar"));
+    const QPoint sobreInforme = cerrar->mapToGlobal(cerrar->rect().center());
+    QVERIFY(!dialogo->frameGeometry().contains(sobreInforme));
+    QVERIFY(clicEn(sobreInforme));
+    QVERIFY(asentar());
+    QCOMPARE(arribaYActiva(dialogo), QString());
+    QVERIFY(ventana(QStringLiteral("Informe")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(asentar());
+    QVERIFY(!dialogo || !dialogo->isVisible());
+    QCOMPARE(arribaYActiva(informe), QString());
+
+    QVERIFY(clic(informe, QStringLiteral("cb_cerrar")));
+    QVERIFY(asentar());
+    QVERIFY(!ventana(QStringLiteral("Informe")));
+    QCOMPARE(arribaYActiva(respuestas), QString());
+    QVERIFY(clic(respuestas, QStringLiteral("cb_regresar")));
+    QVERIFY(asentar());
 }
 
 // The menu opens maximised; restored by the window manager, its border

@@ -568,6 +568,15 @@ void PruebaVentanaInforme::teclado()
     procesar();
     QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, QStringLiteral("puesto")));
     QCOMPARE(QApplication::activeModalWidget(), w);
+    // The keypad's Enter too, after a load typed on the keypad.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    procesar();
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, QStringLiteral("evaluador")));
+    control<QWidget>(w, QStringLiteral("cb_copiar"))->setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    procesar();
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Informe de la evaluación")));
     // On a button it presses it.
     control<QWidget>(w, QStringLiteral("cb_cerrar"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
