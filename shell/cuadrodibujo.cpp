@@ -5,7 +5,11 @@
 #include "shell/controles.h"
 #include "shell/dibujos.h"
 
+#include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace {
 const char *const kSinDibujo = "Sin dibujo";
@@ -38,4 +42,46 @@ void CuadroDibujo::limpiar()
     clear();
     archivo_.clear();
     setAccessibleName(QString::fromUtf8(kSinDibujo));
+}
+
+// A disabled label greys its picture anew at every paint, a millisecond for
+// the menu's when the menu is disabled under every window opened over it.
+// The box draws it the same way but greys each picture once, keeping it
+// for the next time, for the colours and the size it was made for.
+void CuadroDibujo::paintEvent(QPaintEvent *evento)
+{
+    if (isEnabled() || archivo_.isEmpty() || pixmap().isNull()) {
+        QLabel::paintEvent(evento);
+        return;
+    }
+    QStyleOption opcion;
+    opcion.initFrom(this);
+    QRect cr = contentsRect();
+    cr.adjust(margin(), margin(), -margin(), -margin());
+    const qreal ratio = devicePixelRatio();
+    const QString clave =
+        QStringLiteral("quilmar_gris:%1:%2x%3@%4:%5:%6")
+            .arg(archivo_)
+            .arg(cr.width())
+            .arg(cr.height())
+            .arg(ratio)
+            .arg(opcion.palette.color(QPalette::Disabled, QPalette::Window).rgba(), 0, 16)
+            .arg(style()->name());
+    QPixmap gris;
+    if (!QPixmapCache::find(clave, &gris)) {
+        // The picture stretched to the box as the label stretches it.
+        QPixmap dibujo = pixmap();
+        const QSize tamano = cr.size() * ratio;
+        if (dibujo.size() != tamano) {
+            dibujo = QPixmap::fromImage(dibujo.toImage().scaled(tamano, Qt::IgnoreAspectRatio,
+                                                                Qt::SmoothTransformation));
+        }
+        dibujo.setDevicePixelRatio(ratio);
+        gris = style()->generatedIconPixmap(QIcon::Disabled, dibujo, &opcion);
+        QPixmapCache::insert(clave, gris);
+    }
+    QPainter pintor(this);
+    drawFrame(&pintor);
+    style()->drawItemPixmap(&pintor, cr, QStyle::visualAlignment(layoutDirection(), alignment()),
+                            gris);
 }

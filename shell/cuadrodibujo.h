@@ -23,6 +23,9 @@ public:
     // The file name of the picture shown ("pdm3.BMP"), empty when none is.
     QString archivo() const { return archivo_; }
 
+protected:
+    void paintEvent(QPaintEvent *evento) override;
+
 private:
     QString archivo_;
 };

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/compartido.h"
 #include "shell/controles.h"
+#include "shell/cuadrodibujo.h"
+#include "shell/dibujos.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -18,6 +21,8 @@ private slots:
     void marcoSinTitulo();
     void pista_data();
     void pista();
+    void dibujoInactivo_data();
+    void dibujoInactivo();
 };
 
 namespace {
@@ -101,6 +106,50 @@ void TstControles::pista()
         }
     }
     QVERIFY(azules > 0);
+}
+
+void TstControles::dibujoInactivo_data()
+{
+    QTest::addColumn<QRect>("twipsRect");
+    QTest::addColumn<QStringList>("dibujos");
+    QTest::newRow("menu's box, the same picture again")
+        << QRect(120, 240, 3855, 5055) << QStringList{"pdm0.BMP", "pdm0.BMP"};
+    QTest::newRow("menu's box, pictures in turn")
+        << QRect(120, 240, 3855, 5055) << QStringList{"pdm3.BMP", "pdm5.BMP", "pdm3.BMP"};
+    QTest::newRow("question window's box, stretched")
+        << QRect(120, 240, 2385, 2925) << QStringList{"pdm1.BMP", "umedida.bmp", "pdm1.BMP"};
+}
+
+// The disabled box keeps each greyed picture for the next time: every time
+// it looks as a disabled label showing the same picture, pixel for pixel.
+void TstControles::dibujoInactivo()
+{
+    QFETCH(QRect, twipsRect);
+    QFETCH(QStringList, dibujos);
+    compartido::ruta_dibujos = QStringLiteral(QUILMAR_FUENTE_DIBUJOS "/");
+    QWidget ventana;
+    ventana.resize(twips(9075), twips(7185));
+    auto *cuadro = new CuadroDibujo(&ventana, twipsRect);
+    auto *etiqueta = new QLabel(&ventana);
+    etiqueta->setGeometry(cuadro->geometry());
+    etiqueta->setScaledContents(true);
+    ventana.setEnabled(false);
+    for (const QString &dibujo : dibujos) {
+        cuadro->cargar(dibujo);
+        QCOMPARE(cuadro->archivo(), dibujo);
+        etiqueta->setPixmap(QPixmap::fromImage(leerDibujo(compartido::ruta_dibujos + dibujo)));
+        const QImage nuestro = pintar(cuadro);
+        const QImage esperado = pintar(etiqueta);
+        QCOMPARE(nuestro.size(), esperado.size());
+        QVERIFY2(nuestro == esperado, qPrintable(dibujo));
+        QVERIFY(pintar(cuadro) == esperado);
+    }
+    // Enabled again, the picture in colour.
+    ventana.setEnabled(true);
+    QVERIFY(pintar(cuadro) == pintar(etiqueta));
+    QVERIFY(pintar(cuadro) != pintar(etiqueta).convertToFormat(QImage::Format_Grayscale8)
+                                  .convertToFormat(QImage::Format_RGB32));
+    compartido::ruta_dibujos.clear();
 }
 
 QTEST_MAIN(TstControles)
