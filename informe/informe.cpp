@@ -218,15 +218,21 @@ std::optional<Comparacion> comparar(const Carga &carga, double recomendado)
 {
     if (recomendado <= 0)
         return std::nullopt;
-    // In the unit the load was given, so that a load typed as the value the
-    // results window shows is compared with that value's own conversion.
-    const double indice = carga.unidad == 1 ? carga.valor / (recomendado * kKilosPorLibra)
-                                            : carga.valor / recomendado;
-    const qint64 c = centesimas(indice);
+    // Against the recommended value as the user reads it, in the unit the
+    // load was given: a load typed as the value shown is within it, and any
+    // load above it, however little, is not.
+    const double enUnidad = carga.unidad == 1 ? recomendado * kKilosPorLibra : recomendado;
+    const double referencia = static_cast<double>(centesimas(enUnidad)) / 100;
+    if (referencia <= 0)
+        return std::nullopt;
+    const qint64 c = centesimas(carga.valor / referencia);
     Comparacion comparacion;
     comparacion.indice = QStringLiteral("%1.%2").arg(c / 100).arg(c % 100, 2, 10, QChar(u'0'));
-    comparacion.dentro = c <= 100;
-    comparacion.exceso = comparacion.dentro ? 0 : enLibras(carga) - recomendado;
+    comparacion.dentro = carga.valor <= referencia;
+    if (!comparacion.dentro) {
+        const double exceso = carga.valor - referencia;
+        comparacion.exceso = carga.unidad == 1 ? exceso / kKilosPorLibra : exceso;
+    }
     return comparacion;
 }
 

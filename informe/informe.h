@@ -62,14 +62,15 @@ struct Lectura {
 };
 Lectura leerCarga(const QString &texto, qint16 unidad);
 
-// A real load against a recommended value in pounds: the index with two
-// decimals (rounded half away from zero on its decimal text, as the results
-// window rounds), whether it is within the recommended value (an index of
-// at most 1.00) and by how much the load exceeds it otherwise. Nothing when
-// the evaluation gives no value (-1).
+// A real load against a recommended value in pounds, taken as the user
+// reads it: in the load's unit, with two decimals as the number format
+// rounds. The index (load / that value) with two decimals, rounded the same
+// way; whether the load is within the value (at most it: an index that reads
+// 1.00 may still be above) and by how much it exceeds it otherwise. Nothing
+// when the evaluation gives no value (-1).
 struct Comparacion {
     QString indice;      // "0.78", "1.00"
-    bool dentro = true;  // the index is at most 1.00
+    bool dentro = true;  // the load is at most the recommended value
     double exceso = 0;   // load minus recommended value, pounds
 };
 std::optional<Comparacion> comparar(const Carga &carga, double recomendadoLibras);

@@ -125,12 +125,16 @@ void PruebaInforme::comparar_data()
     QTest::newRow("the value in kilograms as shown") << 6.98 << 1 << 15.4 << "1.00" << true << 0.0;
     QTest::newRow("a woman's one-hand lift, exactly") << 14.3 << 0 << 22 * 0.65 << "1.00" << true
                                                       << 0.0;
-    QTest::newRow("just under a hundredth above") << 20.09 << 0 << 20.0 << "1.00" << true << 0.0;
+    QTest::newRow("just under a hundredth above") << 20.09 << 0 << 20.0 << "1.00" << false << 0.09;
+    QTest::newRow("a fifth of a pound above") << 55.2 << 0 << 55.0 << "1.00" << false << 0.2;
+    QTest::newRow("a hundredth of a kilogram above as shown") << 6.99 << 1 << 15.4 << "1.00" << false
+                                                              << 0.01 / 0.453;
+    QTest::newRow("a factor's value as shown") << 9.04 << 0 << 13.9 * 0.65 << "1.00" << true << 0.0;
     QTest::newRow("half a hundredth above") << 20.1 << 0 << 20.0 << "1.01" << false << 0.1;
     QTest::newRow("just above") << 15.5 << 0 << 15.4 << "1.01" << false << 0.1;
     QTest::newRow("well under") << 12.0 << 0 << 15.4 << "0.78" << true << 0.0;
     QTest::newRow("in kilograms, above") << 10.0 << 1 << 15.4 << "1.43" << false
-                                         << 10 / 0.453 - 15.4;
+                                         << (10 - 6.98) / 0.453;
     QTest::newRow("twice") << 74.0 << 0 << 37.0 << "2.00" << false << 37.0;
 }
 
@@ -158,7 +162,7 @@ void PruebaInforme::texto()
     i.campos = {QStringLiteral("Almacén"), QString(), QStringLiteral("  Ana Núñez "),
                 QStringLiteral("Primera línea\nsegunda línea")};
     i.carga = Carga{30.5, 0};
-    i.sostenida = Carga{11.33, 1}; // 25.01 pounds: above 22
+    i.sostenida = Carga{11.33, 1}; // above 22 pounds, shown as 9.97 kg: 1.36 kg over
     const QStringList esperadas = {
         QStringLiteral("Informe de la evaluación"),
         QStringLiteral("Quilmar " QUILMAR_VERSION_ESPERADA),
@@ -180,7 +184,7 @@ void PruebaInforme::texto()
         QStringLiteral("Fuerza sostenida medida: 25.01 Libras (11.33 Kilogramos)"),
         QStringLiteral("Índice de la fuerza sostenida: 1.14"),
         QStringLiteral("Conclusión sobre la fuerza sostenida: Supera el valor recomendado en "
-                       "3.01 Libras (1.36 Kilogramos)"),
+                       "3. Libras (1.36 Kilogramos)"),
         QStringLiteral("Los valores recomendados provienen de las tablas de pesos y fuerzas "
                        "recomendados que el programa trae incluidas, para la población que "
                        "nombra el título de la evaluación. Este informe no es una evaluación "
