@@ -107,6 +107,10 @@ bool sinBotonEnBarra(QWidget *w)
 // Waits until the window manager has handled everything sent to it so far:
 // it answers a request for the frame of a window never mapped by setting a
 // property, after whatever it received before.
+// How long a window may take to map, or the window manager to answer: long,
+// since the sanitizer build runs beside the whole suite.
+constexpr int kEspera = 30000;
+
 [[nodiscard]] bool esperarAlGestor()
 {
     xcb_connection_t *c = conexion();
@@ -123,7 +127,7 @@ bool sinBotonEnBarra(QWidget *w)
                    reinterpret_cast<const char *>(&pedido));
     xcb_flush(c);
     bool contesto = false;
-    for (int i = 0; i < 500 && !contesto; ++i) {
+    for (int i = 0; i < kEspera / 10 && !contesto; ++i) {
         contesto = !valores(sonda, "_NET_FRAME_EXTENTS").isEmpty();
         if (!contesto)
             QTest::qWait(10);
@@ -246,7 +250,7 @@ void TstApilado::encimaDelMenu()
     ventanas::mostrarMenu();
     QWidget *menu = ventana(QStringLiteral("PDEMATER"));
     QVERIFY(menu);
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(QTest::qWaitForWindowExposed(menu, kEspera));
     QVERIFY(asentar());
     QCOMPARE(arribaYActiva(menu), QString());
     QVERIFY(sinBotonEnBarra(menu));
@@ -322,7 +326,7 @@ void TstApilado::sinBotonNoQuedaMinimizada()
     ventanas::mostrarMenu();
     QWidget *menu = ventana(QStringLiteral("PDEMATER"));
     QVERIFY(menu);
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(QTest::qWaitForWindowExposed(menu, kEspera));
     QVERIFY(asentar());
     QWidget *w = menu;
     if (actividad >= 0) {
@@ -361,7 +365,7 @@ void TstApilado::minimizadaVuelveAlPulsarElMenu()
     ventanas::mostrarMenu();
     QWidget *menu = ventana(QStringLiteral("PDEMATER"));
     QVERIFY(menu);
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(QTest::qWaitForWindowExposed(menu, kEspera));
     QVERIFY(asentar());
     QVERIFY(clic(menu, QStringLiteral("Option1(%1)").arg(actividad)));
     QVERIFY(clic(menu, QStringLiteral("cb_continuar")));
@@ -396,7 +400,7 @@ void TstApilado::informeEncima()
     ventanas::mostrarMenu();
     QWidget *menu = ventana(QStringLiteral("PDEMATER"));
     QVERIFY(menu);
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(QTest::qWaitForWindowExposed(menu, kEspera));
     QVERIFY(asentar());
     QVERIFY(clic(menu, QStringLiteral("Option1(%1)").arg(actividad)));
     QVERIFY(clic(menu, QStringLiteral("cb_continuar")));
@@ -490,7 +494,7 @@ void TstApilado::menuRestauradoDeTamanoFijo()
     ventanas::mostrarMenu();
     QWidget *menu = ventana(QStringLiteral("PDEMATER"));
     QVERIFY(menu);
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(QTest::qWaitForWindowExposed(menu, kEspera));
     QVERIFY(asentar());
     QVERIFY(menu->isMaximized());
     QVERIFY(menu->width() > twips(9075));
