@@ -24,11 +24,14 @@ QString peso(double libras, qint16 unidad)
     return formatoNumero(enUnidad(libras, unidad)) + u' ' + nombreUnidad(unidad);
 }
 
+// The report's own index, so that the order of the study and the task it
+// names go by the index and verdict each report shows.
 std::optional<double> indiceDe(const std::optional<informe::Carga> &carga, double recomendado)
 {
     if (!carga || !(recomendado > 0))
         return std::nullopt;
-    return informe::enLibras(*carga) / recomendado;
+    const std::optional<informe::Comparacion> c = informe::comparar(*carga, recomendado);
+    return c ? std::optional<double>(c->razon) : std::nullopt;
 }
 
 // A number for a spreadsheet: F's rounding, a "0" before a bare point and

@@ -225,8 +225,9 @@ std::optional<Comparacion> comparar(const Carga &carga, double recomendado)
     const double referencia = static_cast<double>(centesimas(enUnidad)) / 100;
     if (referencia <= 0)
         return std::nullopt;
-    const qint64 c = centesimas(carga.valor / referencia);
     Comparacion comparacion;
+    comparacion.razon = carga.valor / referencia;
+    const qint64 c = centesimas(comparacion.razon);
     comparacion.indice = QStringLiteral("%1.%2").arg(c / 100).arg(c % 100, 2, 10, QChar(u'0'));
     comparacion.dentro = carga.valor <= referencia;
     if (!comparacion.dentro) {

@@ -69,6 +69,7 @@ Lectura leerCarga(const QString &texto, qint16 unidad);
 // 1.00 may still be above) and by how much it exceeds it otherwise. Nothing
 // when the evaluation gives no value (-1).
 struct Comparacion {
+    double razon = 0;    // the index unrounded: what an order of loads goes by
     QString indice;      // "0.78", "1.00"
     bool dentro = true;  // the load is at most the recommended value
     double exceso = 0;   // load minus recommended value, pounds

@@ -39,6 +39,8 @@ private slots:
     void csvLeidoDeVuelta();
     void csvSinFormulas_data();
     void csvSinFormulas();
+    void tareaQueFijaElRiesgo_data();
+    void tareaQueFijaElRiesgo();
     void mutaciones();
 
 private:
@@ -446,6 +448,47 @@ void TstArchivoEstudio::csvSinFormulas()
 
 // Random damage to valid files: every result is a refusal or a study whose
 // every evaluation the tables know; nothing crashes or trips the sanitizers.
+void TstArchivoEstudio::tareaQueFijaElRiesgo_data()
+{
+    QTest::addColumn<double>("primera");
+    QTest::addColumn<int>("unidadPrimera");
+    QTest::addColumn<double>("segunda");
+    QTest::addColumn<int>("unidadSegunda");
+    QTest::addColumn<int>("mayor");
+    QTest::addColumn<QString>("veredicto");
+    // 15.4 pounds read as 6.98 kg: 6.98 kg is within it, 15.405 pounds not,
+    // though 6.98 kg is the heavier load.
+    QTest::newRow("a load above beats a heavier one within, as shown")
+        << 6.98 << 1 << 15.405 << 0 << 1 << "Supera el valor recomendado";
+    QTest::newRow("the heavier of two above") << 20.0 << 0 << 7.0 << 1 << 0
+                                              << "Supera el valor recomendado";
+    QTest::newRow("two that read the value itself: the first")
+        << 15.4 << 0 << 6.98 << 1 << 0 << "Dentro del valor recomendado";
+}
+
+// The task the study names as setting the job's risk is the one whose
+// report reads the highest index, and its verdict is that report's.
+void TstArchivoEstudio::tareaQueFijaElRiesgo()
+{
+    QFETCH(double, primera);
+    QFETCH(int, unidadPrimera);
+    QFETCH(double, segunda);
+    QFETCH(int, unidadSegunda);
+    QFETCH(int, mayor);
+    QFETCH(QString, veredicto);
+    QList<EvaluacionEstudio> evaluaciones;
+    for (const auto &[valor, unidad] : {std::pair{primera, unidadPrimera}, std::pair{segunda, unidadSegunda}}) {
+        EvaluacionEstudio e = evaluacionDe(3, {0, 0});
+        e.informe.registro.peso_resultado = 15.4;
+        e.informe.carga = informe::Carga{valor, static_cast<qint16>(unidad)};
+        evaluaciones.append(e);
+    }
+    QCOMPARE(resumen::mayorIndice(evaluaciones), mayor);
+    QCOMPARE(resumen::veredicto(evaluaciones[mayor]), veredicto);
+    QVERIFY2(resumen::textoMayorIndice(evaluaciones).contains(veredicto),
+             qPrintable(resumen::textoMayorIndice(evaluaciones)));
+}
+
 void TstArchivoEstudio::mutaciones()
 {
     QRandomGenerator azar(20261222);
