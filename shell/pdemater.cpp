@@ -168,10 +168,14 @@ void PDEMATER::changeEvent(QEvent *evento)
     case QEvent::ActivationChange:
         // A click on the disabled menu hands the keyboard to the window
         // open over it (bringing it back if it was minimised), as the
-        // desktop does for a dialog's owner.
+        // desktop does for a dialog's owner; a click on the menu behind a
+        // dialog modal to it (the study, a question) to that dialog, for
+        // the menu takes no input meanwhile.
         if (isActiveWindow() && !isEnabled()) {
             if (QWidget *abierta = ventanaSobre(this))
                 activar(abierta);
+        } else if (isActiveWindow() && modalSobre(this)) {
+            activar(this);
         }
         break;
     case QEvent::WindowStateChange:
