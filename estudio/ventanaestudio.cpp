@@ -30,7 +30,6 @@
 #include <QTextDocument>
 #include <QUndoStack>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace {
 
@@ -202,21 +201,6 @@ void VentanaEstudio::mostrar()
     informe_->setEnabled(hay);
     quitar_->setEnabled(hay);
     deshacerBoton_->setEnabled(deshacer_->canUndo());
-}
-
-// Closing the study gives the input back to the window it was opened over,
-// which some window managers leave with none. Qt counts that window active
-// while the study, tied to it, still has the focus, and then asks for
-// nothing: untie the study first.
-void VentanaEstudio::hideEvent(QHideEvent *evento)
-{
-    QDialog::hideEvent(evento);
-    QWidget *padre = parentWidget();
-    if (!padre || !padre->isVisible())
-        return;
-    if (QWindow *w = windowHandle())
-        w->setTransientParent(nullptr);
-    padre->activateWindow();
 }
 
 void VentanaEstudio::alQuitar()

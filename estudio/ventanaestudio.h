@@ -24,9 +24,6 @@ public:
     VentanaEstudio(Estudio *estudio, QWidget *padre);
     ~VentanaEstudio() override;
 
-protected:
-    void hideEvent(QHideEvent *evento) override;
-
 private:
     void mostrar();
     int seleccionada() const; // the study's index of the selected row, -1 for none

@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -190,6 +191,17 @@ void PDEMATER::changeEvent(QEvent *evento)
     default:
         break;
     }
+}
+
+bool PDEMATER::event(QEvent *evento)
+{
+    // A dialog modal to the menu (the study, a question, a file dialog) has
+    // closed: some window managers then give the keyboard to no window at
+    // all. Ask for it on the window itself, since Qt still counts the menu
+    // active through the closed dialog tied to it and would ask for nothing.
+    if (evento->type() == QEvent::WindowUnblocked && isVisible() && isEnabled() && windowHandle())
+        windowHandle()->requestActivate();
+    return QWidget::event(evento);
 }
 
 void PDEMATER::devolverFoco()

@@ -498,7 +498,8 @@ void TstApilado::estudioEncima_data()
 }
 
 // The study window, modal to the menu, stays on top and keeps the keyboard
-// whatever is clicked of the menu behind it.
+// whatever is clicked of the menu behind it; closed, it leaves the menu
+// active, as every dialog modal to the menu does.
 void TstApilado::estudioEncima()
 {
     QFETCH(bool, restaurado);
