@@ -120,6 +120,8 @@ private slots:
     void alArrancarConArchivo_data();
     void alArrancarConArchivo();
     void tecladoEnElEstudio();
+    void tablaDesdeElTeclado_data();
+    void tablaDesdeElTeclado();
     void pdfDelEstudio();
     void pdfPalabrasEnteras_data();
     void pdfPalabrasEnteras();
@@ -558,6 +560,49 @@ void TstEstudio::exportarCsv()
     QFile f(ruta);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), resumen::csv(estudio::actual()->datos()));
+}
+
+void TstEstudio::tablaDesdeElTeclado_data()
+{
+    QTest::addColumn<QString>("desde"); // the control the keyboard leaves
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificadores");
+    QTest::newRow("Tab from the unit") << "unidad" << int(Qt::Key_Tab) << int(Qt::NoModifier);
+    QTest::newRow("Shift+Tab from Imprimir") << "cb_imprimir" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+    QTest::newRow("the table's mnemonic") << "nombre" << int(Qt::Key_L) << int(Qt::AltModifier);
+}
+
+// The keyboard reaching the table stands on a row, and that row is the one
+// Enter and the buttons act on: its report opens, Quitar takes it.
+void TstEstudio::tablaDesdeElTeclado()
+{
+    QFETCH(QString, desde);
+    QFETCH(int, tecla);
+    QFETCH(int, modificadores);
+    QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
+    QVERIFY(volverAlMenu());
+    QVERIFY(evaluarYAgregar(kEvaluaciones[3]));
+    QVERIFY(volverAlMenu());
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
+    QVERIFY(vista);
+    control<QWidget>(w, desde)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+    QCOMPARE(QApplication::focusWidget(), vista);
+    QVERIFY(control<QAbstractButton>(w, QStringLiteral("cb_quitar"))->isEnabled());
+    const QString primera = tabla(w).constFirst();
+    QTest::keyClick(vista, Qt::Key_Return);
+    procesar();
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    QVERIFY(informe);
+    auto *texto = informe->findChild<QTextBrowser *>();
+    QVERIFY(texto);
+    QVERIFY2(texto->toPlainText().contains(primera.section(u'|', 1, 1)), qPrintable(texto->toPlainText()));
+    QVERIFY(pulsar(informe, QStringLiteral("cb_cerrar")));
+    QVERIFY(pulsar(w, QStringLiteral("cb_quitar")));
+    QVERIFY(!tabla(w).contains(primera));
+    QCOMPARE(tabla(w).size(), 1);
 }
 
 // The study's PDF as a reader sees it: the summary page, then each report.
