@@ -278,10 +278,17 @@ QString htmlResumen(const DatosEstudio &datos)
         return indice(datos.evaluaciones[a]).value_or(-1) > indice(datos.evaluaciones[b]).value_or(-1);
     });
     const int mayor = mayorIndice(datos.evaluaciones);
-    h += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
-    for (const char *c : {"Fecha", "Actividad", "Puesto o tarea", "Valor recomendado", "Carga real",
-                          "Índice", "Resultado", "Nota"})
-        h += QStringLiteral("<th>%1</th>").arg(QString::fromUtf8(c));
+    // Eight columns across a portrait page. Left to share it out by their
+    // texts' lengths, the short columns got less than their longest word
+    // ("recomendado", "Kilogramos", the date) and had it cut in two; each
+    // column has a share of its own, in a size in which those words fit.
+    h += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
+                        "style=\"font-size: 9pt\"><tr>");
+    const QList<QPair<const char *, int>> columnas = {
+        {"Fecha", 12}, {"Actividad", 15}, {"Puesto o tarea", 13}, {"Valor recomendado", 15},
+        {"Carga real", 12}, {"Índice", 8}, {"Resultado", 14}, {"Nota", 11}};
+    for (const auto &[c, ancho] : columnas)
+        h += QStringLiteral("<th width=\"%1%\">%2</th>").arg(ancho).arg(QString::fromUtf8(c));
     h += QStringLiteral("</tr>");
     for (int i : orden) {
         const EvaluacionEstudio &e = datos.evaluaciones[i];

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -154,6 +155,7 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     connect(deshacerBoton_, &QPushButton::clicked, deshacer_, &QUndoStack::undo);
     connect(informe_, &QPushButton::clicked, this, &VentanaEstudio::alVerInforme);
     connect(tabla_, &QTableView::activated, this, &VentanaEstudio::alVerInforme);
+    tabla_->installEventFilter(this);
     connect(imprimir, &QPushButton::clicked, this, &VentanaEstudio::alImprimir);
     connect(pdf, &QPushButton::clicked, this, &VentanaEstudio::alGuardarPdf);
     connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
@@ -201,6 +203,22 @@ void VentanaEstudio::mostrar()
     informe_->setEnabled(hay);
     quitar_->setEnabled(hay);
     deshacerBoton_->setEnabled(deshacer_->canUndo());
+}
+
+// The keyboard reaching the table stands on a row, shown as the current one:
+// select it, so that Enter and the buttons act on the row the user is on.
+bool VentanaEstudio::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == tabla_ && evento->type() == QEvent::FocusIn && orden_->rowCount() > 0
+        && !tabla_->selectionModel()->hasSelection()) {
+        const Qt::FocusReason razon = static_cast<QFocusEvent *>(evento)->reason();
+        if (razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason || razon == Qt::ShortcutFocusReason) {
+            const QModelIndex actual = tabla_->currentIndex().isValid() ? tabla_->currentIndex() : orden_->index(0, 0);
+            tabla_->selectionModel()->setCurrentIndex(
+                actual, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void VentanaEstudio::alQuitar()

@@ -24,6 +24,9 @@ public:
     VentanaEstudio(Estudio *estudio, QWidget *padre);
     ~VentanaEstudio() override;
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     void mostrar();
     int seleccionada() const; // the study's index of the selected row, -1 for none

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -49,6 +50,16 @@ QString enAmbasUnidades(const Carga &carga)
            + formatoNumero(enKilos(carga)) + u' ' + nombreUnidad(1) + u')';
 }
 
+// By how much a load is above its value. However little that is, it is
+// never written as nothing (".", which two decimals make of an amount under
+// half a hundredth): it reads then as the least amount they show, .01.
+QString excesoEnAmbasUnidades(double libras)
+{
+    constexpr double kMenorVisible = 0.005;
+    return formatoNumero(std::max(libras, kMenorVisible)) + u' ' + nombreUnidad(0) + QStringLiteral(" (")
+           + formatoNumero(std::max(libras * kKilosPorLibra, kMenorVisible)) + u' ' + nombreUnidad(1) + u')';
+}
+
 // What the report's lines are made of, whatever they are written as.
 enum class Tono { Normal, Dentro, Supera };
 
@@ -84,7 +95,7 @@ void compararCon(QList<Linea> &lineas, const QString &nombreCarga, const std::op
         lineas << Linea{resultado, QStringLiteral("Dentro del valor recomendado"), Tono::Dentro};
     } else {
         lineas << Linea{resultado,
-                        QStringLiteral("Supera el valor recomendado en ") + enAmbasUnidades(c->exceso),
+                        QStringLiteral("Supera el valor recomendado en ") + excesoEnAmbasUnidades(c->exceso),
                         Tono::Supera};
     }
 }

@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -168,10 +169,14 @@ void PDEMATER::changeEvent(QEvent *evento)
     case QEvent::ActivationChange:
         // A click on the disabled menu hands the keyboard to the window
         // open over it (bringing it back if it was minimised), as the
-        // desktop does for a dialog's owner.
+        // desktop does for a dialog's owner; a click on the menu behind a
+        // dialog modal to it (the study, a question) to that dialog, for
+        // the menu takes no input meanwhile.
         if (isActiveWindow() && !isEnabled()) {
             if (QWidget *abierta = ventanaSobre(this))
                 activar(abierta);
+        } else if (isActiveWindow() && modalSobre(this)) {
+            activar(this);
         }
         break;
     case QEvent::WindowStateChange:
@@ -186,6 +191,17 @@ void PDEMATER::changeEvent(QEvent *evento)
     default:
         break;
     }
+}
+
+bool PDEMATER::event(QEvent *evento)
+{
+    // A dialog modal to the menu (the study, a question, a file dialog) has
+    // closed: some window managers then give the keyboard to no window at
+    // all. Ask for it on the window itself, since Qt still counts the menu
+    // active through the closed dialog tied to it and would ask for nothing.
+    if (evento->type() == QEvent::WindowUnblocked && isVisible() && isEnabled() && windowHandle())
+        windowHandle()->requestActivate();
+    return QWidget::event(evento);
 }
 
 void PDEMATER::devolverFoco()

@@ -21,6 +21,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *evento) override;
     void changeEvent(QEvent *evento) override;
+    bool event(QEvent *evento) override;
 
 private:
     static QSize tamanoDeDiseno();

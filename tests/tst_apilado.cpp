@@ -6,6 +6,7 @@
 // windows, the active one and each window's taskbar hint.
 #include "apoyo.h"
 
+#include "estudio/estudio.h"
 #include "shell/controles.h"
 #include "shell/pdemater.h"
 #include "shell/ventanas.h"
@@ -217,6 +218,8 @@ private slots:
     void minimizadaVuelveAlPulsarElMenu();
     void informeEncima_data();
     void informeEncima();
+    void estudioEncima_data();
+    void estudioEncima();
 };
 
 void TstApilado::initTestCase()
@@ -485,6 +488,64 @@ void TstApilado::informeEncima()
     QCOMPARE(arribaYActiva(respuestas), QString());
     QVERIFY(clic(respuestas, QStringLiteral("cb_regresar")));
     QVERIFY(asentar());
+}
+
+void TstApilado::estudioEncima_data()
+{
+    QTest::addColumn<bool>("restaurado");
+    QTest::newRow("over the maximised menu") << false;
+    QTest::newRow("over the menu restored") << true;
+}
+
+// The study window, modal to the menu, stays on top and keeps the keyboard
+// whatever is clicked of the menu behind it; closed, it leaves the menu
+// active, as every dialog modal to the menu does.
+void TstApilado::estudioEncima()
+{
+    QFETCH(bool, restaurado);
+    ventanas::mostrarMenu();
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    if (restaurado)
+        menu->setWindowState(Qt::WindowNoState);
+    QVERIFY(asentar());
+    auto *nuevo = menu->findChild<QAction *>(QStringLiteral("accion_nuevo"));
+    QVERIFY(nuevo);
+    nuevo->trigger();
+    QVERIFY(asentar());
+    QWidget *abierto = ventana(QStringLiteral("Estudio"));
+    QVERIFY(abierto);
+    QVERIFY(QTest::qWaitForWindowExposed(abierto));
+    QVERIFY(asentar());
+    QCOMPARE(arribaYActiva(abierto), QString());
+    QWidget *foco = QApplication::focusWidget();
+    QVERIFY(foco && foco->window() == abierto);
+
+    // Small and aside, so that the menu behind it can be clicked.
+    abierto->resize(400, 300);
+    const QRect pantalla = abierto->screen()->availableGeometry();
+    QVERIFY(asentar());
+    abierto->move(pantalla.right() - abierto->frameGeometry().width(),
+                  pantalla.bottom() - abierto->frameGeometry().height());
+    QVERIFY(asentar());
+    const QRect dentro = menu->geometry();
+    const QRect tapado = abierto->frameGeometry();
+    for (const QPoint &punto : {barraDeTitulo(menu), QPoint(dentro.left() + 20, dentro.top() + 60)}) {
+        QVERIFY(!tapado.contains(punto));
+        QVERIFY(clicEn(punto));
+        QVERIFY(asentar());
+        QVERIFY2(arribaYActiva(abierto).isEmpty(),
+                 qPrintable(QStringLiteral("after a click at %1,%2: ").arg(punto.x()).arg(punto.y())
+                            + arribaYActiva(abierto)));
+        QCOMPARE(QApplication::focusWidget(), foco);
+    }
+
+    QVERIFY(clic(abierto, QStringLiteral("cb_cerrar")));
+    QVERIFY(asentar());
+    QVERIFY(!ventana(QStringLiteral("Estudio")));
+    QCOMPARE(arribaYActiva(menu), QString());
+    estudio::abrir(nullptr);
 }
 
 // The menu opens maximised; restored by the window manager, its border

@@ -120,7 +120,11 @@ private slots:
     void alArrancarConArchivo_data();
     void alArrancarConArchivo();
     void tecladoEnElEstudio();
+    void tablaDesdeElTeclado_data();
+    void tablaDesdeElTeclado();
     void pdfDelEstudio();
+    void pdfPalabrasEnteras_data();
+    void pdfPalabrasEnteras();
     void pdfQueNoSePuedeGuardar();
 
 private:
@@ -558,6 +562,49 @@ void TstEstudio::exportarCsv()
     QCOMPARE(f.readAll(), resumen::csv(estudio::actual()->datos()));
 }
 
+void TstEstudio::tablaDesdeElTeclado_data()
+{
+    QTest::addColumn<QString>("desde"); // the control the keyboard leaves
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificadores");
+    QTest::newRow("Tab from the unit") << "unidad" << int(Qt::Key_Tab) << int(Qt::NoModifier);
+    QTest::newRow("Shift+Tab from Imprimir") << "cb_imprimir" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+    QTest::newRow("the table's mnemonic") << "nombre" << int(Qt::Key_L) << int(Qt::AltModifier);
+}
+
+// The keyboard reaching the table stands on a row, and that row is the one
+// Enter and the buttons act on: its report opens, Quitar takes it.
+void TstEstudio::tablaDesdeElTeclado()
+{
+    QFETCH(QString, desde);
+    QFETCH(int, tecla);
+    QFETCH(int, modificadores);
+    QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
+    QVERIFY(volverAlMenu());
+    QVERIFY(evaluarYAgregar(kEvaluaciones[3]));
+    QVERIFY(volverAlMenu());
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
+    QVERIFY(vista);
+    control<QWidget>(w, desde)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+    QCOMPARE(QApplication::focusWidget(), vista);
+    QVERIFY(control<QAbstractButton>(w, QStringLiteral("cb_quitar"))->isEnabled());
+    const QString primera = tabla(w).constFirst();
+    QTest::keyClick(vista, Qt::Key_Return);
+    procesar();
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    QVERIFY(informe);
+    auto *texto = informe->findChild<QTextBrowser *>();
+    QVERIFY(texto);
+    QVERIFY2(texto->toPlainText().contains(primera.section(u'|', 1, 1)), qPrintable(texto->toPlainText()));
+    QVERIFY(pulsar(informe, QStringLiteral("cb_cerrar")));
+    QVERIFY(pulsar(w, QStringLiteral("cb_quitar")));
+    QVERIFY(!tabla(w).contains(primera));
+    QCOMPARE(tabla(w).size(), 1);
+}
+
 // The study's PDF as a reader sees it: the summary page, then each report.
 void TstEstudio::pdfDelEstudio()
 {
@@ -584,6 +631,77 @@ void TstEstudio::pdfDelEstudio()
     QVERIFY(texto.indexOf(QStringLiteral("Tarea de mayor índice")) < texto.indexOf(QStringLiteral("Informe de la evaluación")));
     QVERIFY(texto.section(u'\f', 0, 0).contains(QStringLiteral("Tarea de mayor índice")));
     QVERIFY(!texto.section(u'\f', 0, 0).contains(QStringLiteral("Informe de la evaluación")));
+}
+
+void TstEstudio::pdfPalabrasEnteras_data()
+{
+    QTest::addColumn<QList<int>>("evaluaciones"); // rows of kEvaluaciones
+    QTest::addColumn<QString>("puesto");          // of the last one; empty: as typed
+    QTest::newRow("carry in kilograms and push") << QList<int>{0, 1} << QString();
+    QTest::newRow("one-hand lift and two-hand lift") << QList<int>{2, 3} << QString();
+    QTest::newRow("all four") << QList<int>{0, 1, 2, 3} << QString();
+    QTest::newRow("a task written as one long word")
+        << QList<int>{0, 1} << QStringLiteral("Almacenamiento-refrigerado-principal-del-segundo-turno");
+}
+
+// The summary page's table as a reader sees it: every fixed word of every
+// cell whole, none of them cut over two lines ("Kilogramo" and "s"), and
+// nothing past the page's margin, whatever the user typed.
+void TstEstudio::pdfPalabrasEnteras()
+{
+    QFETCH(QList<int>, evaluaciones);
+    QFETCH(QString, puesto);
+    for (int i : evaluaciones) {
+        QVERIFY(evaluarYAgregar(kEvaluaciones[i]));
+        QVERIFY(volverAlMenu());
+    }
+    if (!puesto.isEmpty()) {
+        const int ultima = static_cast<int>(estudio::actual()->evaluaciones().size()) - 1;
+        EvaluacionEstudio e = estudio::actual()->quitar(ultima);
+        e.informe.campos.puesto = puesto;
+        estudio::actual()->insertar(ultima, e);
+    }
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    const QString ruta = archivos.filePath(QStringLiteral("resumen.pdf"));
+    dialogos::elegirArchivo(ruta);
+    QVERIFY(pulsar(w, QStringLiteral("cb_pdf")));
+    const auto leer = [&ruta](const QStringList &opciones) {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), opciones + QStringList{QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                                           QStringLiteral("-l"), QStringLiteral("1"), ruta,
+                                                                           QStringLiteral("-")});
+        if (!pdftotext.waitForStarted() || !pdftotext.waitForFinished(60000))
+            return QString();
+        return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    };
+    const QString pagina = leer({});
+    if (pagina.isEmpty())
+        QSKIP("pdftotext is missing (Debian: poppler-utils)");
+    const QStringList leidas = pagina.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    // The table's columns that the summary page has too, all but the answers;
+    // the task is the user's own text, which may have to be broken.
+    const QList<int> columnas = {0, 1, 4, 5, 6, 7, 8};
+    const QString titulos = QStringLiteral("Fecha|Actividad||Respuestas|Valor recomendado|Carga real|Índice|Resultado|Nota");
+    for (const QString &fila : QStringList{titulos} + tabla(w)) {
+        const QStringList celdas = fila.split(u'|');
+        for (int c : columnas) {
+            for (const QString &palabra : celdas.value(c).split(u' ', Qt::SkipEmptyParts))
+                QVERIFY2(leidas.contains(palabra), qPrintable(palabra + QStringLiteral(" in:\n") + pagina));
+        }
+    }
+    const QString cajas = leer({QStringLiteral("-bbox")});
+    const QRegularExpressionMatch hoja = QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(cajas);
+    QVERIFY2(hoja.hasMatch(), qPrintable(cajas.left(500)));
+    const double margen = hoja.captured(1).toDouble() - 72 * 2 / 2.54; // 2 cm
+    auto palabras = QRegularExpression(QStringLiteral("xMax=\"([0-9.]+)\"[^>]*>([^<]*)<")).globalMatch(cajas);
+    int vistas = 0;
+    while (palabras.hasNext()) {
+        const QRegularExpressionMatch m = palabras.next();
+        QVERIFY2(m.captured(1).toDouble() <= margen, qPrintable(m.captured(2) + u' ' + m.captured(1)));
+        ++vistas;
+    }
+    QVERIFY(vistas > 20);
 }
 
 void TstEstudio::pdfQueNoSePuedeGuardar()

@@ -49,6 +49,8 @@ private slots:
     void comparar_data();
     void comparar();
     void texto();
+    void excesoPequeno_data();
+    void excesoPequeno();
     void sinValor();
     void htmlEsElMismoTexto_data();
     void htmlEsElMismoTexto();
@@ -191,6 +193,34 @@ void PruebaInforme::texto()
                        "completa del riesgo."),
     };
     QCOMPARE(lineas(informe::textoPlano(i)), esperadas);
+}
+
+void PruebaInforme::excesoPequeno_data()
+{
+    QTest::addColumn<double>("carga");
+    QTest::addColumn<int>("unidad");
+    QTest::addColumn<QString>("conclusion");
+
+    // The one-hand carry's 10 pounds, shown as 4.53 kg.
+    const QString supera = QStringLiteral("Conclusión: Supera el valor recomendado en ");
+    QTest::newRow("a thousandth of a pound above") << 10.001 << 0 << supera + ".01 Libras (.01 Kilogramos)";
+    QTest::newRow("a thousandth of a kilogram above") << 4.531 << 1 << supera + ".01 Libras (.01 Kilogramos)";
+    QTest::newRow("under half a hundredth of a kilogram above")
+        << 4.534 << 1 << supera + ".01 Libras (.01 Kilogramos)";
+    QTest::newRow("a hundredth of a kilogram above") << 4.54 << 1 << supera + ".02 Libras (.01 Kilogramos)";
+    QTest::newRow("a pound above") << 11.0 << 0 << supera + "1. Libras (.45 Kilogramos)";
+}
+
+// A load above its value says by how much in figures, however little it is.
+void PruebaInforme::excesoPequeno()
+{
+    QFETCH(double, carga);
+    QFETCH(int, unidad);
+    QFETCH(QString, conclusion);
+    Informe i = informeDe(3, {1, 1});
+    i.carga = Carga{carga, static_cast<qint16>(unidad)};
+    const QStringList l = lineas(informe::textoPlano(i));
+    QVERIFY2(l.contains(conclusion), qPrintable(l.join(u'\n')));
 }
 
 // Where the tables give no value there is nothing to hold a load against.
