@@ -108,6 +108,15 @@ OrdenEstudio::OrdenEstudio(Estudio *estudio, QObject *padre)
     sort(ModeloEstudio::Indice, Qt::DescendingOrder);
 }
 
+QString OrdenEstudio::rotulo() const
+{
+    if (sortColumn() == ModeloEstudio::Indice && sortOrder() == Qt::DescendingOrder)
+        return QStringLiteral("Eva&luaciones, la de mayor índice primero:");
+    return QStringLiteral("Eva&luaciones, por «%1» en orden %2:")
+        .arg(headerData(sortColumn(), Qt::Horizontal).toString(),
+             sortOrder() == Qt::AscendingOrder ? QStringLiteral("ascendente") : QStringLiteral("descendente"));
+}
+
 bool OrdenEstudio::lessThan(const QModelIndex &izquierda, const QModelIndex &derecha) const
 {
     const QVariant a = izquierda.data(ModeloEstudio::kRolOrden);

@@ -42,6 +42,9 @@ public:
     int filaDe(int i) const;
     int evaluacionDe(int fila) const;
 
+    // The caption over the table, saying how it is sorted now.
+    QString rotulo() const;
+
 protected:
     // Equal values are told apart by the evaluation's moment, so that the
     // order never depends on how the table came to be.

@@ -121,8 +121,12 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     tabla_->setWordWrap(true);
     tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    auto *rotuloTabla = new QLabel(QStringLiteral("Eva&luaciones, la de mayor índice primero:"), this);
+    auto *rotuloTabla = new QLabel(orden_->rotulo(), this);
+    rotuloTabla->setObjectName(QStringLiteral("tabla_lbl"));
     rotuloTabla->setBuddy(tabla_);
+    // The caption says the order the table is in, whichever column sorts it.
+    connect(orden_, &QAbstractItemModel::layoutChanged, rotuloTabla,
+            [this, rotuloTabla] { rotuloTabla->setText(orden_->rotulo()); });
 
     auto *botones = new QHBoxLayout;
     informe_ = boton(this, botones, QStringLiteral("cb_informe"), QStringLiteral("Ver &informe..."));

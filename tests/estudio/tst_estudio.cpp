@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -354,11 +355,26 @@ void TstEstudio::ordenYMayorIndice()
     QVERIFY2(filas[2].contains(QStringLiteral("|Tarea 2|")), qPrintable(filas[2]));
     QCOMPARE(control<QLabel>(w, QStringLiteral("mayor_lbl"))->text(),
              QStringLiteral("Tarea de mayor índice: Peso máximo recomendado para acarreos a una mano (« Tarea 1»), índice 1.50. Supera el valor recomendado.").replace(QStringLiteral("« "), QStringLiteral("«")));
-    // Any column sorts: by "Puesto o tarea", ascending.
+    auto *rotulo = control<QLabel>(w, QStringLiteral("tabla_lbl"));
+    QVERIFY(rotulo);
+    QCOMPARE(rotulo->text(), QStringLiteral("Eva&luaciones, la de mayor índice primero:"));
+    // Any column sorts: by "Puesto o tarea", ascending, with a click on its
+    // header; the caption says so.
     auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
-    vista->sortByColumn(ModeloEstudio::Puesto, Qt::AscendingOrder);
+    QHeaderView *cabecera = vista->horizontalHeader();
+    const QPoint puesto(cabecera->sectionViewportPosition(ModeloEstudio::Puesto) + 5, cabecera->height() / 2);
+    QTest::mouseClick(cabecera->viewport(), Qt::LeftButton, {}, puesto);
+    if (cabecera->sortIndicatorOrder() != Qt::AscendingOrder)
+        QTest::mouseClick(cabecera->viewport(), Qt::LeftButton, {}, puesto);
+    QCOMPARE(cabecera->sortIndicatorSection(), int(ModeloEstudio::Puesto));
     QVERIFY(tabla(w)[0].contains(QStringLiteral("|Tarea 0|")));
     QVERIFY(tabla(w)[2].contains(QStringLiteral("|Tarea 2|")));
+    QCOMPARE(rotulo->text(), QStringLiteral("Eva&luaciones, por «Puesto o tarea» en orden ascendente:"));
+    vista->sortByColumn(ModeloEstudio::Indice, Qt::AscendingOrder);
+    QCOMPARE(rotulo->text(), QStringLiteral("Eva&luaciones, por «Índice» en orden ascendente:"));
+    vista->sortByColumn(ModeloEstudio::Indice, Qt::DescendingOrder);
+    QCOMPARE(rotulo->text(), QStringLiteral("Eva&luaciones, la de mayor índice primero:"));
+    QVERIFY(tabla(w)[0].contains(QStringLiteral("|Tarea 1|")));
 }
 
 void TstEstudio::quitarYDeshacer()
