@@ -27,10 +27,12 @@
 #include <QScreen>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableView>
 #include <QTextDocument>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -168,14 +170,25 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     addAction(atajo);
 
     // Every column in sight on a common screen; long texts wrap.
-    // The figures keep their width; the texts share what is left.
+    // The figures keep their width; the texts share what is left, but never
+    // less than the longest word the program writes in them (a narrower
+    // window scrolls instead of cutting words).
     static constexpr int kAnchos[ModeloEstudio::Columnas] = {110, 0, 0, 0, 140, 110, 95, 0, 0};
+    QHeaderView *cabecera = tabla_->horizontalHeader();
+    const int margen = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tabla_) + 1);
+    const int margenCabecera = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera)
+                               + style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, cabecera) + margen;
+    int minimo = tabla_->fontMetrics().horizontalAdvance(QStringLiteral("levantamientos")) + margen;
     for (int c = 0; c < ModeloEstudio::Columnas; ++c) {
-        if (kAnchos[c] > 0)
+        if (kAnchos[c] > 0) {
             tabla_->setColumnWidth(c, kAnchos[c]);
-        else
-            tabla_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+            continue;
+        }
+        cabecera->setSectionResizeMode(c, QHeaderView::Stretch);
+        const QString titulo = orden_->headerData(c, Qt::Horizontal).toString();
+        minimo = std::max(minimo, cabecera->fontMetrics().horizontalAdvance(titulo) + margenCabecera);
     }
+    cabecera->setMinimumSectionSize(minimo);
     const QRect pantalla = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
     resize(std::min(pantalla.width() * 95 / 100, 1500), std::min(pantalla.height() * 85 / 100, 700));
     mostrar();

@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -123,6 +125,7 @@ private slots:
     void tecladoEnElEstudio();
     void tablaDesdeElTeclado_data();
     void tablaDesdeElTeclado();
+    void tablaEstrecha();
     void pdfDelEstudio();
     void pdfPalabrasEnteras_data();
     void pdfPalabrasEnteras();
@@ -622,6 +625,42 @@ void TstEstudio::tablaDesdeElTeclado()
 }
 
 // The study's PDF as a reader sees it: the summary page, then each report.
+// On a narrow screen the table scrolls sideways rather than cut a word or
+// a column's title.
+void TstEstudio::tablaEstrecha()
+{
+    for (const Paso &p : kEvaluaciones) {
+        QVERIFY(evaluarYAgregar(p));
+        QVERIFY(volverAlMenu());
+    }
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    w->resize(760, 560);
+    procesar();
+    auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
+    QVERIFY(vista);
+    QHeaderView *cabecera = vista->horizontalHeader();
+    const int margen = 2 * (vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1);
+    const int margenCabecera = 2 * vista->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera)
+                               + vista->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, cabecera);
+    const QAbstractItemModel *m = vista->model();
+    QCOMPARE(m->rowCount(), int(kEvaluaciones.size()));
+    for (int c = 0; c < m->columnCount(); ++c) {
+        const QString titulo = m->headerData(c, Qt::Horizontal).toString();
+        QVERIFY2(cabecera->sectionSize(c) >= cabecera->fontMetrics().horizontalAdvance(titulo) + margenCabecera,
+                 qPrintable(titulo));
+        for (int f = 0; f < m->rowCount(); ++f) {
+            const QStringList palabras = m->index(f, c).data().toString().split(u' ', Qt::SkipEmptyParts);
+            for (const QString &palabra : palabras) {
+                QVERIFY2(cabecera->sectionSize(c) >= vista->fontMetrics().horizontalAdvance(palabra) + margen,
+                         qPrintable(QStringLiteral("%1: %2").arg(titulo, palabra)));
+            }
+        }
+    }
+    QVERIFY(cabecera->length() > vista->viewport()->width());
+    QVERIFY(vista->horizontalScrollBar()->maximum() > 0);
+}
+
 void TstEstudio::pdfDelEstudio()
 {
     QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
