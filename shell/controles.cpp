@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
+#include <QtMath>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +17,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,18 +61,97 @@ protected:
             QGroupBox::paintEvent(evento);
             return;
         }
-        // Fusion's frame: its picture a few pixels below the top, the
-        // outer six pixels of each side drawn as they are, the rest
-        // stretched smoothly.
-        constexpr int kMargenSuperior = 3;
-        constexpr int kBorde = 6;
+        const Franjas &franjas = franjasDelTamano(dibujo);
         QPainter pintor(this);
-        pintor.setRenderHint(QPainter::SmoothPixmapTransform);
-        qDrawBorderPixmap(&pintor, rect().adjusted(0, kMargenSuperior, 0, 0),
-                          QMargins(kBorde, kBorde, kBorde, kBorde), dibujo);
+        if (!franjas.entero.isNull()) {
+            pintor.drawImage(0, 0, franjas.entero);
+            return;
+        }
+        const qreal r = franjas.ratio;
+        const QRect &c = franjas.centro;
+        pintor.drawImage(QPointF(0, 0), franjas.arriba);
+        pintor.drawImage(QPointF(0, c.bottom() + 1) / r, franjas.abajo);
+        pintor.drawImage(QPointF(0, c.top()) / r, franjas.izquierda);
+        pintor.drawImage(QPointF(c.right() + 1, c.top()) / r, franjas.derecha);
+        pintor.fillRect(QRectF(QPointF(c.topLeft()) / r, QSizeF(c.size()) / r), franjas.color);
     }
 
 private:
+    // Stretching the frame picture smoothly at every paint cost a few tenths
+    // of a millisecond for each of the menu's frames. So it is drawn once for
+    // a size, in device pixels: its four sides kept as they came out, and
+    // its inside, one translucent colour all over, filled with that colour.
+    // Laid over the background they give the same pixels as the frame drawn
+    // there, without a picture of the whole frame kept in memory; a frame
+    // whose inside is not one colour is kept whole.
+    struct Franjas {
+        QImage arriba, abajo, izquierda, derecha, entero;
+        QRect centro;
+        QColor color;
+        qreal ratio = 1;
+    };
+
+    const Franjas &franjasDelTamano(const QPixmap &dibujo) const
+    {
+        static QHash<QString, Franjas> hechas;
+        const qreal ratio = devicePixelRatio();
+        const QString clave = QStringLiteral("%1x%2@%3").arg(width()).arg(height()).arg(ratio);
+        if (auto hecha = hechas.constFind(clave); hecha != hechas.cend())
+            return *hecha;
+        if (hechas.size() > 64) // sizes are fixed by design; a bound all the same
+            hechas.clear();
+
+        // Fusion's frame: its picture a few pixels below the top, the outer
+        // six pixels of each side drawn as they are, the rest stretched
+        // smoothly.
+        constexpr int kMargenSuperior = 3;
+        constexpr int kBorde = 6;
+        const QSize tamano = size() * ratio;
+        // A piece of the frame, in device pixels, drawn as the whole frame
+        // would draw it there.
+        auto trozo = [&](const QRect &r) {
+            QImage imagen(r.size(), QImage::Format_ARGB32_Premultiplied);
+            imagen.setDevicePixelRatio(ratio);
+            imagen.fill(Qt::transparent);
+            QPainter pintor(&imagen);
+            pintor.setRenderHint(QPainter::SmoothPixmapTransform);
+            pintor.translate(-QPointF(r.topLeft()) / ratio);
+            qDrawBorderPixmap(&pintor, rect().adjusted(0, kMargenSuperior, 0, 0),
+                              QMargins(kBorde, kBorde, kBorde, kBorde), dibujo);
+            return imagen;
+        };
+        Franjas f;
+        f.ratio = ratio;
+        const int arriba = qCeil((kMargenSuperior + kBorde) * ratio);
+        const int lado = qCeil(kBorde * ratio);
+        const QRect &c = f.centro = QRect(QPoint(lado, arriba), QPoint(tamano.width() - lado - 1,
+                                                                        tamano.height() - lado - 1));
+        // The inside a few rows at a time, so that no picture of the whole
+        // frame is ever made.
+        bool liso = !c.isEmpty();
+        QRgb color = 0;
+        constexpr int kFilas = 16;
+        for (int y0 = c.top(); liso && y0 <= c.bottom(); y0 += kFilas) {
+            const QImage filas = trozo({c.left(), y0, c.width(), qMin(kFilas, c.bottom() + 1 - y0)});
+            if (y0 == c.top())
+                color = *reinterpret_cast<const QRgb *>(filas.constScanLine(0)); // premultiplied
+            for (int y = 0; liso && y < filas.height(); ++y) {
+                const auto *fila = reinterpret_cast<const QRgb *>(filas.constScanLine(y));
+                liso = std::all_of(fila, fila + filas.width(), [color](QRgb p) { return p == color; });
+            }
+        }
+        f.color = QColor::fromRgba(qUnpremultiply(color));
+        if (liso && qPremultiply(f.color.rgba()) == color) {
+            f.arriba = trozo({0, 0, tamano.width(), c.top()});
+            f.abajo = trozo({0, c.bottom() + 1, tamano.width(), tamano.height() - c.bottom() - 1});
+            f.izquierda = trozo({0, c.top(), c.left(), c.height()});
+            f.derecha = trozo({c.right() + 1, c.top(), tamano.width() - c.right() - 1, c.height()});
+        } else {
+            f.entero = trozo(QRect(QPoint(0, 0), tamano));
+        }
+        return *hechas.insert(clave, f);
+    }
+
     static bool dibujoDeFusion(QPixmap *dibujo)
     {
         static const QString kNombre =
