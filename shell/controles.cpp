@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -54,6 +55,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *evento) override
     {
+        // Options lie over the frames with a caption: a click on one
+        // repaints the frame under it, where the frame draws nothing.
+        if (testAttribute(Qt::WA_StyleSheet) && !isCheckable()
+            && evento->region().subtracted(hueco()).isEmpty())
+            return;
         QPixmap dibujo;
         if (!title().isEmpty() || isCheckable() || testAttribute(Qt::WA_StyleSheet)
             || style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0
@@ -150,6 +156,84 @@ private:
             f.entero = trozo(QRect(QPoint(0, 0), tamano));
         }
         return *hechas.insert(clave, f);
+    }
+
+    // The inside of the frame where the style draws nothing at all, with
+    // two pixels to spare all round (for text drawn for a screen's
+    // subpixels), found by drawing the frame as it is once onto a
+    // transparent picture; empty when there is none.
+    QRect hueco() const
+    {
+        static QHash<QString, QRect> huecos;
+        const qreal ratio = devicePixelRatio();
+        const QString clave = QStringLiteral("%1x%2@%3:%4:%5:%6:%7:%8")
+                                  .arg(width())
+                                  .arg(height())
+                                  .arg(ratio)
+                                  .arg(isEnabled())
+                                  .arg(font().key(), style()->name(), styleSheet(), title());
+        if (auto hecho = huecos.constFind(clave); hecho != huecos.cend())
+            return *hecho;
+        if (huecos.size() > 256) // a bound: titles and sizes are few
+            huecos.clear();
+
+        QImage imagen(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        imagen.setDevicePixelRatio(ratio);
+        imagen.fill(Qt::transparent);
+        {
+            // As QGroupBox::paintEvent draws it.
+            QPainter pintor(&imagen);
+            pintor.setFont(font());
+            pintor.setPen(palette().color(foregroundRole()));
+            QStyleOptionGroupBox opcion;
+            initStyleOption(&opcion);
+            style()->drawComplexControl(QStyle::CC_GroupBox, &opcion, &pintor, this);
+        }
+        auto vacio = [&imagen](int x, int y) { return qAlpha(imagen.pixel(x, y)) == 0; };
+        const int medioX = imagen.width() / 2;
+        const int medioY = imagen.height() / 2;
+        QRect r;
+        if (imagen.isNull() || !vacio(medioX, medioY)) {
+            huecos.insert(clave, r);
+            return r;
+        }
+        // From the middle out to the first thing drawn on each side.
+        int izquierda = medioX, derecha = medioX, arriba = medioY, abajo = medioY;
+        while (izquierda > 0 && vacio(izquierda - 1, medioY))
+            --izquierda;
+        while (derecha < imagen.width() - 1 && vacio(derecha + 1, medioY))
+            ++derecha;
+        while (arriba > 0 && vacio(medioX, arriba - 1))
+            --arriba;
+        while (abajo < imagen.height() - 1 && vacio(medioX, abajo + 1))
+            ++abajo;
+        // Clear of the rounded corners, and below anything drawn between
+        // the sides (the caption's letters).
+        const int kEsquina = qCeil(3 * ratio);
+        izquierda += kEsquina;
+        derecha -= kEsquina;
+        abajo -= kEsquina;
+        for (int y = arriba; y <= abajo; ++y) {
+            for (int x = izquierda; x <= derecha; ++x) {
+                if (!vacio(x, y)) {
+                    arriba = y + 1;
+                    break;
+                }
+            }
+        }
+        constexpr int kHolgura = 2;
+        const QRect enPixeles = QRect(QPoint(izquierda, arriba), QPoint(derecha, abajo))
+                                    .adjusted(kHolgura, kHolgura, -kHolgura, -kHolgura);
+        if (enPixeles.isValid()) {
+            // Into the widget's own units, rounded inwards.
+            r = QRect(QPoint(qCeil(enPixeles.left() / ratio), qCeil(enPixeles.top() / ratio)),
+                      QPoint(qFloor((enPixeles.right() + 1) / ratio) - 1,
+                             qFloor((enPixeles.bottom() + 1) / ratio) - 1));
+            if (!r.isValid())
+                r = QRect();
+        }
+        huecos.insert(clave, r);
+        return r;
     }
 
     static bool dibujoDeFusion(QPixmap *dibujo)
