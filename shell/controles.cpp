@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
+#include <QtMath>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,7 +16,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +55,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *evento) override
     {
+        // Options lie over the frames with a caption: a click on one
+        // repaints the frame under it, where the frame draws nothing.
+        if (testAttribute(Qt::WA_StyleSheet) && !isCheckable()
+            && evento->region().subtracted(hueco()).isEmpty())
+            return;
         QPixmap dibujo;
         if (!title().isEmpty() || isCheckable() || testAttribute(Qt::WA_StyleSheet)
             || style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0
@@ -57,18 +67,175 @@ protected:
             QGroupBox::paintEvent(evento);
             return;
         }
-        // Fusion's frame: its picture a few pixels below the top, the
-        // outer six pixels of each side drawn as they are, the rest
-        // stretched smoothly.
-        constexpr int kMargenSuperior = 3;
-        constexpr int kBorde = 6;
+        const Franjas &franjas = franjasDelTamano(dibujo);
         QPainter pintor(this);
-        pintor.setRenderHint(QPainter::SmoothPixmapTransform);
-        qDrawBorderPixmap(&pintor, rect().adjusted(0, kMargenSuperior, 0, 0),
-                          QMargins(kBorde, kBorde, kBorde, kBorde), dibujo);
+        if (!franjas.entero.isNull()) {
+            pintor.drawImage(0, 0, franjas.entero);
+            return;
+        }
+        const qreal r = franjas.ratio;
+        const QRect &c = franjas.centro;
+        pintor.drawImage(QPointF(0, 0), franjas.arriba);
+        pintor.drawImage(QPointF(0, c.bottom() + 1) / r, franjas.abajo);
+        pintor.drawImage(QPointF(0, c.top()) / r, franjas.izquierda);
+        pintor.drawImage(QPointF(c.right() + 1, c.top()) / r, franjas.derecha);
+        pintor.fillRect(QRectF(QPointF(c.topLeft()) / r, QSizeF(c.size()) / r), franjas.color);
     }
 
 private:
+    // Stretching the frame picture smoothly at every paint cost a few tenths
+    // of a millisecond for each of the menu's frames. So it is drawn once for
+    // a size, in device pixels: its four sides kept as they came out, and
+    // its inside, one translucent colour all over, filled with that colour.
+    // Laid over the background they give the same pixels as the frame drawn
+    // there, without a picture of the whole frame kept in memory; a frame
+    // whose inside is not one colour is kept whole.
+    struct Franjas {
+        QImage arriba, abajo, izquierda, derecha, entero;
+        QRect centro;
+        QColor color;
+        qreal ratio = 1;
+    };
+
+    const Franjas &franjasDelTamano(const QPixmap &dibujo) const
+    {
+        static QHash<QString, Franjas> hechas;
+        const qreal ratio = devicePixelRatio();
+        const QString clave = QStringLiteral("%1x%2@%3").arg(width()).arg(height()).arg(ratio);
+        if (auto hecha = hechas.constFind(clave); hecha != hechas.cend())
+            return *hecha;
+        if (hechas.size() > 64) // sizes are fixed by design; a bound all the same
+            hechas.clear();
+
+        // Fusion's frame: its picture a few pixels below the top, the outer
+        // six pixels of each side drawn as they are, the rest stretched
+        // smoothly.
+        constexpr int kMargenSuperior = 3;
+        constexpr int kBorde = 6;
+        const QSize tamano = size() * ratio;
+        // A piece of the frame, in device pixels, drawn as the whole frame
+        // would draw it there.
+        auto trozo = [&](const QRect &r) {
+            QImage imagen(r.size(), QImage::Format_ARGB32_Premultiplied);
+            imagen.setDevicePixelRatio(ratio);
+            imagen.fill(Qt::transparent);
+            QPainter pintor(&imagen);
+            pintor.setRenderHint(QPainter::SmoothPixmapTransform);
+            pintor.translate(-QPointF(r.topLeft()) / ratio);
+            qDrawBorderPixmap(&pintor, rect().adjusted(0, kMargenSuperior, 0, 0),
+                              QMargins(kBorde, kBorde, kBorde, kBorde), dibujo);
+            return imagen;
+        };
+        Franjas f;
+        f.ratio = ratio;
+        const int arriba = qCeil((kMargenSuperior + kBorde) * ratio);
+        const int lado = qCeil(kBorde * ratio);
+        const QRect &c = f.centro = QRect(QPoint(lado, arriba), QPoint(tamano.width() - lado - 1,
+                                                                        tamano.height() - lado - 1));
+        // The inside a few rows at a time, so that no picture of the whole
+        // frame is ever made.
+        bool liso = !c.isEmpty();
+        QRgb color = 0;
+        constexpr int kFilas = 16;
+        for (int y0 = c.top(); liso && y0 <= c.bottom(); y0 += kFilas) {
+            const QImage filas = trozo({c.left(), y0, c.width(), qMin(kFilas, c.bottom() + 1 - y0)});
+            if (y0 == c.top())
+                color = *reinterpret_cast<const QRgb *>(filas.constScanLine(0)); // premultiplied
+            for (int y = 0; liso && y < filas.height(); ++y) {
+                const auto *fila = reinterpret_cast<const QRgb *>(filas.constScanLine(y));
+                liso = std::all_of(fila, fila + filas.width(), [color](QRgb p) { return p == color; });
+            }
+        }
+        f.color = QColor::fromRgba(qUnpremultiply(color));
+        if (liso && qPremultiply(f.color.rgba()) == color) {
+            f.arriba = trozo({0, 0, tamano.width(), c.top()});
+            f.abajo = trozo({0, c.bottom() + 1, tamano.width(), tamano.height() - c.bottom() - 1});
+            f.izquierda = trozo({0, c.top(), c.left(), c.height()});
+            f.derecha = trozo({c.right() + 1, c.top(), tamano.width() - c.right() - 1, c.height()});
+        } else {
+            f.entero = trozo(QRect(QPoint(0, 0), tamano));
+        }
+        return *hechas.insert(clave, f);
+    }
+
+    // The inside of the frame where the style draws nothing at all, with
+    // two pixels to spare all round (for text drawn for a screen's
+    // subpixels), found by drawing the frame as it is once onto a
+    // transparent picture; empty when there is none.
+    QRect hueco() const
+    {
+        static QHash<QString, QRect> huecos;
+        const qreal ratio = devicePixelRatio();
+        const QString clave = QStringLiteral("%1x%2@%3:%4:%5:%6:%7:%8")
+                                  .arg(width())
+                                  .arg(height())
+                                  .arg(ratio)
+                                  .arg(isEnabled())
+                                  .arg(font().key(), style()->name(), styleSheet(), title());
+        if (auto hecho = huecos.constFind(clave); hecho != huecos.cend())
+            return *hecho;
+        if (huecos.size() > 256) // a bound: titles and sizes are few
+            huecos.clear();
+
+        QImage imagen(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        imagen.setDevicePixelRatio(ratio);
+        imagen.fill(Qt::transparent);
+        {
+            // As QGroupBox::paintEvent draws it.
+            QPainter pintor(&imagen);
+            pintor.setFont(font());
+            pintor.setPen(palette().color(foregroundRole()));
+            QStyleOptionGroupBox opcion;
+            initStyleOption(&opcion);
+            style()->drawComplexControl(QStyle::CC_GroupBox, &opcion, &pintor, this);
+        }
+        auto vacio = [&imagen](int x, int y) { return qAlpha(imagen.pixel(x, y)) == 0; };
+        const int medioX = imagen.width() / 2;
+        const int medioY = imagen.height() / 2;
+        QRect r;
+        if (imagen.isNull() || !vacio(medioX, medioY)) {
+            huecos.insert(clave, r);
+            return r;
+        }
+        // From the middle out to the first thing drawn on each side.
+        int izquierda = medioX, derecha = medioX, arriba = medioY, abajo = medioY;
+        while (izquierda > 0 && vacio(izquierda - 1, medioY))
+            --izquierda;
+        while (derecha < imagen.width() - 1 && vacio(derecha + 1, medioY))
+            ++derecha;
+        while (arriba > 0 && vacio(medioX, arriba - 1))
+            --arriba;
+        while (abajo < imagen.height() - 1 && vacio(medioX, abajo + 1))
+            ++abajo;
+        // Clear of the rounded corners, and below anything drawn between
+        // the sides (the caption's letters).
+        const int kEsquina = qCeil(3 * ratio);
+        izquierda += kEsquina;
+        derecha -= kEsquina;
+        abajo -= kEsquina;
+        for (int y = arriba; y <= abajo; ++y) {
+            for (int x = izquierda; x <= derecha; ++x) {
+                if (!vacio(x, y)) {
+                    arriba = y + 1;
+                    break;
+                }
+            }
+        }
+        constexpr int kHolgura = 2;
+        const QRect enPixeles = QRect(QPoint(izquierda, arriba), QPoint(derecha, abajo))
+                                    .adjusted(kHolgura, kHolgura, -kHolgura, -kHolgura);
+        if (enPixeles.isValid()) {
+            // Into the widget's own units, rounded inwards.
+            r = QRect(QPoint(qCeil(enPixeles.left() / ratio), qCeil(enPixeles.top() / ratio)),
+                      QPoint(qFloor((enPixeles.right() + 1) / ratio) - 1,
+                             qFloor((enPixeles.bottom() + 1) / ratio) - 1));
+            if (!r.isValid())
+                r = QRect();
+        }
+        huecos.insert(clave, r);
+        return r;
+    }
+
     static bool dibujoDeFusion(QPixmap *dibujo)
     {
         static const QString kNombre =

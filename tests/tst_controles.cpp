@@ -3,10 +3,12 @@
 #include "shell/controles.h"
 #include "shell/cuadrodibujo.h"
 #include "shell/dibujos.h"
+#include "shell/opcion.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
 
@@ -19,6 +21,8 @@ class TstControles : public QObject
 private slots:
     void marcoSinTitulo_data();
     void marcoSinTitulo();
+    void marcoConTituloBajoOpcion_data();
+    void marcoConTituloBajoOpcion();
     void pista_data();
     void pista();
     void dibujoInactivo_data();
@@ -63,6 +67,50 @@ void TstControles::marcoSinTitulo()
     const QImage esperado = pintar(delEstilo);
     QCOMPARE(nuestro.size(), esperado.size());
     QVERIFY(nuestro == esperado);
+}
+
+void TstControles::marcoConTituloBajoOpcion_data()
+{
+    QTest::addColumn<QRect>("opcionTwips");
+    QTest::addColumn<bool>("activo");
+    QTest::newRow("inside") << QRect(480, 240, 3200, 375) << true;
+    QTest::newRow("inside, disabled") << QRect(480, 600, 3200, 375) << false;
+    QTest::newRow("over the caption") << QRect(480, 60, 3200, 375) << true;
+    QTest::newRow("over the left line") << QRect(150, 960, 600, 375) << true;
+    QTest::newRow("over the bottom line") << QRect(480, 3000, 3200, 375) << true;
+    QTest::newRow("over the top right corner") << QRect(3500, 0, 600, 375) << true;
+}
+
+// An option lies over a frame with a caption, as in the question windows: a
+// click repaints the option and the frame under it, and the window must look
+// as it does painted whole.
+void TstControles::marcoConTituloBajoOpcion()
+{
+    QFETCH(QRect, opcionTwips);
+    QFETCH(bool, activo);
+    QWidget ventana;
+    ventana.resize(twips(7050), twips(4995));
+    QGroupBox *marco = crearMarcoConTitulo(&ventana, QStringLiteral("Frame1"),
+                                           {240, 0, 3615, 3255}, arial(8.25));
+    marco->setTitle(QStringLiteral("Rango de levantamiento"));
+    Opcion *opcion = crearOpcion(&ventana, QStringLiteral("Rangos1(0)"), opcionTwips, arial(8.25));
+    opcion->ponerTexto(QStringLiteral("De 0 a 25 cm"));
+    ventana.setEnabled(activo);
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    auto pantalla = [&ventana] {
+        return ventana.screen()->grabWindow(ventana.winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    };
+    for (bool marcada : {true, false}) {
+        opcion->setChecked(marcada);
+        opcion->repaint();
+        const QImage trasElClic = pantalla();
+        ventana.repaint();
+        const QImage entera = pantalla();
+        QVERIFY(!entera.isNull());
+        QVERIFY2(trasElClic == entera, marcada ? "selected" : "cleared");
+    }
 }
 
 void TstControles::pista_data()
