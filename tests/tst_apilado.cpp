@@ -201,6 +201,55 @@ QWidget *otraVentana(QWidget *salvo)
     return nullptr;
 }
 
+// The menu shown and mapped, the window manager done with it; null when it
+// does not come.
+QWidget *menuEnPantalla()
+{
+    ventanas::mostrarMenu();
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    if (!menu || !QTest::qWaitForWindowExposed(menu, kEspera) || !asentar())
+        return nullptr;
+    return menu;
+}
+
+// The question window of `actividad`, opened from the menu by the pointer.
+QWidget *abrirAsistente(QWidget *menu, int actividad)
+{
+    if (!clic(menu, QStringLiteral("Option1(%1)").arg(actividad))
+        || !clic(menu, QStringLiteral("cb_continuar")))
+        return nullptr;
+    return otraVentana(menu);
+}
+
+// Minimised as the window manager's own button does it.
+[[nodiscard]] bool minimizar(QWidget *w)
+{
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("windowminimize"), QString::number(w->internalWinId())})
+               == 0
+           && asentar() && asentar();
+}
+
+// Clicks each point, none of them on `arriba`: empty when after each one
+// `arriba` is still on top and active with the focus on `foco`, otherwise
+// what went wrong.
+QString clicsDetras(QWidget *arriba, const QList<QPoint> &puntos, QWidget *foco)
+{
+    const QRect tapado = arriba->frameGeometry();
+    for (const QPoint &punto : puntos) {
+        const QString donde = QStringLiteral("a click at %1,%2").arg(punto.x()).arg(punto.y());
+        if (tapado.contains(punto))
+            return donde + QStringLiteral(" would fall on the window itself");
+        if (!clicEn(punto) || !asentar())
+            return donde + QStringLiteral(" could not be made");
+        if (const QString fallo = arribaYActiva(arriba); !fallo.isEmpty())
+            return QStringLiteral("after ") + donde + QStringLiteral(": ") + fallo;
+        if (QApplication::focusWidget() != foco)
+            return QStringLiteral("after ") + donde + QStringLiteral(": the focus moved");
+    }
+    return {};
+}
+
 } // namespace
 
 class TstApilado : public PruebaDeVentanas
@@ -250,11 +299,8 @@ void TstApilado::encimaDelMenu()
     QFETCH(int, actividad);
     QFETCH(bool, enBarra);
 
-    ventanas::mostrarMenu();
-    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QWidget *menu = menuEnPantalla();
     QVERIFY(menu);
-    QVERIFY(QTest::qWaitForWindowExposed(menu, kEspera));
-    QVERIFY(asentar());
     QCOMPARE(arribaYActiva(menu), QString());
     QVERIFY(sinBotonEnBarra(menu));
     QVERIFY(clic(menu, QStringLiteral("Option1(%1)").arg(actividad)));
@@ -326,24 +372,11 @@ void TstApilado::sinBotonNoQuedaMinimizada_data()
 void TstApilado::sinBotonNoQuedaMinimizada()
 {
     QFETCH(int, actividad);
-    ventanas::mostrarMenu();
-    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QWidget *menu = menuEnPantalla();
     QVERIFY(menu);
-    QVERIFY(QTest::qWaitForWindowExposed(menu, kEspera));
-    QVERIFY(asentar());
-    QWidget *w = menu;
-    if (actividad >= 0) {
-        QVERIFY(clic(menu, QStringLiteral("Option1(%1)").arg(actividad)));
-        QVERIFY(clic(menu, QStringLiteral("cb_continuar")));
-        w = otraVentana(menu);
-        QVERIFY(w);
-    }
-    const int r = QProcess::execute(QStringLiteral("xdotool"),
-                                    {QStringLiteral("windowminimize"),
-                                     QString::number(w->internalWinId())});
-    QCOMPARE(r, 0);
-    QVERIFY(asentar());
-    QVERIFY(asentar());
+    QWidget *w = actividad >= 0 ? abrirAsistente(menu, actividad) : menu;
+    QVERIFY(w);
+    QVERIFY(minimizar(w));
     const quint32 normal = 1; // WM_STATE NormalState
     for (QWidget *v : ventanasVisibles()) {
         QVERIFY2(!v->isMinimized(), qPrintable(v->objectName()));
@@ -365,21 +398,11 @@ void TstApilado::minimizadaVuelveAlPulsarElMenu_data()
 void TstApilado::minimizadaVuelveAlPulsarElMenu()
 {
     QFETCH(int, actividad);
-    ventanas::mostrarMenu();
-    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QWidget *menu = menuEnPantalla();
     QVERIFY(menu);
-    QVERIFY(QTest::qWaitForWindowExposed(menu, kEspera));
-    QVERIFY(asentar());
-    QVERIFY(clic(menu, QStringLiteral("Option1(%1)").arg(actividad)));
-    QVERIFY(clic(menu, QStringLiteral("cb_continuar")));
-    QWidget *asistente = otraVentana(menu);
+    QWidget *asistente = abrirAsistente(menu, actividad);
     QVERIFY(asistente);
-    const int r = QProcess::execute(QStringLiteral("xdotool"),
-                                    {QStringLiteral("windowminimize"),
-                                     QString::number(asistente->internalWinId())});
-    QCOMPARE(r, 0);
-    QVERIFY(asentar());
-    QVERIFY(asentar());
+    QVERIFY(minimizar(asistente));
     QVERIFY(!menu->isMinimized());
     QVERIFY(clicEn(barraDeTitulo(menu)));
     QVERIFY(asentar());
@@ -400,14 +423,9 @@ void TstApilado::informeEncima_data()
 void TstApilado::informeEncima()
 {
     QFETCH(int, actividad);
-    ventanas::mostrarMenu();
-    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QWidget *menu = menuEnPantalla();
     QVERIFY(menu);
-    QVERIFY(QTest::qWaitForWindowExposed(menu, kEspera));
-    QVERIFY(asentar());
-    QVERIFY(clic(menu, QStringLiteral("Option1(%1)").arg(actividad)));
-    QVERIFY(clic(menu, QStringLiteral("cb_continuar")));
-    QWidget *asistente = otraVentana(menu);
+    QWidget *asistente = abrirAsistente(menu, actividad);
     QVERIFY(asistente);
     QWidget *respuestas = nullptr;
     for (int paso = 0; paso < 8 && !respuestas; ++paso) {
@@ -454,15 +472,8 @@ void TstApilado::informeEncima()
              qPrintable(QStringLiteral("%1,%2 %3x%4 under %5,%6 %7x%8")
                             .arg(fuera.x()).arg(fuera.y()).arg(fuera.width()).arg(fuera.height())
                             .arg(tapado.x()).arg(tapado.y()).arg(tapado.width()).arg(tapado.height())));
-    for (const QPoint &punto : clics) {
-        QVERIFY(!tapado.contains(punto));
-        QVERIFY(clicEn(punto));
-        QVERIFY(asentar());
-        QVERIFY2(arribaYActiva(informe).isEmpty(),
-                 qPrintable(QStringLiteral("after a click at %1,%2: ").arg(punto.x()).arg(punto.y())
-                            + arribaYActiva(informe)));
-        QCOMPARE(QApplication::focusWidget(), empresa);
-    }
+    const QString detras = clicsDetras(informe, clics, empresa);
+    QVERIFY2(detras.isEmpty(), qPrintable(detras));
 
     // The same for the save dialog over the report.
     QVERIFY(clic(informe, QStringLiteral("cb_guardar")));
@@ -503,10 +514,8 @@ void TstApilado::estudioEncima_data()
 void TstApilado::estudioEncima()
 {
     QFETCH(bool, restaurado);
-    ventanas::mostrarMenu();
-    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QWidget *menu = menuEnPantalla();
     QVERIFY(menu);
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
     if (restaurado)
         menu->setWindowState(Qt::WindowNoState);
     QVERIFY(asentar());
@@ -516,7 +525,7 @@ void TstApilado::estudioEncima()
     QVERIFY(asentar());
     QWidget *abierto = ventana(QStringLiteral("Estudio"));
     QVERIFY(abierto);
-    QVERIFY(QTest::qWaitForWindowExposed(abierto));
+    QVERIFY(QTest::qWaitForWindowExposed(abierto, kEspera));
     QVERIFY(asentar());
     QCOMPARE(arribaYActiva(abierto), QString());
     QWidget *foco = QApplication::focusWidget();
@@ -530,16 +539,9 @@ void TstApilado::estudioEncima()
                   pantalla.bottom() - abierto->frameGeometry().height());
     QVERIFY(asentar());
     const QRect dentro = menu->geometry();
-    const QRect tapado = abierto->frameGeometry();
-    for (const QPoint &punto : {barraDeTitulo(menu), QPoint(dentro.left() + 20, dentro.top() + 60)}) {
-        QVERIFY(!tapado.contains(punto));
-        QVERIFY(clicEn(punto));
-        QVERIFY(asentar());
-        QVERIFY2(arribaYActiva(abierto).isEmpty(),
-                 qPrintable(QStringLiteral("after a click at %1,%2: ").arg(punto.x()).arg(punto.y())
-                            + arribaYActiva(abierto)));
-        QCOMPARE(QApplication::focusWidget(), foco);
-    }
+    const QString detras =
+        clicsDetras(abierto, {barraDeTitulo(menu), QPoint(dentro.left() + 20, dentro.top() + 60)}, foco);
+    QVERIFY2(detras.isEmpty(), qPrintable(detras));
 
     QVERIFY(clic(abierto, QStringLiteral("cb_cerrar")));
     QVERIFY(asentar());
@@ -552,11 +554,8 @@ void TstApilado::estudioEncima()
 // keeps the designed size however it is dragged.
 void TstApilado::menuRestauradoDeTamanoFijo()
 {
-    ventanas::mostrarMenu();
-    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QWidget *menu = menuEnPantalla();
     QVERIFY(menu);
-    QVERIFY(QTest::qWaitForWindowExposed(menu, kEspera));
-    QVERIFY(asentar());
     QVERIFY(menu->isMaximized());
     QVERIFY(menu->width() > twips(9075));
 
