@@ -20,17 +20,8 @@ set -eu
 
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 
-# Every desktop has a session bus. Without one each Qt program forks
-# dbus-launch to look for it, which costs every program the same few
-# milliseconds and leaves daemons behind; so the whole run gets a bus of its
-# own, ended with it.
-if [ -z "${QUILMAR_BUS_PROPIO:-}" ]; then
-    if ! command -v dbus-run-session >/dev/null 2>&1; then
-        echo "Missing: dbus-run-session (apt-get install dbus-daemon)" >&2
-        exit 1
-    fi
-    QUILMAR_BUS_PROPIO=1 exec dbus-run-session -- sh "$0" "$@"
-fi
+. "$raiz/bench/comun.sh"
+bus_propio "$@"
 
 build="${1:-$raiz/build}"
 runs="${QUILMAR_RUNS:-60}"
@@ -56,32 +47,7 @@ minima="$build/quilmar_ventana_minima"
 arranque="$build/quilmar_arranque"
 eventos="$build/quilmar_eventos"
 
-tmp="$(mktemp -d)"
-xvfb=""
-terminar() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$tmp"
-}
-trap terminar EXIT
-trap 'exit 130' INT TERM
-
-# A display of its own, the size of an old office screen.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 50); do
-    [ -s "$tmp/display" ] && break
-    sleep 0.1
-done
-if [ ! -s "$tmp/display" ]; then
-    cat "$tmp/xvfb.log" >&2
-    echo "Xvfb did not start" >&2
-    exit 1
-fi
-DISPLAY=":$(cat "$tmp/display")"
-QT_QPA_PLATFORM=xcb
-XDG_RUNTIME_DIR="$tmp/xdg"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
+pantalla_propia
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI 2>/dev/null || true
 
 # The windows must be of one size for the comparison to hold.

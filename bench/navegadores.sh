@@ -17,67 +17,21 @@ set -eu
 
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 
-# A session bus of its own, as a desktop has and as bench/medir.sh does.
-if [ -z "${QUILMAR_BUS_PROPIO:-}" ]; then
-    if ! command -v dbus-run-session >/dev/null 2>&1; then
-        echo "Missing: dbus-run-session (apt-get install dbus-daemon)" >&2
-        exit 1
-    fi
-    QUILMAR_BUS_PROPIO=1 exec dbus-run-session -- sh "$0" "$@"
-fi
+. "$raiz/bench/comun.sh"
+bus_propio "$@"
 
 build="${1:-$raiz/build}"
 runs="${QUILMAR_RUNS_BROWSER:-5}"
 
-if [ "$(id -u)" -eq 0 ]; then
-    como_root=""
-else
-    como_root="sudo"
-fi
-faltan=""
-for paquete in chromium firefox-esr hyperfine xvfb; do
-    if ! dpkg-query -W -f='${Status}' "$paquete" 2>/dev/null | grep -q "install ok installed"; then
-        faltan="$faltan $paquete"
-    fi
-done
-if [ -n "$faltan" ]; then
-    echo "Installing:$faltan"
-    $como_root apt-get update
-    # shellcheck disable=SC2086 # one word per package
-    $como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $faltan
-fi
+sh "$raiz/tools/instalar.sh" chromium firefox-esr hyperfine xvfb
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build "$build" --target quilmar quilmar_arranque >/dev/null
 
-tmp="$(mktemp -d)"
-xvfb=""
-terminar() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$tmp"
-}
-trap terminar EXIT
-trap 'exit 130' INT TERM
-
 # Quilmar's menu on a display of its own, as in bench/medir.sh.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 50); do
-    [ -s "$tmp/display" ] && break
-    sleep 0.1
-done
-if [ ! -s "$tmp/display" ]; then
-    cat "$tmp/xvfb.log" >&2
-    echo "Xvfb did not start" >&2
-    exit 1
-fi
-DISPLAY=":$(cat "$tmp/display")"
-QT_QPA_PLATFORM=xcb
-XDG_RUNTIME_DIR="$tmp/xdg"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
+pantalla_propia
 
 pagina="file://$raiz/bench/menu.html"
 

@@ -20,23 +20,13 @@ case "${1:-}" in
     ;;
 esac
 
+# shellcheck disable=SC2086 # one word per package
+sh "$(dirname "$0")/instalar.sh" $paquetes
+
 if [ "$(id -u)" -eq 0 ]; then
     como_root=""
 else
     como_root="sudo"
-fi
-
-faltan=""
-for paquete in $paquetes; do
-    if ! dpkg-query -W -f='${Status}' "$paquete" 2>/dev/null | grep -q "install ok installed"; then
-        faltan="$faltan $paquete"
-    fi
-done
-if [ -n "$faltan" ]; then
-    echo "Installing:$faltan"
-    $como_root apt-get update
-    # shellcheck disable=SC2086 # one word per package
-    $como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $faltan
 fi
 
 if [ "${1:-}" = "--tests" ] && ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
