@@ -14,6 +14,8 @@
 #include "shell/pdemater.h"
 #include "shell/ventanas.h"
 
+#include "en_proceso.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -46,25 +48,6 @@ struct Opciones {
     std::fprintf(stderr, "quilmar_eventos: %s (activity %d)\n", que, actividad);
     std::fflush(stderr);
     std::_Exit(2);
-}
-
-// Delivers whatever the last click caused, painting included, and has the
-// display draw it; unloaded windows are destroyed.
-void procesar()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QGuiApplication::sync();
-}
-
-QWidget *ventana(const QString &nombre)
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->objectName() == nombre)
-            return w;
-    }
-    return nullptr;
 }
 
 // Wall and CPU time together, in milliseconds.

@@ -14,6 +14,8 @@
 #include "shell/evaluacion.h"
 #include "shell/ventanas.h"
 
+#include "en_proceso.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -33,23 +35,6 @@ namespace {
     std::fprintf(stderr, "quilmar_informe: %s\n", que);
     std::fflush(stderr);
     std::_Exit(2);
-}
-
-void procesar()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QGuiApplication::sync();
-}
-
-QWidget *ventana(const QString &nombre)
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->objectName() == nombre)
-            return w;
-    }
-    return nullptr;
 }
 
 void pulsar(QWidget *w, const QString &nombre)
