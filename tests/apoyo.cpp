@@ -16,7 +16,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace apoyo {
@@ -159,6 +161,24 @@ void procesar()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString textoDePdf(const QString &archivo, const QStringList &opciones, QString *error)
+{
+    const QString programa = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (programa.isEmpty()) {
+        *error = QStringLiteral("pdftotext is missing: run tools/setup.sh --tests");
+        return {};
+    }
+    QProcess p;
+    p.start(programa, opciones + QStringList{QStringLiteral("-enc"), QStringLiteral("UTF-8"), archivo,
+                                             QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        *error = QStringLiteral("pdftotext failed: ") + QString::fromUtf8(p.readAllStandardError());
+        return {};
+    }
+    error->clear();
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 bool pulsar(QWidget *w, const QString &nombre)

@@ -66,6 +66,11 @@ void procesar();
 // Captions of `ventana` that do not fit their controls, as "name: text".
 QStringList textosQueNoCaben(QWidget *ventana);
 
+// A PDF's text as pdftotext reads it (UTF-8, pages split by form feeds),
+// with `opciones` before the file; empty, and why in `error`, when it cannot
+// be read.
+QString textoDePdf(const QString &archivo, const QStringList &opciones, QString *error);
+
 // The visible options of a question window, by index.
 QList<int> opcionesVisibles(QWidget *asistente);
 QStringList textosVisibles(QWidget *asistente);

@@ -25,7 +25,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProcess>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QTest>
@@ -136,6 +135,8 @@ private:
     // leaves the results window open. False when a click failed.
     [[nodiscard]] bool evaluarYAgregar(const Paso &p);
     [[nodiscard]] bool volverAlMenu();
+    // Evaluations `filas` of kEvaluaciones, each added and back to the menu.
+    [[nodiscard]] bool agregar(const QList<int> &filas);
     QWidget *verEstudio();
 
     QTemporaryDir archivos;
@@ -194,6 +195,15 @@ bool TstEstudio::volverAlMenu()
 {
     return pulsar(ventana(QStringLiteral("Respuestas")), QStringLiteral("cb_regresar"))
            && ventana(QStringLiteral("PDEMATER"));
+}
+
+bool TstEstudio::agregar(const QList<int> &filas)
+{
+    for (int i : filas) {
+        if (!evaluarYAgregar(kEvaluaciones[i]) || !volverAlMenu())
+            return false;
+    }
+    return true;
 }
 
 QWidget *TstEstudio::verEstudio()
@@ -382,10 +392,7 @@ void TstEstudio::ordenYMayorIndice()
 
 void TstEstudio::quitarYDeshacer()
 {
-    QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
-    QVERIFY(volverAlMenu());
-    QVERIFY(evaluarYAgregar(kEvaluaciones[1]));
-    QVERIFY(volverAlMenu());
+    QVERIFY(agregar({0, 1}));
     QWidget *w = verEstudio();
     QVERIFY(w);
     const QStringList antes = tabla(w);
@@ -535,8 +542,7 @@ void TstEstudio::archivoMaloNoCambiaElEstudio()
 {
     QFETCH(QByteArray, contenido);
     QFETCH(QString, motivo);
-    QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
-    QVERIFY(volverAlMenu());
+    QVERIFY(agregar({0}));
     Estudio *abierto = estudio::actual();
     const DatosEstudio antes = abierto->datos();
     const QString ruta = archivos.filePath(QStringLiteral("malo %1.quilmar").arg(QTest::currentDataTag()));
@@ -570,8 +576,7 @@ void TstEstudio::archivoMaloNoCambiaElEstudio()
 
 void TstEstudio::exportarCsv()
 {
-    QVERIFY(evaluarYAgregar(kEvaluaciones[1]));
-    QVERIFY(volverAlMenu());
+    QVERIFY(agregar({1}));
     const QString ruta = archivos.filePath(QStringLiteral("estudio ñ.csv"));
     dialogos::elegirArchivo(ruta);
     accion(QStringLiteral("accion_csv"))->trigger();
@@ -598,10 +603,7 @@ void TstEstudio::tablaDesdeElTeclado()
     QFETCH(QString, desde);
     QFETCH(int, tecla);
     QFETCH(int, modificadores);
-    QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
-    QVERIFY(volverAlMenu());
-    QVERIFY(evaluarYAgregar(kEvaluaciones[3]));
-    QVERIFY(volverAlMenu());
+    QVERIFY(agregar({0, 3}));
     QWidget *w = verEstudio();
     QVERIFY(w);
     auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
@@ -663,22 +665,16 @@ void TstEstudio::tablaEstrecha()
 
 void TstEstudio::pdfDelEstudio()
 {
-    QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
-    QVERIFY(volverAlMenu());
-    QVERIFY(evaluarYAgregar(kEvaluaciones[3]));
-    QVERIFY(volverAlMenu());
+    QVERIFY(agregar({0, 3}));
     QWidget *w = verEstudio();
     QVERIFY(w);
     const QString ruta = archivos.filePath(QStringLiteral("Estudio de José ñ.pdf"));
     dialogos::elegirArchivo(ruta);
     QVERIFY(pulsar(w, QStringLiteral("cb_pdf")));
     QVERIFY(QFile::exists(ruta));
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), ruta, QStringLiteral("-")});
-    if (!pdftotext.waitForStarted())
-        QSKIP("pdftotext is missing (Debian: poppler-utils)");
-    QVERIFY(pdftotext.waitForFinished(60000));
-    const QString texto = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QString error;
+    const QString texto = textoDePdf(ruta, {}, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY2(texto.contains(QStringLiteral("Tarea de mayor índice")), qPrintable(texto));
     QCOMPARE(texto.count(QStringLiteral("Informe de la evaluación")), 2);
     QVERIFY(texto.contains(QStringLiteral("Peso máximo recomendado para acarreos a una mano")));
@@ -706,10 +702,7 @@ void TstEstudio::pdfPalabrasEnteras()
 {
     QFETCH(QList<int>, evaluaciones);
     QFETCH(QString, puesto);
-    for (int i : evaluaciones) {
-        QVERIFY(evaluarYAgregar(kEvaluaciones[i]));
-        QVERIFY(volverAlMenu());
-    }
+    QVERIFY(agregar(evaluaciones));
     if (!puesto.isEmpty()) {
         const int ultima = static_cast<int>(estudio::actual()->evaluaciones().size()) - 1;
         EvaluacionEstudio e = estudio::actual()->quitar(ultima);
@@ -721,18 +714,9 @@ void TstEstudio::pdfPalabrasEnteras()
     const QString ruta = archivos.filePath(QStringLiteral("resumen.pdf"));
     dialogos::elegirArchivo(ruta);
     QVERIFY(pulsar(w, QStringLiteral("cb_pdf")));
-    const auto leer = [&ruta](const QStringList &opciones) {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), opciones + QStringList{QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                                           QStringLiteral("-l"), QStringLiteral("1"), ruta,
-                                                                           QStringLiteral("-")});
-        if (!pdftotext.waitForStarted() || !pdftotext.waitForFinished(60000))
-            return QString();
-        return QString::fromUtf8(pdftotext.readAllStandardOutput());
-    };
-    const QString pagina = leer({});
-    if (pagina.isEmpty())
-        QSKIP("pdftotext is missing (Debian: poppler-utils)");
+    QString error;
+    const QString pagina = textoDePdf(ruta, {QStringLiteral("-l"), QStringLiteral("1")}, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     const QStringList leidas = pagina.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     // The table's columns that the summary page has too, all but the answers;
     // the task is the user's own text, which may have to be broken.
@@ -745,7 +729,8 @@ void TstEstudio::pdfPalabrasEnteras()
                 QVERIFY2(leidas.contains(palabra), qPrintable(palabra + QStringLiteral(" in:\n") + pagina));
         }
     }
-    const QString cajas = leer({QStringLiteral("-bbox")});
+    const QString cajas = textoDePdf(ruta, {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1")}, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     const QRegularExpressionMatch hoja = QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(cajas);
     QVERIFY2(hoja.hasMatch(), qPrintable(cajas.left(500)));
     const double margen = hoja.captured(1).toDouble() - 72 * 2 / 2.54; // 2 cm
@@ -761,8 +746,7 @@ void TstEstudio::pdfPalabrasEnteras()
 
 void TstEstudio::pdfQueNoSePuedeGuardar()
 {
-    QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
-    QVERIFY(volverAlMenu());
+    QVERIFY(agregar({0}));
     QWidget *w = verEstudio();
     QVERIFY(w);
     const QString ruta = archivos.filePath(QStringLiteral("no existe/estudio.pdf"));

@@ -98,18 +98,8 @@ QStringList textoVentana(QWidget *w)
 // The lines of a PDF as pdftotext reads them, or why it could not.
 QStringList leerPdf(const QString &archivo, QString *error)
 {
-    const QString programa = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (programa.isEmpty()) {
-        *error = QStringLiteral("pdftotext is missing: run tools/setup.sh --tests");
-        return {};
-    }
-    QProcess p;
-    p.start(programa, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), archivo, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        *error = QStringLiteral("pdftotext failed: ") + QString::fromUtf8(p.readAllStandardError());
-        return {};
-    }
-    return lineas(QString::fromUtf8(p.readAllStandardOutput()));
+    const QString texto = textoDePdf(archivo, {}, error);
+    return error->isEmpty() ? lineas(texto) : QStringList{};
 }
 
 // Whether every font of a PDF is embedded, as pdffonts lists them.
