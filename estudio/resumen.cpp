@@ -24,13 +24,17 @@ QString peso(double libras, qint16 unidad)
     return formatoNumero(enUnidad(libras, unidad)) + u' ' + nombreUnidad(unidad);
 }
 
+// Each force against its value, as the report compares them.
+std::optional<informe::Comparacion> comparacion(const std::optional<informe::Carga> &carga, double recomendado)
+{
+    return carga && recomendado > 0 ? informe::comparar(*carga, recomendado) : std::nullopt;
+}
+
 // The report's own index, so that the order of the study and the task it
 // names go by the index and verdict each report shows.
 std::optional<double> indiceDe(const std::optional<informe::Carga> &carga, double recomendado)
 {
-    if (!carga || !(recomendado > 0))
-        return std::nullopt;
-    const std::optional<informe::Comparacion> c = informe::comparar(*carga, recomendado);
+    const std::optional<informe::Comparacion> c = comparacion(carga, recomendado);
     return c ? std::optional<double>(c->razon) : std::nullopt;
 }
 
@@ -133,16 +137,6 @@ QString cargaReal(const EvaluacionEstudio &e, qint16 unidad)
     return e.informe.carga ? peso(informe::enLibras(*e.informe.carga), unidad) : QString();
 }
 
-namespace {
-
-// Each force against its value, as the report compares them.
-std::optional<informe::Comparacion> comparacion(const std::optional<informe::Carga> &carga, double recomendado)
-{
-    return carga && recomendado > 0 ? informe::comparar(*carga, recomendado) : std::nullopt;
-}
-
-} // namespace
-
 QString textoIndice(const EvaluacionEstudio &e)
 {
     const Registro &r = e.informe.registro;
@@ -178,9 +172,7 @@ QString indiceMayorTexto(const EvaluacionEstudio &e)
     const auto inicial = comparacion(e.informe.carga, r.peso_resultado);
     const auto sostenido = dosFuerzas(e) ? comparacion(e.informe.sostenida, r.peso_sostenido) : std::nullopt;
     if (inicial && sostenido)
-        return indiceDe(e.informe.carga, r.peso_resultado) >= indiceDe(e.informe.sostenida, r.peso_sostenido)
-                   ? inicial->indice
-                   : sostenido->indice;
+        return inicial->razon >= sostenido->razon ? inicial->indice : sostenido->indice;
     return inicial ? inicial->indice : sostenido ? sostenido->indice : QString();
 }
 
