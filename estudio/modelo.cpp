@@ -117,6 +117,13 @@ QString OrdenEstudio::rotulo() const
              sortOrder() == Qt::AscendingOrder ? QStringLiteral("ascendente") : QStringLiteral("descendente"));
 }
 
+Qt::SortOrder OrdenEstudio::ordenAlElegir(int columna) const
+{
+    if (columna != sortColumn())
+        return Qt::AscendingOrder;
+    return sortOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+}
+
 bool OrdenEstudio::lessThan(const QModelIndex &izquierda, const QModelIndex &derecha) const
 {
     const QVariant a = izquierda.data(ModeloEstudio::kRolOrden);

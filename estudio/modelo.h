@@ -45,6 +45,11 @@ public:
     // The caption over the table, saying how it is sorted now.
     QString rotulo() const;
 
+    // The order a column is sorted in when it is chosen, as a click on its
+    // header does: the other way round when it already sorts the table,
+    // ascending otherwise.
+    Qt::SortOrder ordenAlElegir(int columna) const;
+
 protected:
     // Equal values are told apart by the evaluation's moment, so that the
     // order never depends on how the table came to be.

@@ -10,6 +10,7 @@
 #include "informe/ventanainforme.h"
 #include "results/textos.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -123,6 +124,18 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     tabla_->setWordWrap(true);
     tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The header sorts with the mouse; the table's context menu (the menu
+    // key, Shift+F10) sorts from the keyboard and for a screen reader.
+    tabla_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (int c = 0; c < ModeloEstudio::Columnas; ++c) {
+        auto *ordenar = new QAction(
+            QStringLiteral("Ordenar por «%1»").arg(orden_->headerData(c, Qt::Horizontal).toString()), tabla_);
+        ordenar->setObjectName(QStringLiteral("accion_ordenar_%1").arg(c));
+        connect(ordenar, &QAction::triggered, this, [this, c] {
+            tabla_->horizontalHeader()->setSortIndicator(c, orden_->ordenAlElegir(c));
+        });
+        tabla_->addAction(ordenar);
+    }
     auto *rotuloTabla = new QLabel(orden_->rotulo(), this);
     rotuloTabla->setObjectName(QStringLiteral("tabla_lbl"));
     rotuloTabla->setBuddy(tabla_);

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -28,6 +29,7 @@
 #include <QTableView>
 #include <QTextBrowser>
 #include <QTest>
+#include <QTimer>
 
 using namespace apoyo;
 
@@ -383,6 +385,39 @@ void TstEstudio::ordenYMayorIndice()
     QVERIFY(tabla(w)[0].contains(QStringLiteral("|Tarea 0|")));
     QVERIFY(tabla(w)[2].contains(QStringLiteral("|Tarea 2|")));
     QCOMPARE(rotulo->text(), QStringLiteral("Eva&luaciones, por «Puesto o tarea» en orden ascendente:"));
+    // From the keyboard: the table's context menu, as the menu key opens it.
+    vista->setFocus();
+    QString elegida;
+    QTimer::singleShot(0, vista, [&elegida] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *a : menu->actions()) {
+            if (a->text() == QStringLiteral("Ordenar por «Índice»")) {
+                menu->setActiveAction(a);
+                elegida = a->text();
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        menu->close();
+    });
+    QContextMenuEvent tecla(QContextMenuEvent::Keyboard, vista->rect().center(),
+                            vista->mapToGlobal(vista->rect().center()));
+    QApplication::sendEvent(vista, &tecla);
+    procesar();
+    QCOMPARE(elegida, QStringLiteral("Ordenar por «Índice»"));
+    QCOMPARE(cabecera->sortIndicatorSection(), int(ModeloEstudio::Indice));
+    QCOMPARE(cabecera->sortIndicatorOrder(), Qt::AscendingOrder);
+    QCOMPARE(rotulo->text(), QStringLiteral("Eva&luaciones, por «Índice» en orden ascendente:"));
+    QVERIFY(tabla(w)[1].contains(QStringLiteral("|Tarea 0|"))); // after the one without a load
+    QVERIFY(tabla(w)[2].contains(QStringLiteral("|Tarea 1|")));
+    // Chosen again, the other way round, as a second click on the header.
+    auto *ordenar = vista->findChild<QAction *>(QStringLiteral("accion_ordenar_%1").arg(ModeloEstudio::Indice));
+    QVERIFY(ordenar);
+    ordenar->trigger();
+    QCOMPARE(cabecera->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(rotulo->text(), QStringLiteral("Eva&luaciones, la de mayor índice primero:"));
     vista->sortByColumn(ModeloEstudio::Indice, Qt::AscendingOrder);
     QCOMPARE(rotulo->text(), QStringLiteral("Eva&luaciones, por «Índice» en orden ascendente:"));
     vista->sortByColumn(ModeloEstudio::Indice, Qt::DescendingOrder);
