@@ -4,8 +4,10 @@
 # links (Debian's own Qt source, the same version as the host's Qt tools,
 # built with mingw-w64) and the xlsxwriter library, into a folder of the
 # user's cache named after the versions and the build options, and prints
-# that folder. A later run with the same versions and options finds it and
-# prints it at once; remove the folder to build it again.
+# that folder. A later run with the same versions, options and toolchain
+# finds it and prints it at once; remove the folder to build it again (a
+# change to this script that changes what is built must change its options
+# or the toolchain file).
 #   packaging/windows/qt-windows.sh
 # QUILMAR_JOBS sets how many compilers run at once (all cores by default).
 set -eu
@@ -27,7 +29,7 @@ opciones_qt="-release -shared -nomake examples -nomake tests
 opciones_xlsx="-DBUILD_SHARED_LIBS=OFF -DUSE_SYSTEM_MINIZIP=OFF -DCMAKE_BUILD_TYPE=Release"
 
 clave="$(printf '%s\n' "$version_qt" "$version_xlsx" "$version_gcc" "$opciones_qt" "$opciones_xlsx" \
-    | cat - "$aqui/mingw-w64.cmake" "$0" | sha256sum | cut -c1-12)"
+    | cat - "$aqui/mingw-w64.cmake" | sha256sum | cut -c1-12)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/quilmar"
 prefijo="$cache/qt-$(echo "$version_qt" | cut -d+ -f1)-mingw-w64-$clave"
 if [ -e "$prefijo/.hecho" ]; then

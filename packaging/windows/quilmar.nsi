@@ -1,9 +1,9 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer, in Spanish. package-windows.sh makes it with:
-;   makensis -DVERSION=x.y.z -DCARPETA=<program folder> -DARCHIVOS=<list>
+;   makensis -DVERSION=x.y.z -DARCHIVOS=<list> -DICONO=<quilmar.ico>
 ;            -DSALIDA=<setup.exe> quilmar.nsi
-; CARPETA holds what installs (the program, its libraries and pictures);
-; ARCHIVOS is the script, written from that folder, that defines
+; ARCHIVOS, written from the folder that installs (the program, its
+; libraries and pictures), defines
 ; INSTALAR_ARCHIVOS and QUITAR_ARCHIVOS, so that the uninstaller removes
 ; exactly what was installed and nothing a user put beside it.
 Unicode true
@@ -37,8 +37,8 @@ BrandingText "${NOMBRE} ${VERSION}"
 !include MultiUser.nsh
 !include MUI2.nsh
 
-!define MUI_ICON "${CARPETA}\quilmar.ico"
-!define MUI_UNICON "${CARPETA}\quilmar.ico"
+!define MUI_ICON "${ICONO}"
+!define MUI_UNICON "${ICONO}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\quilmar.exe"
 
