@@ -28,6 +28,8 @@ nombre="quilmar-$version-windows-x86_64"
 carpeta="$compilacion/$nombre"
 rm -rf "$carpeta"
 cmake --install "$compilacion" --prefix "$carpeta" --strip >/dev/null
+# Qt's and the compiler's libraries come with their symbols.
+find "$carpeta" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
 # The installer's own list of what it installs, so that the uninstaller
 # removes those files and folders and nothing else.
