@@ -13,14 +13,20 @@ set -eu
 cd "$(dirname "$0")"
 sh tools/setup.sh --windows
 jobs="${QUILMAR_JOBS:-$(nproc)}"
-pruebas=OFF
-[ "${1:-}" = "--tests" ] && pruebas=ON
+compilacion="$PWD/build-windows"
+# The tests stay in the build once asked for.
+pruebas=""
+if [ "${1:-}" = "--tests" ]; then
+    pruebas="-DBUILD_TESTING=ON"
+elif [ ! -e "$compilacion/CMakeCache.txt" ]; then
+    pruebas="-DBUILD_TESTING=OFF"
+fi
 
 qt="$(QUILMAR_JOBS="$jobs" sh packaging/windows/qt-windows.sh)"
-compilacion="$PWD/build-windows"
+# shellcheck disable=SC2086 # no option is no argument
 cmake -S . -B "$compilacion" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$qt" \
-    -DBUILD_TESTING="$pruebas" -DQUILMAR_PICTURE_DIR=
+    $pruebas -DQUILMAR_PICTURE_DIR=
 nice cmake --build "$compilacion" -j "$jobs"
 
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$compilacion/CMakeCache.txt")"
@@ -34,26 +40,21 @@ find "$carpeta" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {}
 # The installer's own list of what it installs, so that the uninstaller
 # removes those files and folders and nothing else.
 lista="$compilacion/archivos.nsh"
+ventanas() { printf '%s' "${1#./}" | tr / '\\'; } # a relative path as Windows writes it
 {
     echo "!macro INSTALAR_ARCHIVOS"
-    (cd "$carpeta" && find . -mindepth 1 -type d | sort) | while read -r sub; do
-        sub="${sub#./}"
-        echo "  CreateDirectory \"\$INSTDIR\\$(echo "$sub" | tr / '\\')\""
-    done
     (cd "$carpeta" && find . -type f | sort) | while read -r archivo; do
-        archivo="${archivo#./}"
-        destino="$(dirname "$archivo" | tr / '\\')"
-        [ "$destino" = "." ] && destino="" || destino="\\$destino"
-        echo "  SetOutPath \"\$INSTDIR$destino\""
-        echo "  File \"$carpeta/$archivo\""
+        sub="$(dirname "$archivo")"
+        printf '  SetOutPath "$INSTDIR%s"\n' "${sub#.}" | tr / '\\'
+        printf '  File "%s"\n' "$carpeta/${archivo#./}"
     done
     echo "!macroend"
     echo "!macro QUITAR_ARCHIVOS"
     (cd "$carpeta" && find . -type f | sort) | while read -r archivo; do
-        echo "  Delete \"\$INSTDIR\\$(echo "${archivo#./}" | tr / '\\')\""
+        printf '  Delete "$INSTDIR\\%s"\n' "$(ventanas "$archivo")"
     done
     (cd "$carpeta" && find . -mindepth 1 -type d | sort -r) | while read -r sub; do
-        echo "  RMDir \"\$INSTDIR\\$(echo "${sub#./}" | tr / '\\')\""
+        printf '  RMDir "$INSTDIR\\%s"\n' "$(ventanas "$sub")"
     done
     echo "!macroend"
 } >"$lista"

@@ -12,7 +12,7 @@ jobs="${QUILMAR_JOBS:-$(nproc)}"
 
 WINEPREFIX="$PWD/build-windows/wine"
 WINEDEBUG=-all
-WINEDLLOVERRIDES="mscoree,mshtml="
+WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 # One Wine server for all the tests, started (and the folder made) before
 # them: tests that start it themselves keep its pipe and hang.

@@ -15,7 +15,7 @@ if ! command -v wine >/dev/null 2>&1; then
     exit 1
 fi
 export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}"
 export QT_FORCE_STDERR_LOGGING=1
 while [ $# -gt 0 ]; do
     case "$1" in
