@@ -190,21 +190,8 @@ private:
     QString documentos;
 };
 
-// The headless platform cannot hand a window's size limits on to a window
-// manager nor grab the keyboard for the file dialog's completer, and says
-// so each time.
-static QtMessageHandler manejadorAnterior = nullptr;
-
-static void filtrar(QtMsgType tipo, const QMessageLogContext &contexto, const QString &mensaje)
-{
-    if (mensaje != QLatin1String("This plugin does not support propagateSizeHints()")
-        && mensaje != QLatin1String("This plugin does not support grabbing the keyboard"))
-        manejadorAnterior(tipo, contexto, mensaje);
-}
-
 void PruebaVentanaInforme::initTestCase()
 {
-    manejadorAnterior = qInstallMessageHandler(filtrar);
     // As the program does at start-up: Qt's dialogs in Spanish.
     QVERIFY2(traducirDialogosDeQt(), "Qt's translations are missing: run tools/setup.sh");
     PruebaDeVentanas::initTestCase();
