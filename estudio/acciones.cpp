@@ -8,9 +8,11 @@
 #include "informe/ventanainforme.h"
 #include "shell/compartido.h"
 #include "shell/pdemater.h"
+#include "shell/plataforma.h"
 #include "shell/ventanas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -275,6 +277,13 @@ void verEstudio(QWidget *padre)
 {
     if (!estudio::actual())
         return;
+    // One study, one window: the open one comes forward.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<VentanaEstudio *>(w) && w->isVisible()) {
+            activar(w);
+            return;
+        }
+    }
     auto *ventana = new VentanaEstudio(estudio::actual(), padre);
     ventana->open();
 }

@@ -14,6 +14,7 @@
 #include "shell/ventanas.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -127,6 +128,12 @@ private slots:
     void tablaDesdeElTeclado_data();
     void tablaDesdeElTeclado();
     void tablaEstrecha();
+    void tabSaleDeLaTabla();
+    void menuOrdenarEnLaCelda();
+    void camposPorAccesibilidad_data();
+    void camposPorAccesibilidad();
+    void verEstudioUnaVez_data();
+    void verEstudioUnaVez();
     void pdfDelEstudio();
     void pdfPalabrasEnteras_data();
     void pdfPalabrasEnteras();
@@ -795,6 +802,148 @@ void TstEstudio::pdfQueNoSePuedeGuardar()
              qPrintable(vistos.join(u'\n')));
     QVERIFY(!QFile::exists(ruta));
     QVERIFY(ventana(QStringLiteral("Estudio"))); // the study window stays open
+}
+
+// Tab and Shift+Tab leave the table as they leave every control; the arrows
+// move from row to row inside it.
+void TstEstudio::tabSaleDeLaTabla()
+{
+    QVERIFY(agregar({0, 3}));
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
+    QVERIFY(vista);
+    vista->setFocus(Qt::TabFocusReason);
+    QCOMPARE(vista->currentIndex().row(), 0);
+    QTest::keyClick(vista, Qt::Key_Down);
+    QCOMPARE(vista->currentIndex().row(), 1);
+    QCOMPARE(QApplication::focusWidget(), vista);
+    QTest::keyClick(vista, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, QStringLiteral("cb_informe")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), vista);
+    QCOMPARE(vista->currentIndex().row(), 1);
+    QTest::keyClick(vista, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, QStringLiteral("unidad")));
+}
+
+// The menu key (Shift+F10) opens the sort menu at the current cell, where
+// the keyboard user is looking, not in the middle of the table.
+void TstEstudio::menuOrdenarEnLaCelda()
+{
+    QVERIFY(agregar({0, 3}));
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
+    QVERIFY(vista);
+    vista->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(vista, Qt::Key_Down);
+    const QRect celda(vista->viewport()->mapToGlobal(vista->visualRect(vista->currentIndex()).topLeft()),
+                      vista->visualRect(vista->currentIndex()).size());
+    QVERIFY(celda.isValid());
+    QContextMenuEvent tecla(QContextMenuEvent::Keyboard, vista->rect().center(),
+                            vista->mapToGlobal(vista->rect().center()));
+    QApplication::sendEvent(vista, &tecla);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QRect donde = menu->geometry();
+    QVERIFY2(donde.adjusted(-2, -2, 2, 2).intersects(celda) && celda.left() == donde.left(),
+             qPrintable(QStringLiteral("menu at %1,%2, cell at %3,%4 %5x%6")
+                            .arg(donde.x()).arg(donde.y()).arg(celda.x()).arg(celda.y())
+                            .arg(celda.width()).arg(celda.height())));
+    QCOMPARE(menu->actions().size(), int(ModeloEstudio::Columnas));
+    menu->close();
+    procesar();
+}
+
+void TstEstudio::camposPorAccesibilidad_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<int>("como"); // 0 the value set, 1 text replaced, 2 text inserted
+    for (const char *campo : {"nombre", "empresa", "evaluador"}) {
+        QTest::addRow("%s, value set", campo) << campo << 0;
+        QTest::addRow("%s, text replaced", campo) << campo << 1;
+        QTest::addRow("%s, text inserted", campo) << campo << 2;
+    }
+}
+
+// A screen reader or other assistive technology that sets a field's text
+// changes the study as typing does.
+void TstEstudio::camposPorAccesibilidad()
+{
+    QFETCH(QString, campo);
+    QFETCH(int, como);
+    DatosEstudio d;
+    d.nombre = d.empresa = d.evaluador = QStringLiteral("antes");
+    estudio::abrir(std::make_unique<Estudio>(d));
+    ventanas::mostrarMenu();
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    auto *edicion = control<QLineEdit>(w, campo);
+    QVERIFY(edicion);
+    QAccessibleInterface *accesible = QAccessible::queryAccessibleInterface(edicion);
+    QVERIFY(accesible && accesible->editableTextInterface());
+    const QString texto = QStringLiteral("Almacén ñ");
+    switch (como) {
+    case 0:
+        accesible->setText(QAccessible::Value, texto);
+        break;
+    case 1:
+        accesible->editableTextInterface()->replaceText(0, edicion->text().size(), texto);
+        break;
+    default:
+        accesible->editableTextInterface()->deleteText(0, edicion->text().size());
+        accesible->editableTextInterface()->insertText(0, texto);
+        break;
+    }
+    QCOMPARE(edicion->text(), texto);
+    const DatosEstudio &ahora = estudio::actual()->datos();
+    const QString guardado = campo == QLatin1String("nombre")    ? ahora.nombre
+                             : campo == QLatin1String("empresa") ? ahora.empresa
+                                                                 : ahora.evaluador;
+    QCOMPARE(guardado, texto);
+    QVERIFY(estudio::actual()->modificado());
+}
+
+void TstEstudio::verEstudioUnaVez_data()
+{
+    QTest::addColumn<bool>("desdeArchivo");
+    QTest::newRow("opened at start-up from a file") << true;
+    QTest::newRow("a new study") << false;
+}
+
+// "Ver estudio..." with the study's window already open brings that window
+// forward instead of opening a second one.
+void TstEstudio::verEstudioUnaVez()
+{
+    QFETCH(bool, desdeArchivo);
+    ventanas::mostrarMenu();
+    if (desdeArchivo) {
+        const QString ruta = archivos.filePath(QStringLiteral("una vez.quilmar"));
+        QCOMPARE(archivo_estudio::guardar(ruta, DatosEstudio{}), QString());
+        acciones::alArrancar({QStringLiteral("quilmar"), ruta});
+        QTRY_VERIFY(ventana(QStringLiteral("Estudio")));
+    } else {
+        accion(QStringLiteral("accion_nuevo"))->trigger();
+        procesar();
+    }
+    QWidget *abierta = ventana(QStringLiteral("Estudio"));
+    QVERIFY(abierta && QTest::qWaitForWindowExposed(abierta));
+    const auto cuantas = [] {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            n += w->objectName() == QLatin1String("Estudio") && w->isVisible() ? 1 : 0;
+        return n;
+    };
+    QCOMPARE(cuantas(), 1);
+    QAction *ver = accion(QStringLiteral("accion_ver"));
+    QVERIFY(ver);
+    ver->trigger();
+    procesar();
+    QCOMPARE(cuantas(), 1);
+    QCOMPARE(ventana(QStringLiteral("Estudio")), abierta);
+    QTRY_COMPARE(QApplication::activeWindow(), abierta);
 }
 
 void TstEstudio::alArrancarConArchivo_data()
