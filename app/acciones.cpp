@@ -337,9 +337,7 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion)
     const bool agregada = e->agregar(evaluacion);
     QMessageBox caja(QMessageBox::Information, tituloDialogos(),
                      agregada ? QStringLiteral("La evaluación se añadió al estudio; ahora tiene %1.")
-                                    .arg(e->evaluaciones().size() == 1
-                                             ? QStringLiteral("1 evaluación")
-                                             : QStringLiteral("%1 evaluaciones").arg(e->evaluaciones().size()))
+                                    .arg(resumen::cuantasEvaluaciones(e->evaluaciones().size()))
                               : QStringLiteral("Esta evaluación ya está en el estudio."),
                      QMessageBox::Ok, padre);
     caja.setObjectName(QStringLiteral("aviso_agregar"));
@@ -358,9 +356,12 @@ void ponerBotonAgregar(VentanaInforme *ventana)
         for (QLabel *error : ventana->findChildren<QLabel *>()) {
             if (error->objectName().endsWith(QLatin1String("_error")) && error->isVisibleTo(ventana)
                 && !error->text().isEmpty()) {
+                QString motivo = error->text();
+                if (!motivo.endsWith(u'.'))
+                    motivo += u'.';
                 avisar(ventana, QStringLiteral("La carga real no es válida: %1 Corríjala o bórrela antes de "
                                                "añadir la evaluación al estudio.")
-                                    .arg(error->text()));
+                                    .arg(motivo));
                 return;
             }
         }

@@ -39,6 +39,9 @@ QStringList cabeceraCsv();
 // index first.
 QString htmlResumen(const DatosEstudio &datos);
 
+// "1 evaluación", "2 evaluaciones".
+QString cuantasEvaluaciones(qsizetype n);
+
 // The sentence that names the task that sets the job's risk.
 QString textoMayorIndice(const QList<EvaluacionEstudio> &evaluaciones);
 

@@ -113,6 +113,8 @@ private slots:
     void acercaDe();
     void estudioGuardadoYReabierto();
     void agregarUnaVez();
+    void cargaNoValidaAlAgregar_data();
+    void cargaNoValidaAlAgregar();
     void ordenYMayorIndice();
     void quitarYDeshacer();
     void preguntaAntesDePerder_data();
@@ -349,6 +351,40 @@ void TstEstudio::agregarUnaVez()
     QCOMPARE(dialogos::vistos(), (QStringList{QStringLiteral("aviso_agregar: La evaluación se añadió al estudio; ahora tiene 1 evaluación."),
                                               QStringLiteral("aviso_agregar: Esta evaluación ya está en el estudio.")}));
     QCOMPARE(estudio::actual()->evaluaciones().size(), 1);
+}
+
+void TstEstudio::cargaNoValidaAlAgregar_data()
+{
+    QTest::addColumn<QString>("carga");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("not a number") << "doce" << "Escriba solo un número, con una coma o un punto decimal (por ejemplo 12,5).";
+    QTest::newRow("negative") << "-3" << "El valor debe ser mayor que cero.";
+    QTest::newRow("over 1000 kg") << "1200" << "El valor pasa de 1000 Kilogramos, más de lo que una persona puede manejar.";
+}
+
+// A load typed wrong is not added: the message says why, in whole sentences,
+// and the study stays as it was.
+void TstEstudio::cargaNoValidaAlAgregar()
+{
+    QFETCH(QString, carga);
+    QFETCH(QString, motivo);
+    QWidget *asistente = abrirActividad(3);
+    QVERIFY(asistente && responder(asistente, {2, 1, 1}));
+    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
+    QVERIFY(resultados && pulsar(resultados, QStringLiteral("cb_informe")));
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    QVERIFY(informe);
+    auto *campo = control<QLineEdit>(informe, QStringLiteral("carga"));
+    QVERIFY(campo);
+    QTest::keyClicks(campo, carga);
+    dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
+    QVERIFY(pulsar(informe, QStringLiteral("cb_agregar")));
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    QCOMPARE(dialogos::vistos(),
+             QStringList{QStringLiteral("aviso_estudio: La carga real no es válida: %1 Corríjala o bórrela antes de "
+                                        "añadir la evaluación al estudio.").arg(motivo)});
+    QVERIFY(!estudio::actual());
+    QVERIFY(pulsar(informe, QStringLiteral("cb_cerrar")));
 }
 
 // Worst index first; the task that sets the job's risk named in words.
@@ -730,11 +766,13 @@ void TstEstudio::pdfPalabrasEnteras_data()
 {
     QTest::addColumn<QList<int>>("evaluaciones"); // rows of kEvaluaciones
     QTest::addColumn<QString>("puesto");          // of the last one; empty: as typed
-    QTest::newRow("carry in kilograms and push") << QList<int>{0, 1} << QString();
-    QTest::newRow("one-hand lift and two-hand lift") << QList<int>{2, 3} << QString();
-    QTest::newRow("all four") << QList<int>{0, 1, 2, 3} << QString();
+    QTest::addColumn<bool>("dosIndices");         // the first one's two forces both compared
+    QTest::newRow("carry in kilograms and push") << QList<int>{0, 1} << QString() << false;
+    QTest::newRow("one-hand lift and two-hand lift") << QList<int>{2, 3} << QString() << false;
+    QTest::newRow("all four") << QList<int>{0, 1, 2, 3} << QString() << false;
     QTest::newRow("a task written as one long word")
-        << QList<int>{0, 1} << QStringLiteral("Almacenamiento-refrigerado-principal-del-segundo-turno");
+        << QList<int>{0, 1} << QStringLiteral("Almacenamiento-refrigerado-principal-del-segundo-turno") << false;
+    QTest::newRow("a push with both forces' indices") << QList<int>{1} << QString() << true;
 }
 
 // The summary page's table as a reader sees it: every fixed word of every
@@ -744,12 +782,22 @@ void TstEstudio::pdfPalabrasEnteras()
 {
     QFETCH(QList<int>, evaluaciones);
     QFETCH(QString, puesto);
+    QFETCH(bool, dosIndices);
     QVERIFY(agregar(evaluaciones));
     if (!puesto.isEmpty()) {
         const int ultima = static_cast<int>(estudio::actual()->evaluaciones().size()) - 1;
         EvaluacionEstudio e = estudio::actual()->quitar(ultima);
         e.informe.campos.puesto = puesto;
         estudio::actual()->insertar(ultima, e);
+    }
+    if (dosIndices) {
+        EvaluacionEstudio e = estudio::actual()->quitar(0);
+        e.informe.registro.peso_resultado = 50;
+        e.informe.registro.peso_sostenido = 30;
+        e.informe.carga = informe::Carga{45.5, 0};
+        e.informe.sostenida = informe::Carga{33.25, 0};
+        estudio::actual()->insertar(0, e);
+        QVERIFY(resumen::textoIndice(e).contains(QStringLiteral("sostenida")));
     }
     QWidget *w = verEstudio();
     QVERIFY(w);
@@ -759,12 +807,23 @@ void TstEstudio::pdfPalabrasEnteras()
     QString error;
     const QString pagina = textoDePdf(ruta, {QStringLiteral("-l"), QStringLiteral("1")}, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QString cuantas = evaluaciones.size() == 1 ? QStringLiteral("1 evaluación.")
+                                                     : QStringLiteral("%1 evaluaciones.").arg(evaluaciones.size());
+    QVERIFY2(pagina.contains(cuantas + QStringLiteral(" Valores en")), qPrintable(pagina));
     const QStringList leidas = pagina.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     // The table's columns that the summary page has too, all but the answers;
-    // the task is the user's own text, which may have to be broken.
+    // the task is the user's own text, which may have to be broken. The page
+    // writes a push's or a pull's two indices where the table has room for
+    // the larger one only.
     const QList<int> columnas = {0, 1, 4, 5, 6, 7, 8};
-    const QString titulos = QStringLiteral("Fecha|Actividad||Respuestas|Valor recomendado|Carga real|Índice|Resultado|Nota");
-    for (const QString &fila : QStringList{titulos} + tabla(w)) {
+    QStringList filas = {QStringLiteral("Fecha|Actividad||Respuestas|Valor recomendado|Carga real|Índice|Resultado|Nota")};
+    const qint16 unidad = estudio::actual()->datos().unidad;
+    for (const EvaluacionEstudio &e : estudio::actual()->evaluaciones()) {
+        filas << QStringList{resumen::fecha(e), resumen::actividad(e), {}, {}, resumen::recomendado(e, unidad),
+                             resumen::cargaReal(e, unidad), resumen::textoIndice(e), resumen::veredicto(e), {}}
+                     .join(u'|');
+    }
+    for (const QString &fila : filas + tabla(w)) {
         const QStringList celdas = fila.split(u'|');
         for (int c : columnas) {
             for (const QString &palabra : celdas.value(c).split(u' ', Qt::SkipEmptyParts))
