@@ -7,6 +7,7 @@
 #include "estudio/ventanaestudio.h"
 #include "informe/ventanainforme.h"
 #include "shell/compartido.h"
+#include "shell/escritura.h"
 #include "shell/pdemater.h"
 #include "shell/ventanas.h"
 
@@ -289,9 +290,7 @@ void exportarCsv(QWidget *padre)
                                       QStringLiteral("Texto separado por comas (*.csv)"));
     if (ruta.isEmpty())
         return;
-    const QByteArray csv = resumen::csv(e->datos());
-    const QString error = archivo_estudio::escribir(
-        ruta, [&csv](QIODevice &d) { return d.write(csv) == csv.size(); });
+    const QString error = escritura::escribir(ruta, resumen::csv(e->datos()));
     if (!error.isEmpty())
         avisar(padre, error);
 }

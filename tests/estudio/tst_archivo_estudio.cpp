@@ -323,7 +323,7 @@ void TstArchivoEstudio::guardarNoPierdeElArchivo_data()
 {
     QTest::addColumn<QString>("clase");
     QTest::addColumn<QString>("motivo");
-    QTest::newRow("carpeta sin permiso") << "sin permiso" << "no tiene permiso para escribir ahí";
+    QTest::newRow("carpeta sin permiso") << "sin permiso" << "no tiene permiso para escribir en esa carpeta";
     QTest::newRow("nombre de carpeta") << "carpeta" << "ese nombre es el de una carpeta";
     QTest::newRow("carpeta que no existe") << "no existe" << "no existe";
 }
