@@ -3,9 +3,9 @@
 
 #include "results/formato.h"
 #include "results/textos.h"
-#include "shell/escritura.h"
-#include "shell/evaluacion.h"
-#include "shell/plataforma.h"
+#include "base/evaluacion.h"
+#include "base/plataforma.h"
+#include "base/escritura.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "informe/pdf.h"
 
-#include "shell/escritura.h"
+#include "base/escritura.h"
 
 #include <QPdfWriter>
 #include <QTextDocument>

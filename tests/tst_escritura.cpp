@@ -4,8 +4,8 @@
 #include "estudio/archivo.h"
 #include "estudio/resumen.h"
 #include "informe/pdf.h"
-#include "shell/escritura.h"
-#include "shell/evaluacion.h"
+#include "base/escritura.h"
+#include "base/evaluacion.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/escritura.h"
+#include "base/escritura.h"
 
-#include "shell/plataforma.h"
+#include "base/plataforma.h"
 
 #include <QBuffer>
 #include <QDir>
