@@ -3,6 +3,9 @@
 
 #include <QFile>
 
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 #if defined(Q_OS_LINUX)
 #include <cerrno>
 #include <cstring>
@@ -13,6 +16,15 @@
 
 namespace {
 constexpr char kRelleno[] = ".relleno";
+}
+
+bool comoRoot()
+{
+#if defined(Q_OS_UNIX)
+    return ::geteuid() == 0;
+#else
+    return false;
+#endif
 }
 
 DiscoPequeno::DiscoPequeno(int kilobytes) : opciones(QStringLiteral("size=%1k,mode=0777").arg(kilobytes))

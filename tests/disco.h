@@ -4,6 +4,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// Whether the tests run as root, for whom no folder is closed.
+bool comoRoot();
+
 // A small file system of the test's own (a tmpfs mounted on a scratch
 // folder) that can be filled to the last byte or made read-only, so that
 // saves fail as they do on a full disk or a write-protected one. Mounting

@@ -12,9 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#if defined(Q_OS_UNIX)
-#include <unistd.h>
-#endif
 
 // Every file the program writes (a study, its CSV, a report's PDF) goes
 // through one writer; here it fails for real, on a full file system, a
@@ -36,14 +33,6 @@ private:
 
 namespace {
 
-bool esRoot()
-{
-#if defined(Q_OS_UNIX)
-    return ::geteuid() == 0;
-#else
-    return false;
-#endif
-}
 
 DatosEstudio estudioPequeno()
 {
@@ -105,7 +94,7 @@ void TstEscritura::fallos()
     const bool enDisco = caso.startsWith(u"disco");
     if (enDisco && !disco.listo())
         QSKIP(qPrintable(disco.porQue()));
-    if ((caso == u"carpeta sin permiso" || caso == u"archivo protegido") && esRoot())
+    if ((caso == u"carpeta sin permiso" || caso == u"archivo protegido") && comoRoot())
         QSKIP("root writes everywhere");
     QTemporaryDir local(temporal.filePath(QStringLiteral("fallo-XXXXXX")));
     const QString carpeta = enDisco ? disco.carpeta() : local.path();
