@@ -5,7 +5,7 @@
 #include "estudio/resumen.h"
 #include "informe/pdf.h"
 #include "base/escritura.h"
-#include "base/evaluacion.h"
+#include "results/evaluacion.h"
 
 #include <QDir>
 #include <QFile>
