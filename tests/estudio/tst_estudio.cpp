@@ -75,6 +75,15 @@ QStringList tabla(QWidget *ventana)
     return filas;
 }
 
+// How many study windows are open.
+int estudiosAbiertos()
+{
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        n += w->objectName() == QLatin1String("Estudio") && w->isVisible() ? 1 : 0;
+    return n;
+}
+
 // The text of the report of every row of the study window, opened from it
 // read-only and closed again.
 QStringList informes(QWidget *ventana)
@@ -130,11 +139,9 @@ private slots:
     void tablaDesdeElTeclado_data();
     void tablaDesdeElTeclado();
     void tablaEstrecha();
-    void tabSaleDeLaTabla();
-    void menuOrdenarEnLaCelda();
+    void tecladoEnLaTabla();
     void camposPorAccesibilidad_data();
     void camposPorAccesibilidad();
-    void verEstudioUnaVez_data();
     void verEstudioUnaVez();
     void pdfDelEstudio();
     void pdfPalabrasEnteras_data();
@@ -864,8 +871,10 @@ void TstEstudio::pdfQueNoSePuedeGuardar()
 }
 
 // Tab and Shift+Tab leave the table as they leave every control; the arrows
-// move from row to row inside it.
-void TstEstudio::tabSaleDeLaTabla()
+// move from row to row inside it; the menu key (Shift+F10) opens the sort
+// menu at the current cell, where the keyboard user is looking, not in the
+// middle of the table.
+void TstEstudio::tecladoEnLaTabla()
 {
     QVERIFY(agregar({0, 3}));
     QWidget *w = verEstudio();
@@ -882,21 +891,7 @@ void TstEstudio::tabSaleDeLaTabla()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), vista);
     QCOMPARE(vista->currentIndex().row(), 1);
-    QTest::keyClick(vista, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, QStringLiteral("unidad")));
-}
 
-// The menu key (Shift+F10) opens the sort menu at the current cell, where
-// the keyboard user is looking, not in the middle of the table.
-void TstEstudio::menuOrdenarEnLaCelda()
-{
-    QVERIFY(agregar({0, 3}));
-    QWidget *w = verEstudio();
-    QVERIFY(w);
-    auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
-    QVERIFY(vista);
-    vista->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(vista, Qt::Key_Down);
     const QRect celda(vista->viewport()->mapToGlobal(vista->visualRect(vista->currentIndex()).topLeft()),
                       vista->visualRect(vista->currentIndex()).size());
     QVERIFY(celda.isValid());
@@ -914,6 +909,9 @@ void TstEstudio::menuOrdenarEnLaCelda()
     QCOMPARE(menu->actions().size(), int(ModeloEstudio::Columnas));
     menu->close();
     procesar();
+
+    QTest::keyClick(vista, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, QStringLiteral("unidad")));
 }
 
 void TstEstudio::camposPorAccesibilidad_data()
@@ -965,42 +963,18 @@ void TstEstudio::camposPorAccesibilidad()
     QVERIFY(estudio::actual()->modificado());
 }
 
-void TstEstudio::verEstudioUnaVez_data()
-{
-    QTest::addColumn<bool>("desdeArchivo");
-    QTest::newRow("opened at start-up from a file") << true;
-    QTest::newRow("a new study") << false;
-}
-
 // "Ver estudio..." with the study's window already open brings that window
 // forward instead of opening a second one.
 void TstEstudio::verEstudioUnaVez()
 {
-    QFETCH(bool, desdeArchivo);
     ventanas::mostrarMenu();
-    if (desdeArchivo) {
-        const QString ruta = archivos.filePath(QStringLiteral("una vez.quilmar"));
-        QCOMPARE(archivo_estudio::guardar(ruta, DatosEstudio{}), QString());
-        acciones::alArrancar({QStringLiteral("quilmar"), ruta});
-        QTRY_VERIFY(ventana(QStringLiteral("Estudio")));
-    } else {
-        accion(QStringLiteral("accion_nuevo"))->trigger();
-        procesar();
-    }
+    accion(QStringLiteral("accion_nuevo"))->trigger();
+    procesar();
     QWidget *abierta = ventana(QStringLiteral("Estudio"));
     QVERIFY(abierta && QTest::qWaitForWindowExposed(abierta));
-    const auto cuantas = [] {
-        int n = 0;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            n += w->objectName() == QLatin1String("Estudio") && w->isVisible() ? 1 : 0;
-        return n;
-    };
-    QCOMPARE(cuantas(), 1);
-    QAction *ver = accion(QStringLiteral("accion_ver"));
-    QVERIFY(ver);
-    ver->trigger();
-    procesar();
-    QCOMPARE(cuantas(), 1);
+    QCOMPARE(estudiosAbiertos(), 1);
+    QVERIFY(verEstudio());
+    QCOMPARE(estudiosAbiertos(), 1);
     QCOMPARE(ventana(QStringLiteral("Estudio")), abierta);
     QTRY_COMPARE(QApplication::activeWindow(), abierta);
 }
@@ -1032,6 +1006,9 @@ void TstEstudio::alArrancarConArchivo()
         QCOMPARE(ventana(QStringLiteral("Estudio"))->parentWidget(), ventana(QStringLiteral("PDEMATER")));
         QCOMPARE(estudio::actual()->datos().nombre, d.nombre);
         QCOMPARE(estudio::actual()->ruta(), ruta);
+        // Opened by itself, it is the one "Ver estudio..." brings forward.
+        QVERIFY(verEstudio());
+        QCOMPARE(estudiosAbiertos(), 1);
     } else {
         QTRY_COMPARE(dialogos::pendientes(), 0);
         QVERIFY(dialogos::vistos().constLast().contains(QStringLiteral("el archivo no existe")));
