@@ -124,6 +124,15 @@ QByteArray conRespuesta(const QString &campo, const QJsonValue &valor)
     return jsonDe(raiz);
 }
 
+// The example, written compactly, with `texto` put in right after the
+// first `tras` (the opening of an object).
+QByteArray conTexto(const QByteArray &tras, const QByteArray &texto)
+{
+    QByteArray json = QJsonDocument(raizEjemplo()).toJson(QJsonDocument::Compact);
+    const qsizetype en = json.indexOf(tras);
+    return en < 0 ? QByteArray() : json.insert(en + tras.size(), texto);
+}
+
 QByteArray conRaiz(const QString &campo, const QJsonValue &valor)
 {
     QJsonObject raiz = raizEjemplo();
@@ -243,16 +252,31 @@ void TstArchivoEstudio::contenidoMalo_data()
     QTest::newRow("pregunta nula") << conRespuesta(QStringLiteral("pregunta"), QJsonValue::Null) << "la evaluación 1, respuesta 1: el campo «pregunta» debe ser un texto";
     QTest::newRow("peso texto") << conCampo(QStringLiteral("peso_resultado"), QStringLiteral("10")) << "el campo «peso_resultado» debe ser un peso en libras";
     QTest::newRow("peso negativo") << conCampo(QStringLiteral("peso_resultado"), -3) << "el campo «peso_resultado» debe ser un peso en libras";
-    QTest::newRow("carga cero") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 0}, {"unidad", 1}}) << "la evaluación 1, «carga»: el campo «valor» debe ser un número mayor que 0";
-    QTest::newRow("carga 1001 kg") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 1001}, {"unidad", 1}}) << "«valor» debe ser un número mayor que 0 y de 1000 kg a lo sumo";
+    QTest::newRow("carga cero") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 0}, {"unidad", 1}}) << "la evaluación 1, «carga»: el campo «valor» debe ser un número de 0.005 a 1000 kg";
+    QTest::newRow("carga 0.004 kg") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 0.004}, {"unidad", 1}}) << "la evaluación 1, «carga»: el campo «valor» debe ser un número de 0.005 a 1000 kg";
+    QTest::newRow("carga 0.01 libras") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 0.01}, {"unidad", 0}}) << "la evaluación 1, «carga»: el campo «valor» debe ser un número de 0.005 a 1000 kg";
+    QTest::newRow("carga 1001 kg") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 1001}, {"unidad", 1}}) << "«valor» debe ser un número de 0.005 a 1000 kg";
     QTest::newRow("carga unidad 3") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 10}, {"unidad", 3}}) << "la evaluación 1, «carga»: el campo «unidad» debe ser";
     QTest::newRow("carga número") << conCampo(QStringLiteral("carga"), 12) << "el campo «carga» debe ser una carga";
     QTest::newRow("sostenida sin dos fuerzas") << conCampo(QStringLiteral("carga_sostenida"), QJsonObject{{"valor", 10}, {"unidad", 0}}) << "el campo «carga_sostenida» solo vale para empujar o jalar a dos manos";
+    // What JSON readers take differently: the same key twice, at every
+    // level, however it is written, and half a character.
+    QTest::newRow("clave dos veces en la raíz") << conTexto("{", "\"nombre\":\"otro\",") << "la clave «nombre» está dos veces en un mismo objeto";
+    QTest::newRow("evaluaciones dos veces") << conTexto("{", "\"evaluaciones\":[],") << "la clave «evaluaciones» está dos veces";
+    QTest::newRow("clave escrita de otro modo") << conTexto("{", "\"\\u006eombre\":\"otro\",") << "la clave «nombre» está dos veces";
+    QTest::newRow("clave dos veces en una evaluación") << conTexto("\"evaluaciones\":[{", "\"puesto\":\"x\",") << "la clave «puesto» está dos veces";
+    QTest::newRow("clave dos veces en una respuesta") << conTexto("\"respuestas\":[{", "\"opcion\":0,") << "la clave «opcion» está dos veces";
+    QTest::newRow("clave dos veces en una carga") << conTexto("\"carga\":{", "\"valor\":3,") << "la clave «valor» está dos veces";
+    QTest::newRow("media letra sola") << conTexto("\"nombre\":\"", "\\ud83d") << "tiene un carácter escapado que no es un carácter Unicode";
+    QTest::newRow("segunda mitad sola") << conTexto("\"nombre\":\"", "a\\ude00") << "tiene un carácter escapado que no es un carácter Unicode";
     QTest::newRow("observaciones lista") << conCampo(QStringLiteral("observaciones"), QJsonArray()) << "el campo «observaciones» debe ser un texto";
 }
 
 void TstArchivoEstudio::contenidoMalo()
 {
+    // The same keys in different objects, an escaped pair and an escaped
+    // quote before a key-like text are all fine.
+    QVERIFY(std::holds_alternative<DatosEstudio>(archivo_estudio::deJson(conTexto("\"nombre\":\"", "\\ud83d\\ude00 \\\",\\\"nombre\\\": "))));
     QFETCH(QByteArray, contenido);
     QFETCH(QString, motivo);
     const auto leido = archivo_estudio::deJson(contenido);
