@@ -42,6 +42,9 @@ private slots:
     void tareaQueFijaElRiesgo_data();
     void tareaQueFijaElRiesgo();
     void mutaciones();
+    void tamanoAlLimite_data();
+    void tamanoAlLimite();
+    void matarMientrasGuarda();
 
 private:
     QTemporaryDir dir;
@@ -561,5 +564,111 @@ void TstArchivoEstudio::mutaciones()
     QVERIFY(aceptados > 0);
 }
 
-QTEST_GUILESS_MAIN(TstArchivoEstudio)
+void TstArchivoEstudio::tamanoAlLimite_data()
+{
+    QTest::addColumn<int>("deMas");
+    QTest::newRow("at the limit") << 0;
+    QTest::newRow("a byte over") << 1;
+}
+
+// The program writes no study it would refuse to open: one at the limit
+// saves and opens again; one a byte over is refused before anything is
+// written, and the earlier file stays.
+void TstArchivoEstudio::tamanoAlLimite()
+{
+    QFETCH(int, deMas);
+    DatosEstudio datos = ejemplo();
+    const qsizetype base = archivo_estudio::aJson(datos).size();
+    datos.evaluaciones[0].informe.campos.observaciones +=
+        QString(archivo_estudio::kTamanoMaximo - base + deMas, u'x');
+    QCOMPARE(archivo_estudio::aJson(datos).size(), archivo_estudio::kTamanoMaximo + deMas);
+    const QString ruta = dir.filePath(QStringLiteral("al límite.quilmar"));
+    QCOMPARE(archivo_estudio::guardar(ruta, ejemplo()), QString());
+    const QString mensaje = archivo_estudio::guardar(ruta, datos);
+    const auto leido = archivo_estudio::leer(ruta);
+    QVERIFY2(std::holds_alternative<DatosEstudio>(leido),
+             qPrintable(std::get_if<QString>(&leido) ? *std::get_if<QString>(&leido) : QString()));
+    if (deMas == 0) {
+        QCOMPARE(mensaje, QString());
+        QCOMPARE(std::get<DatosEstudio>(leido), datos);
+    } else {
+        QVERIFY2(mensaje.contains(QStringLiteral("un estudio puede ocupar 16 MiB a lo sumo")), qPrintable(mensaje));
+        QCOMPARE(std::get<DatosEstudio>(leido), ejemplo());
+    }
+}
+
+namespace {
+
+// A study that grows and shrinks from one save to the next.
+DatosEstudio vuelta(int n)
+{
+    DatosEstudio d = ejemplo();
+    d.nombre = QStringLiteral("vuelta %1").arg(n);
+    d.evaluaciones[0].informe.campos.observaciones = QString(1 + (n * 7919) % 200000, u'n');
+    return d;
+}
+
+// The child of matarMientrasGuarda: saves over `ruta` for ever, saying on
+// its output the number of each save as it completes.
+int guardarSinFin(const QString &ruta)
+{
+    QFile salida;
+    if (!salida.open(stdout, QIODevice::WriteOnly))
+        return 1;
+    for (int n = 1;; ++n) {
+        if (!archivo_estudio::guardar(ruta, vuelta(n)).isEmpty())
+            return 1;
+        salida.write(QByteArray::number(n) + '\n');
+        salida.flush();
+    }
+}
+
+} // namespace
+
+// A program killed at any moment of its saves (kill -9: no clean-up of any
+// kind) leaves a file that opens, and holds at least the last save it
+// finished.
+void TstArchivoEstudio::matarMientrasGuarda()
+{
+#if !defined(Q_OS_UNIX)
+    QSKIP("kill -9 is a Unix signal");
+#endif
+    const QString ruta = dir.filePath(QStringLiteral("muerto ñ.quilmar"));
+    QRandomGenerator azar(20261225);
+    for (int vez = 0; vez < 25; ++vez) {
+        QProcess hijo;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("QUILMAR_GUARDAR_SIN_FIN"), ruta);
+        hijo.setProcessEnvironment(entorno);
+        hijo.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(hijo.waitForStarted());
+        // At least one save finished, then a while more.
+        QVERIFY(hijo.waitForReadyRead(30000));
+        QTest::qWait(azar.bounded(1, 40));
+        hijo.kill();
+        QVERIFY(hijo.waitForFinished());
+        const QList<QByteArray> hechas = hijo.readAllStandardOutput().split('\n');
+        int ultima = 0;
+        for (const QByteArray &h : hechas)
+            ultima = h.isEmpty() ? ultima : h.toInt();
+        QVERIFY(ultima > 0);
+        const auto leido = archivo_estudio::leer(ruta);
+        QVERIFY2(std::holds_alternative<DatosEstudio>(leido),
+                 qPrintable(std::get_if<QString>(&leido) ? *std::get_if<QString>(&leido) : QString()));
+        const DatosEstudio &d = std::get<DatosEstudio>(leido);
+        const int n = d.nombre.section(u' ', 1).toInt();
+        QVERIFY2(n >= ultima && n <= ultima + 1, qPrintable(QStringLiteral("%1 after %2").arg(d.nombre).arg(ultima)));
+        QCOMPARE(d, vuelta(n));
+    }
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication aplicacion(argc, argv);
+    if (qEnvironmentVariableIsSet("QUILMAR_GUARDAR_SIN_FIN"))
+        return guardarSinFin(qEnvironmentVariable("QUILMAR_GUARDAR_SIN_FIN"));
+    TstArchivoEstudio prueba;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&prueba, argc, argv);
+}
 #include "tst_archivo_estudio.moc"
