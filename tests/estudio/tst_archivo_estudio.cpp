@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 #if defined(Q_OS_UNIX)
 #include <sys/stat.h>
 #endif
@@ -425,10 +427,19 @@ void TstArchivoEstudio::csvLeidoDeVuelta()
         }
         const QString carga = fila[cabecera.indexOf(QStringLiteral("Carga real"))];
         QCOMPARE(carga, e.informe.carga ? QStringLiteral("12.5") : QString());
-        const QString indice = fila[cabecera.indexOf(QStringLiteral("Índice"))];
-        const std::optional<double> x = resumen::indice(e);
-        QCOMPARE(indice, x ? QString::number(*x, 'f', 2) : QString());
+        const auto indice = [&e](const std::optional<informe::Carga> &c, double valor) {
+            return c && valor > 0 ? QString::number(c->valor / (c->unidad == 1 ? std::round(valor * 0.453 * 100) / 100 : valor), 'f', 2)
+                                  : QString();
+        };
+        QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Índice"))], indice(e.informe.carga, e.informe.registro.peso_resultado));
+        QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Índice de la fuerza sostenida"))],
+                 indice(e.informe.sostenida, e.informe.registro.peso_sostenido));
+        QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Observaciones"))], e.informe.campos.observaciones);
     }
+    // The two-hand push has both indices, each of its own force.
+    const QStringList empuje = filas[5].toVariant().toStringList();
+    QVERIFY(!empuje[cabecera.indexOf(QStringLiteral("Índice"))].isEmpty());
+    QVERIFY(!empuje[cabecera.indexOf(QStringLiteral("Índice de la fuerza sostenida"))].isEmpty());
 }
 
 void TstArchivoEstudio::csvSinFormulas_data()
@@ -453,7 +464,7 @@ void TstArchivoEstudio::csvSinFormulas()
     QFETCH(QString, enLaHoja);
     DatosEstudio datos;
     EvaluacionEstudio e = evaluacionDe(3, {0, 0});
-    e.informe.campos = {tecleado, tecleado, tecleado, QString()};
+    e.informe.campos = {tecleado, tecleado, tecleado, tecleado};
     datos.evaluaciones.append(e);
     const QJsonArray filas =
         filasCsv(dir.filePath(QStringLiteral("formulas.csv")), resumen::csv(datos));
@@ -461,7 +472,7 @@ void TstArchivoEstudio::csvSinFormulas()
     const QStringList cabecera = resumen::cabeceraCsv();
     const QStringList fila = filas[1].toVariant().toStringList();
     QCOMPARE(fila.size(), cabecera.size());
-    for (const char *columna : {"Empresa o área", "Puesto o tarea", "Evaluador"})
+    for (const char *columna : {"Empresa o área", "Puesto o tarea", "Evaluador", "Observaciones"})
         QCOMPARE(fila[cabecera.indexOf(QString::fromUtf8(columna))], enLaHoja);
 }
 
