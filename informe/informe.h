@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/carga.h"
-#include "shell/registro.h"
+#include "base/registro.h"
+#include "results/carga.h"
 
 #include <QString>
 #include <QtGlobal>

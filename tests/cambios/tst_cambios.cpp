@@ -3,7 +3,7 @@
 #include "informe/informe.h"
 #include "results/formato.h"
 #include "results/textos.h"
-#include "shell/evaluacion.h"
+#include "base/evaluacion.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/resumen.h"
-#include "shell/evaluacion.h"
+#include "base/evaluacion.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/carga.h"
+#include "results/carga.h"
 
 #include "results/formato.h"
 #include "results/textos.h"
