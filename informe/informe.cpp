@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "informe/informe.h"
 
+#include "cambios/cambios.h"
 #include "results/formato.h"
 #include "results/textos.h"
 
@@ -100,6 +101,65 @@ void compararCon(QList<Linea> &lineas, const QString &nombreCarga, const std::op
     }
 }
 
+// One changed answer: «question»: «new answer» (antes «old answer»).
+QString cambio(const Respuesta &nueva, const Respuesta &antes)
+{
+    return QStringLiteral("«%1»: «%2» (antes «%3»)")
+        .arg(nueva.pregunta.trimmed(), nueva.respuesta.trimmed(), antes.respuesta.trimmed());
+}
+
+// The answers an alternative changes, joined with "; ".
+QString cambiosDe(const cambios::Alternativa &a, const Registro &original)
+{
+    QStringList partes;
+    for (const int paso : a.cambiadas)
+        partes << cambio(a.registro.respuestas[paso], original.respuestas[paso]);
+    return partes.join(QStringLiteral("; "));
+}
+
+// The values an alternative gives and the index of each measured load.
+QString valoresDe(const cambios::Alternativa &a)
+{
+    const Registro &r = a.registro;
+    if (!dosFuerzas(r.actividad))
+        return enAmbasUnidades(r.peso_resultado) + QStringLiteral(", índice ") + a.inicial->indice;
+    QString texto = QStringLiteral("inicial ") + enAmbasUnidades(r.peso_resultado)
+                    + QStringLiteral(", sostenido ") + enAmbasUnidades(r.peso_sostenido);
+    QStringList indices;
+    if (a.inicial)
+        indices << QStringLiteral("índice inicial ") + a.inicial->indice;
+    if (a.sostenida)
+        indices << QStringLiteral("índice sostenido ") + a.sostenida->indice;
+    return texto + QStringLiteral("; ") + indices.join(QStringLiteral(", "));
+}
+
+// The task changes that bring the measured loads within their values, when
+// one exceeds: each alternative on a line of its own, or the highest value
+// the task can reach when none does.
+std::optional<Bloque> cambiosPosibles(const Informe &inf)
+{
+    const cambios::Busqueda b = cambios::buscar(inf.registro, inf.carga, inf.sostenida);
+    if (!b.supera)
+        return std::nullopt;
+    Bloque bloque{QStringLiteral("Cambios que dejan la carga dentro del valor recomendado"), {}};
+    for (int i = 0; i < b.alternativas.size(); ++i) {
+        const cambios::Alternativa &a = b.alternativas[i];
+        bloque.lineas << Linea{{}, QStringLiteral("%1. %2. Valor recomendado: %3")
+                                       .arg(i + 1)
+                                       .arg(cambiosDe(a, inf.registro), valoresDe(a))};
+    }
+    if (b.mejor) {
+        const QString cuales = b.mejor->cambiadas.isEmpty()
+                                   ? QStringLiteral("con las respuestas de esta evaluación")
+                                   : QStringLiteral("con ") + cambiosDe(*b.mejor, inf.registro);
+        bloque.lineas << Linea{{}, QStringLiteral("Ningún cambio de la tarea deja esta carga dentro "
+                                                  "del valor recomendado.")}
+                      << Linea{{}, QStringLiteral("Valor más alto que la tarea alcanza para esta persona: %1, %2.")
+                                       .arg(valoresDe(*b.mejor), cuales)};
+    }
+    return bloque;
+}
+
 Documento componer(const Informe &inf)
 {
     const Registro &r = inf.registro;
@@ -157,6 +217,8 @@ Documento componer(const Informe &inf)
                     QStringLiteral("Conclusión sobre la fuerza sostenida"));
     }
     d.bloques << resultado;
+    if (const std::optional<Bloque> c = cambiosPosibles(inf))
+        d.bloques << *c;
     return d;
 }
 
@@ -218,7 +280,7 @@ QString textoPlano(const Informe &informe)
         if (!b.titulo.isEmpty())
             texto += b.titulo + u'\n';
         for (const Linea &l : b.lineas)
-            texto += l.etiqueta + QStringLiteral(": ") + l.valor + u'\n';
+            texto += (l.etiqueta.isEmpty() ? l.valor : l.etiqueta + QStringLiteral(": ") + l.valor) + u'\n';
     }
     texto += u'\n' + u8(kNota) + u'\n';
     return texto;
@@ -250,9 +312,14 @@ QString html(const Informe &informe)
                 valor = QStringLiteral("<font color=\"#1b6e2a\">%1</font>").arg(valor);
             else if (l.tono == Tono::Supera)
                 valor = QStringLiteral("<font color=\"#b3261e\">%1</font>").arg(valor);
-            h += QStringLiteral("<p style=\"margin-top:%1px; margin-bottom:0\">%2: <b>%3</b></p>")
-                     .arg(primera ? 12 : 0)
-                     .arg(escapar(l.etiqueta), valor);
+            if (l.etiqueta.isEmpty())
+                h += QStringLiteral("<p style=\"margin-top:%1px; margin-bottom:4px\">%2</p>")
+                         .arg(primera ? 12 : 0)
+                         .arg(valor);
+            else
+                h += QStringLiteral("<p style=\"margin-top:%1px; margin-bottom:0\">%2: <b>%3</b></p>")
+                         .arg(primera ? 12 : 0)
+                         .arg(escapar(l.etiqueta), valor);
             primera = false;
         }
     }
