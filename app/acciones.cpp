@@ -6,32 +6,23 @@
 #include "estudio/resumen.h"
 #include "estudio/ventanaestudio.h"
 #include "informe/ventanainforme.h"
+#include "base/archivos.h"
 #include "base/compartido.h"
-#include "app/pdemater.h"
 #include "base/ventanas.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace acciones {
 namespace {
-
-QString carpetaDocumentos()
-{
-    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileInfo(documentos).isDir() ? documentos : QDir::homePath();
-}
 
 // Where the open study's file dialogs start: beside its file, else in Documents.
 QString carpetaInicial()
@@ -39,31 +30,12 @@ QString carpetaInicial()
     const Estudio *e = estudio::actual();
     if (e && !e->ruta().isEmpty())
         return QFileInfo(e->ruta()).absolutePath();
-    return carpetaDocumentos();
-}
-
-PedirArchivo &elPedido()
-{
-    static PedirArchivo pedido = [](QWidget *padre, bool guardar, const QString &titulo,
-                                    const QString &propuesta, const QString &filtro) {
-        QFileDialog dialogo(padre, titulo, propuesta, filtro);
-        dialogo.setObjectName(QStringLiteral("dialogo_archivo"));
-        dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        // The filter's own extension, for a name typed without one.
-        const qsizetype punto = filtro.lastIndexOf(QStringLiteral("*."));
-        if (punto >= 0)
-            dialogo.setDefaultSuffix(filtro.mid(punto + 2).chopped(1));
-        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-            return QString();
-        return dialogo.selectedFiles().constFirst();
-    };
-    return pedido;
+    return archivos::carpetaDocumentos();
 }
 
 void avisar(QWidget *padre, const QString &mensaje)
 {
-    QMessageBox caja(QMessageBox::Warning, tituloDialogos(), mensaje, QMessageBox::Ok, padre);
+    QMessageBox caja(QMessageBox::Warning, estudio::tituloDialogos(), mensaje, QMessageBox::Ok, padre);
     caja.setObjectName(QStringLiteral("aviso_estudio"));
     caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     caja.exec();
@@ -95,22 +67,6 @@ bool guardarEn(QWidget *padre, const QString &ruta)
 }
 
 } // namespace
-
-QString pedirArchivo(QWidget *padre, bool guardar, const QString &titulo, const QString &propuesta,
-                     const QString &filtro)
-{
-    return elPedido()(padre, guardar, titulo, propuesta, filtro);
-}
-
-void ponerPedirArchivo(PedirArchivo pedir)
-{
-    elPedido() = std::move(pedir);
-}
-
-QString tituloDialogos()
-{
-    return QStringLiteral("Quilmar, Estudio");
-}
 
 QMenuBar *ponerBarra(QWidget *ventana)
 {
@@ -177,7 +133,7 @@ bool guardarCambios(QWidget *padre)
     const Estudio *e = estudio::actual();
     if (!e || !e->modificado())
         return true;
-    QMessageBox caja(QMessageBox::Question, tituloDialogos(),
+    QMessageBox caja(QMessageBox::Question, estudio::tituloDialogos(),
                      QStringLiteral("¿Guardar los cambios del estudio?"), QMessageBox::NoButton, padre);
     caja.setObjectName(QStringLiteral("pregunta_guardar"));
     QPushButton *si = caja.addButton(QStringLiteral("&Guardar"), QMessageBox::AcceptRole);
@@ -209,7 +165,7 @@ void abrir(QWidget *padre)
 {
     if (!guardarCambios(padre))
         return;
-    const QString ruta = pedirArchivo(padre, false, QStringLiteral("Abrir estudio"), carpetaInicial(),
+    const QString ruta = archivos::pedirArchivo(padre, false, QStringLiteral("Abrir estudio"), carpetaInicial(),
                                       QStringLiteral("Estudios de Quilmar (*.quilmar)"));
     if (!ruta.isEmpty())
         abrirArchivo(padre, ruta);
@@ -245,7 +201,7 @@ void alArrancar(const QStringList &argumentos)
         return;
     const QString ruta = argumentos.at(1);
     QTimer::singleShot(0, ventanas::menu(), [ruta] {
-        if (PDEMATER *menu = ventanas::menu())
+        if (QWidget *menu = ventanas::menu())
             abrirArchivo(menu, ruta);
     });
 }
@@ -264,7 +220,7 @@ bool guardarComo(QWidget *padre)
 {
     if (!estudio::actual())
         return true;
-    const QString ruta = pedirArchivo(
+    const QString ruta = archivos::pedirArchivo(
         padre, true, QStringLiteral("Guardar estudio"),
         QDir(carpetaInicial()).filePath(nombreSugerido(QLatin1String(archivo_estudio::kExtension))),
         QStringLiteral("Estudios de Quilmar (*.quilmar)"));
@@ -284,7 +240,7 @@ void exportarCsv(QWidget *padre)
     const Estudio *e = estudio::actual();
     if (!e)
         return;
-    const QString ruta = pedirArchivo(padre, true, QStringLiteral("Exportar CSV"),
+    const QString ruta = archivos::pedirArchivo(padre, true, QStringLiteral("Exportar CSV"),
                                       QDir(carpetaInicial()).filePath(nombreSugerido(QStringLiteral(".csv"))),
                                       QStringLiteral("Texto separado por comas (*.csv)"));
     if (ruta.isEmpty())
@@ -326,7 +282,7 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion)
     }
     Estudio *e = estudio::actual();
     const bool agregada = e->agregar(evaluacion);
-    QMessageBox caja(QMessageBox::Information, tituloDialogos(),
+    QMessageBox caja(QMessageBox::Information, estudio::tituloDialogos(),
                      agregada ? QStringLiteral("La evaluación se añadió al estudio; ahora tiene %1.")
                                     .arg(e->evaluaciones().size() == 1
                                              ? QStringLiteral("1 evaluación")
@@ -346,14 +302,11 @@ void ponerBotonAgregar(VentanaInforme *ventana)
     QPushButton *boton = ventana->agregarBoton(QStringLiteral("&Añadir al estudio"), QStringLiteral("cb_agregar"));
     QObject::connect(boton, &QPushButton::clicked, ventana, [ventana] {
         // A load typed wrong is not left out silently: it is put right first.
-        for (QLabel *error : ventana->findChildren<QLabel *>()) {
-            if (error->objectName().endsWith(QLatin1String("_error")) && error->isVisibleTo(ventana)
-                && !error->text().isEmpty()) {
-                avisar(ventana, QStringLiteral("La carga real no es válida: %1 Corríjala o bórrela antes de "
-                                               "añadir la evaluación al estudio.")
-                                    .arg(error->text()));
-                return;
-            }
+        if (const QString error = ventana->errorCarga(); !error.isEmpty()) {
+            avisar(ventana, QStringLiteral("La carga real no es válida: %1 Corríjala o bórrela antes de "
+                                           "añadir la evaluación al estudio.")
+                                .arg(error));
+            return;
         }
         EvaluacionEstudio e;
         e.informe = ventana->informeActual();

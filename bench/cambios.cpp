@@ -9,7 +9,7 @@
 // quilmar_cambios [--rapido]: with --rapido, one pass only, to check that
 // it still builds and runs.
 
-#include "base/evaluacion.h"
+#include "results/evaluacion.h"
 #include "cambios/cambios.h"
 #include "informe/informe.h"
 

@@ -11,7 +11,7 @@
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
-#include "base/evaluacion.h"
+#include "results/evaluacion.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cambios/cambios.h"
 
-#include "base/evaluacion.h"
+#include "results/evaluacion.h"
 
 #include <algorithm>
 #include <tuple>

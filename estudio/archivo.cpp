@@ -3,7 +3,7 @@
 
 #include "results/formato.h"
 #include "results/textos.h"
-#include "base/evaluacion.h"
+#include "results/evaluacion.h"
 #include "base/plataforma.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "estudio/ventanaestudio.h"
 
-#include "app/acciones.h"
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
 #include "estudio/resumen.h"
+#include "base/archivos.h"
 #include "informe/pdf.h"
 #include "informe/ventanainforme.h"
 #include "results/textos.h"
@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTableView>
 #include <QTextDocument>
@@ -297,12 +296,11 @@ void VentanaEstudio::alGuardarPdf()
 {
     if (!estudio_)
         return;
-    const QString carpeta = estudio_->ruta().isEmpty()
-                                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                : QFileInfo(estudio_->ruta()).absolutePath();
+    const QString carpeta = estudio_->ruta().isEmpty() ? archivos::carpetaDocumentos()
+                                                       : QFileInfo(estudio_->ruta()).absolutePath();
     QString nombre = estudio_->datos().nombre.simplified();
     nombre.remove(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")));
-    const QString ruta = acciones::pedirArchivo(
+    const QString ruta = archivos::pedirArchivo(
         this, true, QStringLiteral("Guardar PDF"),
         QDir(carpeta).filePath((nombre.isEmpty() ? QStringLiteral("Estudio") : nombre) + QStringLiteral(".pdf")),
         QStringLiteral("PDF (*.pdf)"));
@@ -322,7 +320,7 @@ void VentanaEstudio::alGuardarPdf()
         return true;
     });
     if (!error.isEmpty()) {
-        QMessageBox caja(QMessageBox::Warning, acciones::tituloDialogos(), error, QMessageBox::Ok, this);
+        QMessageBox caja(QMessageBox::Warning, estudio::tituloDialogos(), error, QMessageBox::Ok, this);
         caja.setObjectName(QStringLiteral("aviso_estudio"));
         caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
         caja.exec();

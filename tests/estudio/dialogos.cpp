@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogos.h"
 
-#include "app/acciones.h"
+#include "base/archivos.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -134,7 +134,7 @@ void elegirArchivo(const QString &ruta)
     static bool puesto = false;
     if (!puesto) {
         puesto = true;
-        acciones::ponerPedirArchivo([](QWidget *, bool, const QString &titulo, const QString &propuesta,
+        archivos::ponerPedirArchivo([](QWidget *, bool, const QString &titulo, const QString &propuesta,
                                        const QString &) {
             textos() << QStringLiteral("archivo: ") + titulo + QStringLiteral(": ") + propuesta;
             if (archivosPedidos().isEmpty()) {

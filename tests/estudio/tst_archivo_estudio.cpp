@@ -2,7 +2,7 @@
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/resumen.h"
-#include "base/evaluacion.h"
+#include "results/evaluacion.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "informe/informe.h"
 #include "informe/ventanainforme.h"
 #include "base/compartido.h"
-#include "base/evaluacion.h"
+#include "results/evaluacion.h"
 #include "base/traduccion.h"
 
 #include <QAccessible>
