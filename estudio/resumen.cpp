@@ -192,8 +192,10 @@ QStringList cabeceraCsv()
             QStringLiteral("Carga real"),
             QStringLiteral("Fuerza sostenida medida"),
             QStringLiteral("Índice"),
+            QStringLiteral("Índice de la fuerza sostenida"),
             QStringLiteral("Resultado"),
-            QStringLiteral("Nota")};
+            QStringLiteral("Nota"),
+            QStringLiteral("Observaciones")};
 }
 
 QByteArray csv(const DatosEstudio &datos)
@@ -217,7 +219,10 @@ QByteArray csv(const DatosEstudio &datos)
         const auto carga = [u](const std::optional<informe::Carga> &c) {
             return c ? numeroCsv(enUnidad(informe::enLibras(*c), u)) : QString();
         };
-        const std::optional<double> x = indice(e);
+        const auto indiceDe = [](const std::optional<informe::Carga> &c, double recomendado) {
+            const std::optional<informe::Comparacion> x = comparacion(c, recomendado);
+            return x ? x->indice : QString();
+        };
         QStringList nota;
         if (i == mayor)
             nota << QStringLiteral("Mayor índice del estudio");
@@ -228,8 +233,9 @@ QByteArray csv(const DatosEstudio &datos)
               textoCsv(e.informe.campos.evaluador), respuestas(e),
               nombreUnidad(u), numero(r.peso_resultado),
               dosFuerzas(e) ? numero(r.peso_sostenido) : QString(), carga(e.informe.carga),
-              carga(e.informe.sostenida), x ? indiceMayorTexto(e) : QString(), veredicto(e),
-              nota.join(QStringLiteral("; "))});
+              carga(e.informe.sostenida), indiceDe(e.informe.carga, r.peso_resultado),
+              dosFuerzas(e) ? indiceDe(e.informe.sostenida, r.peso_sostenido) : QString(), veredicto(e),
+              nota.join(QStringLiteral("; ")), textoCsv(e.informe.campos.observaciones)});
     }
     return "\xEF\xBB\xBF" + filas.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
 }

@@ -621,6 +621,11 @@ void TstEstudio::archivoMaloNoCambiaElEstudio_data()
     QTest::newRow("otro formato") << QByteArray("{\"formato\": \"x\"}") << "no es un estudio de Quilmar";
     QTest::newRow("versión nueva") << QByteArray("{\"formato\": \"quilmar-estudio\", \"version\": 9}") << "versión más nueva";
     QTest::newRow("carpeta") << QByteArray() << "es una carpeta";
+    // The file: an empty list of evaluations after the real one.
+    QTest::newRow("evaluaciones dos veces")
+        << QByteArray("{\"formato\": \"quilmar-estudio\", \"version\": 1, \"nombre\": \"\", \"empresa\": \"\", "
+                      "\"evaluador\": \"\", \"unidad\": 0, \"evaluaciones\": [], \"evaluaciones\": []}")
+        << "la clave «evaluaciones» está dos veces en un mismo objeto";
 }
 
 void TstEstudio::archivoMaloNoCambiaElEstudio()
