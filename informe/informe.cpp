@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "informe/informe.h"
 
+#include "base/actividad.h"
 #include "results/formato.h"
 #include "results/textos.h"
 
@@ -15,17 +16,6 @@ namespace informe {
 namespace {
 
 constexpr const char *kTitulo = "Informe de la evaluación";
-
-// The words a report's file name gives each activity.
-constexpr const char *kNombresArchivo[7] = {
-    "levantar o bajar a dos manos",
-    "levantar o bajar a una mano",
-    "acarrear a dos manos",
-    "acarrear a una mano",
-    "empujar a dos manos",
-    "jalar a dos manos",
-    "empujar o jalar a una mano",
-};
 
 constexpr const char *kNota =
     "Los valores recomendados provienen de las tablas de pesos y fuerzas recomendados "
@@ -134,10 +124,10 @@ Documento componer(const Informe &inf)
         compararCon(resultado.lineas, QStringLiteral("Peso real de la carga"), inf.carga,
                     r.peso_resultado, QStringLiteral("Índice (peso real ÷ peso recomendado)"),
                     QStringLiteral("Conclusión"));
-    } else if (r.peso_resultado == -1) {
+    } else if (r.peso_resultado == kSinValor) {
         // The results window's own sentence; there is nothing to compare with.
         resultado.lineas << Linea{QStringLiteral("Pesos máximos recomendados"),
-                                  textoResultado(r.actividad, -1, -1, 0)};
+                                  textoResultado(r.actividad, kSinValor, kSinValor, 0)};
         if (inf.carga)
             resultado.lineas << Linea{QStringLiteral("Fuerza inicial medida"),
                                       enAmbasUnidades(*inf.carga)};
@@ -181,11 +171,6 @@ qint64 centesimas(double x)
 
 } // namespace
 
-bool dosFuerzas(qint16 actividad)
-{
-    return actividad == 4 || actividad == 5;
-}
-
 Lectura leerCarga(const QString &texto, qint16 unidad)
 {
     const QString t = texto.trimmed();
@@ -207,7 +192,7 @@ Lectura leerCarga(const QString &texto, qint16 unidad)
         valor = std::numeric_limits<double>::infinity();
     if (!m.captured(1).isEmpty() || valor <= 0)
         return {std::nullopt, QStringLiteral("El valor debe ser mayor que cero")};
-    const double kilos = unidad == 1 ? valor : valor * kKilosPorLibra;
+    const double kilos = enKilogramos(unidad) ? valor : valor * kKilosPorLibra;
     if (kilos > kCargaMaximaKilos) {
         return {std::nullopt, QStringLiteral("El valor pasa de 1000 Kilogramos, más de lo que "
                                              "una persona puede manejar")};
@@ -217,12 +202,12 @@ Lectura leerCarga(const QString &texto, qint16 unidad)
 
 double enLibras(const Carga &carga)
 {
-    return carga.unidad == 1 ? carga.valor / kKilosPorLibra : carga.valor;
+    return enKilogramos(carga.unidad) ? carga.valor / kKilosPorLibra : carga.valor;
 }
 
 double enKilos(const Carga &carga)
 {
-    return carga.unidad == 1 ? carga.valor : carga.valor * kKilosPorLibra;
+    return enKilogramos(carga.unidad) ? carga.valor : carga.valor * kKilosPorLibra;
 }
 
 std::optional<Comparacion> comparar(const Carga &carga, double recomendado)
@@ -232,7 +217,7 @@ std::optional<Comparacion> comparar(const Carga &carga, double recomendado)
     // Against the recommended value as the user reads it, in the unit the
     // load was given: a load typed as the value shown is within it, and any
     // load above it, however little, is not.
-    const double enUnidad = carga.unidad == 1 ? recomendado * kKilosPorLibra : recomendado;
+    const double enUnidad = enKilogramos(carga.unidad) ? recomendado * kKilosPorLibra : recomendado;
     const double referencia = static_cast<double>(centesimas(enUnidad)) / 100;
     if (referencia <= 0)
         return std::nullopt;
@@ -243,7 +228,7 @@ std::optional<Comparacion> comparar(const Carga &carga, double recomendado)
     comparacion.dentro = carga.valor <= referencia;
     if (!comparacion.dentro) {
         const double exceso = carga.valor - referencia;
-        comparacion.exceso = carga.unidad == 1 ? exceso / kKilosPorLibra : exceso;
+        comparacion.exceso = enKilogramos(carga.unidad) ? exceso / kKilosPorLibra : exceso;
     }
     return comparacion;
 }
@@ -309,8 +294,8 @@ QString html(const Informe &informe)
 
 QString nombreArchivo(const Informe &informe)
 {
-    const qint16 a = informe.registro.actividad;
-    const QString actividad = a >= 0 && a <= 6 ? u8(kNombresArchivo[a]) : QString();
+    const DescripcionActividad *d = describir(informe.registro.actividad);
+    const QString actividad = d && d->archivo ? u8(d->archivo) : QString();
     const QDateTime momento = informe.registro.momento.isValid()
                                   ? informe.registro.momento.toLocalTime()
                                   : QDateTime::currentDateTime();
