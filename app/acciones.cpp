@@ -8,6 +8,7 @@
 #include "informe/ventanainforme.h"
 #include "base/archivos.h"
 #include "base/compartido.h"
+#include "base/escritura.h"
 #include "base/ventanas.h"
 
 #include <QAction>
@@ -245,9 +246,7 @@ void exportarCsv(QWidget *padre)
                                       QStringLiteral("Texto separado por comas (*.csv)"));
     if (ruta.isEmpty())
         return;
-    const QByteArray csv = resumen::csv(e->datos());
-    const QString error = archivo_estudio::escribir(
-        ruta, [&csv](QIODevice &d) { return d.write(csv) == csv.size(); });
+    const QString error = escritura::escribir(ruta, resumen::csv(e->datos()));
     if (!error.isEmpty())
         avisar(padre, error);
 }

@@ -9,6 +9,7 @@
 #include "informe/pdf.h"
 #include "informe/ventanainforme.h"
 #include "results/textos.h"
+#include "base/escritura.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -307,7 +308,7 @@ void VentanaEstudio::alGuardarPdf()
     if (ruta.isEmpty())
         return;
     const QString contenido = html();
-    const QString error = archivo_estudio::escribir(ruta, [&contenido](QIODevice &d) {
+    const QString error = escritura::escribir(ruta, [&contenido](QIODevice &d) {
         QPdfWriter pdf(&d);
         pdf.setTitle(QStringLiteral("Estudio"));
         pdf.setCreator(QStringLiteral("Quilmar"));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "disco.h"
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/resumen.h"
@@ -16,7 +17,6 @@
 
 #if defined(Q_OS_UNIX)
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 // The study file, read back and refused; the CSV export read back as a
@@ -131,14 +131,6 @@ QByteArray conRaiz(const QString &campo, const QJsonValue &valor)
     return jsonDe(raiz);
 }
 
-bool esRoot()
-{
-#if defined(Q_OS_UNIX)
-    return ::geteuid() == 0;
-#else
-    return false;
-#endif
-}
 
 } // namespace
 
@@ -305,7 +297,7 @@ void TstArchivoEstudio::archivosQueNoSonEstudios()
         }
         f.close();
         if (clase == u"sin permiso") {
-            if (esRoot())
+            if (comoRoot())
                 QSKIP("root reads every file");
             QVERIFY(f.setPermissions({}));
         }
@@ -323,7 +315,7 @@ void TstArchivoEstudio::guardarNoPierdeElArchivo_data()
 {
     QTest::addColumn<QString>("clase");
     QTest::addColumn<QString>("motivo");
-    QTest::newRow("carpeta sin permiso") << "sin permiso" << "no tiene permiso para escribir ahí";
+    QTest::newRow("carpeta sin permiso") << "sin permiso" << "no tiene permiso para escribir en esa carpeta";
     QTest::newRow("nombre de carpeta") << "carpeta" << "ese nombre es el de una carpeta";
     QTest::newRow("carpeta que no existe") << "no existe" << "no existe";
 }
@@ -340,7 +332,7 @@ void TstArchivoEstudio::guardarNoPierdeElArchivo()
     f.write(antes);
     f.close();
     if (clase == u"sin permiso") {
-        if (esRoot())
+        if (comoRoot())
             QSKIP("root writes everywhere");
         QVERIFY(QFile::setPermissions(aqui.path(), QFile::ReadOwner | QFile::ExeOwner));
     } else if (clase == u"carpeta") {
