@@ -14,6 +14,7 @@ raiz="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 capas="app
 estudio
 informe
+cambios
 results
 carrying lifting pushpull
 base"
