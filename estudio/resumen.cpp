@@ -192,8 +192,10 @@ QStringList cabeceraCsv()
             QStringLiteral("Carga real"),
             QStringLiteral("Fuerza sostenida medida"),
             QStringLiteral("Índice"),
+            QStringLiteral("Índice de la fuerza sostenida"),
             QStringLiteral("Resultado"),
-            QStringLiteral("Nota")};
+            QStringLiteral("Nota"),
+            QStringLiteral("Observaciones")};
 }
 
 QByteArray csv(const DatosEstudio &datos)
@@ -217,7 +219,10 @@ QByteArray csv(const DatosEstudio &datos)
         const auto carga = [u](const std::optional<informe::Carga> &c) {
             return c ? numeroCsv(enUnidad(informe::enLibras(*c), u)) : QString();
         };
-        const std::optional<double> x = indice(e);
+        const auto indiceDe = [](const std::optional<informe::Carga> &c, double recomendado) {
+            const std::optional<informe::Comparacion> x = comparacion(c, recomendado);
+            return x ? x->indice : QString();
+        };
         QStringList nota;
         if (i == mayor)
             nota << QStringLiteral("Mayor índice del estudio");
@@ -228,8 +233,9 @@ QByteArray csv(const DatosEstudio &datos)
               textoCsv(e.informe.campos.evaluador), respuestas(e),
               nombreUnidad(u), numero(r.peso_resultado),
               dosFuerzas(e) ? numero(r.peso_sostenido) : QString(), carga(e.informe.carga),
-              carga(e.informe.sostenida), x ? indiceMayorTexto(e) : QString(), veredicto(e),
-              nota.join(QStringLiteral("; "))});
+              carga(e.informe.sostenida), indiceDe(e.informe.carga, r.peso_resultado),
+              dosFuerzas(e) ? indiceDe(e.informe.sostenida, r.peso_sostenido) : QString(), veredicto(e),
+              nota.join(QStringLiteral("; ")), textoCsv(e.informe.campos.observaciones)});
     }
     return "\xEF\xBB\xBF" + filas.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
 }
@@ -247,6 +253,11 @@ QString textoMayorIndice(const QList<EvaluacionEstudio> &evaluaciones)
         .arg(actividad(e), puesto, indiceMayorTexto(e), veredicto(e));
 }
 
+QString cuantasEvaluaciones(qsizetype n)
+{
+    return n == 1 ? QStringLiteral("1 evaluación") : QStringLiteral("%1 evaluaciones").arg(n);
+}
+
 QString htmlResumen(const DatosEstudio &datos)
 {
     const auto esc = [](const QString &t) { return t.toHtmlEscaped(); };
@@ -257,9 +268,8 @@ QString htmlResumen(const DatosEstudio &datos)
         h += QStringLiteral("<p>Empresa o área: %1</p>").arg(esc(datos.empresa));
     if (!datos.evaluador.isEmpty())
         h += QStringLiteral("<p>Evaluador: %1</p>").arg(esc(datos.evaluador));
-    h += QStringLiteral("<p>%1 evaluaciones. Valores en %2.</p>")
-             .arg(datos.evaluaciones.size())
-             .arg(nombreUnidad(datos.unidad));
+    h += QStringLiteral("<p>%1. Valores en %2.</p>")
+             .arg(cuantasEvaluaciones(datos.evaluaciones.size()), nombreUnidad(datos.unidad));
     h += QStringLiteral("<p><b>%1</b></p>").arg(esc(textoMayorIndice(datos.evaluaciones)));
 
     // Worst index first, as the study window shows them.
@@ -272,13 +282,14 @@ QString htmlResumen(const DatosEstudio &datos)
     const int mayor = mayorIndice(datos.evaluaciones);
     // Eight columns across a portrait page. Left to share it out by their
     // texts' lengths, the short columns got less than their longest word
-    // ("recomendado", "Kilogramos", the date) and had it cut in two; each
+    // ("recomendado", "Kilogramos", the date, a push's "sostenida" index)
+    // and had it cut in two; each
     // column has a share of its own, in a size in which those words fit.
     h += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
                         "style=\"font-size: 9pt\"><tr>");
     const QList<QPair<const char *, int>> columnas = {
-        {"Fecha", 12}, {"Actividad", 15}, {"Puesto o tarea", 13}, {"Valor recomendado", 15},
-        {"Carga real", 12}, {"Índice", 8}, {"Resultado", 14}, {"Nota", 11}};
+        {"Fecha", 12}, {"Actividad", 15}, {"Puesto o tarea", 10}, {"Valor recomendado", 14},
+        {"Carga real", 12}, {"Índice", 12}, {"Resultado", 14}, {"Nota", 11}};
     for (const auto &[c, ancho] : columnas)
         h += QStringLiteral("<th width=\"%1%\">%2</th>").arg(ancho).arg(QString::fromUtf8(c));
     h += QStringLiteral("</tr>");

@@ -30,7 +30,9 @@ QString veredicto(const EvaluacionEstudio &e);
 
 // The CSV file of a study: UTF-8 with a byte-order mark, a Spanish header
 // row, one row per evaluation, fields quoted as RFC 4180 says, numbers with
-// "." as the decimal point.
+// "." as the decimal point. "Índice" is the index of "Carga real" (for the
+// two-hand push and pull, of the initial force), beside it that of the
+// sustained force.
 QByteArray csv(const DatosEstudio &datos);
 QStringList cabeceraCsv();
 
@@ -38,6 +40,9 @@ QStringList cabeceraCsv();
 // task that sets the job's risk and a table of the evaluations, worst
 // index first.
 QString htmlResumen(const DatosEstudio &datos);
+
+// "1 evaluación", "2 evaluaciones".
+QString cuantasEvaluaciones(qsizetype n);
 
 // The sentence that names the task that sets the job's risk.
 QString textoMayorIndice(const QList<EvaluacionEstudio> &evaluaciones);

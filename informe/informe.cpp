@@ -241,6 +241,10 @@ Lectura leerCarga(const QString &texto, qint16 unidad)
     if (!m.captured(1).isEmpty() || valor <= 0)
         return {std::nullopt, QStringLiteral("El valor debe ser mayor que cero")};
     const double kilos = enKilogramos(unidad) ? valor : valor * kKilosPorLibra;
+    if (kilos < kCargaMinimaKilos) {
+        return {std::nullopt, QStringLiteral("El valor no llega a 0.005 Kilogramos, menos de lo que "
+                                             "pesa una carga real")};
+    }
     if (kilos > kCargaMaximaKilos) {
         return {std::nullopt, QStringLiteral("El valor pasa de 1000 Kilogramos, más de lo que "
                                              "una persona puede manejar")};
