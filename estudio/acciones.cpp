@@ -5,6 +5,8 @@
 #include "estudio/estudio.h"
 #include "estudio/resumen.h"
 #include "estudio/ventanaestudio.h"
+#include "exportar/csv.h"
+#include "exportar/libro.h"
 #include "informe/ventanainforme.h"
 #include "shell/compartido.h"
 #include "shell/pdemater.h"
@@ -45,17 +47,21 @@ QString carpetaInicial()
 PedirArchivo &elPedido()
 {
     static PedirArchivo pedido = [](QWidget *padre, bool guardar, const QString &titulo,
-                                    const QString &propuesta, const QString &filtro) {
+                                    const QString &propuesta, const QString &filtro, QString *elegido) {
         QFileDialog dialogo(padre, titulo, propuesta, filtro);
         dialogo.setObjectName(QStringLiteral("dialogo_archivo"));
         dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        if (elegido && !elegido->isEmpty())
+            dialogo.selectNameFilter(*elegido);
         // The filter's own extension, for a name typed without one.
         const qsizetype punto = filtro.lastIndexOf(QStringLiteral("*."));
         if (punto >= 0)
             dialogo.setDefaultSuffix(filtro.mid(punto + 2).chopped(1));
         if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
             return QString();
+        if (elegido)
+            *elegido = dialogo.selectedNameFilter();
         return dialogo.selectedFiles().constFirst();
     };
     return pedido;
@@ -97,9 +103,9 @@ bool guardarEn(QWidget *padre, const QString &ruta)
 } // namespace
 
 QString pedirArchivo(QWidget *padre, bool guardar, const QString &titulo, const QString &propuesta,
-                     const QString &filtro)
+                     const QString &filtro, QString *elegido)
 {
-    return elPedido()(padre, guardar, titulo, propuesta, filtro);
+    return elPedido()(padre, guardar, titulo, propuesta, filtro, elegido);
 }
 
 void ponerPedirArchivo(PedirArchivo pedir)
@@ -150,10 +156,12 @@ QMenuBar *ponerBarra(QWidget *ventana)
     menuEstudio->addSeparator();
     accion("accion_ver", QStringLiteral("&Ver estudio..."), {}, &verEstudio);
     accion("accion_csv", QStringLiteral("&Exportar CSV..."), {}, &exportarCsv);
+    accion("accion_excel", QStringLiteral("Exportar a E&xcel..."), {}, &exportarExcel);
     // Saving and showing need a study.
     QObject::connect(menuEstudio, &QMenu::aboutToShow, menuEstudio, [menuEstudio] {
         const bool hay = estudio::actual() != nullptr;
-        for (const char *nombre : {"accion_guardar", "accion_guardar_como", "accion_ver", "accion_csv"})
+        for (const char *nombre :
+             {"accion_guardar", "accion_guardar_como", "accion_ver", "accion_csv", "accion_excel"})
             menuEstudio->findChild<QAction *>(QLatin1String(nombre))->setEnabled(hay);
     });
 
@@ -284,14 +292,40 @@ void exportarCsv(QWidget *padre)
     const Estudio *e = estudio::actual();
     if (!e)
         return;
+    QStringList filtros;
+    for (const exportar::ConvencionCsv &c : exportar::kConvencionesCsv)
+        filtros << QString::fromUtf8(c.filtro);
+    QString elegido = QString::fromUtf8(exportar::convencionDe(QLocale::system()).filtro);
     const QString ruta = pedirArchivo(padre, true, QStringLiteral("Exportar CSV"),
                                       QDir(carpetaInicial()).filePath(nombreSugerido(QStringLiteral(".csv"))),
-                                      QStringLiteral("Texto separado por comas (*.csv)"));
+                                      filtros.join(QStringLiteral(";;")), &elegido);
     if (ruta.isEmpty())
         return;
-    const QByteArray csv = resumen::csv(e->datos());
+    const exportar::ConvencionCsv *convencion = &exportar::convencionDe(QLocale::system());
+    for (const exportar::ConvencionCsv &c : exportar::kConvencionesCsv) {
+        if (elegido == QString::fromUtf8(c.filtro))
+            convencion = &c;
+    }
+    const QByteArray csv = exportar::csv(e->datos(), *convencion);
     const QString error = archivo_estudio::escribir(
         ruta, [&csv](QIODevice &d) { return d.write(csv) == csv.size(); });
+    if (!error.isEmpty())
+        avisar(padre, error);
+}
+
+void exportarExcel(QWidget *padre)
+{
+    const Estudio *e = estudio::actual();
+    if (!e)
+        return;
+    const QString ruta = pedirArchivo(padre, true, QStringLiteral("Exportar a Excel"),
+                                      QDir(carpetaInicial()).filePath(nombreSugerido(QStringLiteral(".xlsx"))),
+                                      QStringLiteral("Libro de Excel (*.xlsx)"));
+    if (ruta.isEmpty())
+        return;
+    const std::optional<QByteArray> libro = exportar::libro(e->datos());
+    const QString error = archivo_estudio::escribir(
+        ruta, [&libro](QIODevice &d) { return libro && d.write(*libro) == libro->size(); });
     if (!error.isEmpty())
         avisar(padre, error);
 }
@@ -309,7 +343,7 @@ void acercaDe(QWidget *padre)
         "actividad y de la población que nombra el título de cada resultado, en libras; algunas "
         "evaluaciones aplican un factor de reducción.\n\n"
         "Los estudios reúnen las evaluaciones de un puesto de trabajo, se guardan en archivos "
-        ".quilmar y se exportan en CSV.\n\n"
+        ".quilmar y se exportan en CSV o a Excel.\n\n"
         "Licencia: GPL-3.0-or-later (GNU General Public License, versión 3 o posterior). Este "
         "programa se distribuye sin ninguna garantía."));
     caja.exec();

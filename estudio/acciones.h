@@ -38,7 +38,10 @@ void alArrancar(const QStringList &argumentos);
 bool guardar(QWidget *padre);
 bool guardarComo(QWidget *padre);
 void verEstudio(QWidget *padre);
+// The study for spreadsheets: a CSV file in the convention the save
+// dialog's filter names (the system locale's preselected), an Excel workbook.
 void exportarCsv(QWidget *padre);
+void exportarExcel(QWidget *padre);
 void acercaDe(QWidget *padre);
 
 // Adds an evaluation to the open study, to a new one when none is open;
@@ -53,11 +56,14 @@ QString tituloDialogos();
 
 // Asks for the file to open (`guardar` false) or to save to, starting from
 // `propuesta` (a folder, or a file name in it); empty when the user
-// cancels. The system's file dialog unless replaced (the tests answer it).
+// cancels. `filtro` may offer several filters separated by ";;"; with
+// `elegido`, the one it names is preselected and it is set to the one the
+// user chose. The system's file dialog unless replaced (the tests answer it).
 using PedirArchivo = std::function<QString(QWidget *padre, bool guardar, const QString &titulo,
-                                           const QString &propuesta, const QString &filtro)>;
+                                           const QString &propuesta, const QString &filtro,
+                                           QString *elegido)>;
 QString pedirArchivo(QWidget *padre, bool guardar, const QString &titulo,
-                     const QString &propuesta, const QString &filtro);
+                     const QString &propuesta, const QString &filtro, QString *elegido = nullptr);
 void ponerPedirArchivo(PedirArchivo pedir);
 
 } // namespace acciones

@@ -150,6 +150,7 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     botones->addStretch();
     QPushButton *imprimir = boton(this, botones, QStringLiteral("cb_imprimir"), QStringLiteral("I&mprimir..."));
     QPushButton *pdf = boton(this, botones, QStringLiteral("cb_pdf"), QStringLiteral("Guardar &PDF..."));
+    QPushButton *excel = boton(this, botones, QStringLiteral("cb_excel"), QStringLiteral("Exportar a E&xcel..."));
     QPushButton *cerrar = boton(this, botones, QStringLiteral("cb_cerrar"), QStringLiteral("&Cerrar"));
 
     auto *disposicion = new QVBoxLayout(this);
@@ -177,6 +178,7 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     tabla_->installEventFilter(this);
     connect(imprimir, &QPushButton::clicked, this, &VentanaEstudio::alImprimir);
     connect(pdf, &QPushButton::clicked, this, &VentanaEstudio::alGuardarPdf);
+    connect(excel, &QPushButton::clicked, this, [this] { acciones::exportarExcel(this); });
     connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
     QAction *atajo = deshacer_->createUndoAction(this, QStringLiteral("&Deshacer"));
     atajo->setShortcut(QKeySequence::Undo);

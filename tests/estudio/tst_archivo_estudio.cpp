@@ -2,6 +2,7 @@
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/resumen.h"
+#include "exportar/csv.h"
 #include "shell/evaluacion.h"
 
 #include <QDir>
@@ -19,8 +20,7 @@
 #include <unistd.h>
 #endif
 
-// The study file, read back and refused; the CSV export read back as a
-// spreadsheet reads it.
+// The study file, read back and refused.
 class TstArchivoEstudio : public QObject
 {
     Q_OBJECT
@@ -36,9 +36,6 @@ private slots:
     void archivosQueNoSonEstudios();
     void guardarNoPierdeElArchivo_data();
     void guardarNoPierdeElArchivo();
-    void csvLeidoDeVuelta();
-    void csvSinFormulas_data();
-    void csvSinFormulas();
     void tareaQueFijaElRiesgo_data();
     void tareaQueFijaElRiesgo();
     void mutaciones();
@@ -359,93 +356,6 @@ void TstArchivoEstudio::guardarNoPierdeElArchivo()
     QCOMPARE(QDir(aqui.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("estudio.quilmar")});
 }
 
-// The rows of a CSV file as a spreadsheet reads them: Python's csv module,
-// which follows RFC 4180. Empty when it could not be read.
-QJsonArray filasCsv(const QString &ruta, const QByteArray &csv)
-{
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(csv) != csv.size())
-        return {};
-    f.close();
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import csv, json, sys\n"
-                                 "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
-                                 "    print(json.dumps(list(csv.reader(f, strict=True))))\n"),
-                  ruta});
-    if (!python.waitForFinished(60000) || python.exitCode() != 0)
-        return {};
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
-}
-
-// The CSV as a spreadsheet reads it gives back every field as written.
-void TstArchivoEstudio::csvLeidoDeVuelta()
-{
-    const DatosEstudio datos = ejemplo();
-    const QByteArray csv = resumen::csv(datos);
-    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
-    const QJsonArray filas = filasCsv(dir.filePath(QStringLiteral("estudio.csv")), csv);
-    QCOMPARE(filas.size(), datos.evaluaciones.size() + 1);
-    const QStringList cabecera = resumen::cabeceraCsv();
-    QCOMPARE(filas[0].toVariant().toStringList(), cabecera);
-    for (int i = 0; i < datos.evaluaciones.size(); ++i) {
-        const QStringList fila = filas[i + 1].toVariant().toStringList();
-        QCOMPARE(fila.size(), cabecera.size());
-        const EvaluacionEstudio &e = datos.evaluaciones[i];
-        QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Puesto o tarea"))], e.informe.campos.puesto);
-        QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Actividad"))], resumen::actividad(e));
-        QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Unidad"))], QStringLiteral("Kilogramos"));
-        const QString valor = fila[cabecera.indexOf(QStringLiteral("Valor recomendado"))];
-        if (e.informe.registro.peso_resultado > 0) {
-            bool numero = false;
-            QVERIFY2(qAbs(valor.toDouble(&numero) - e.informe.registro.peso_resultado * 0.453) < 0.006, qPrintable(valor));
-            QVERIFY(numero);
-        } else {
-            QVERIFY(valor.isEmpty());
-        }
-        const QString carga = fila[cabecera.indexOf(QStringLiteral("Carga real"))];
-        QCOMPARE(carga, e.informe.carga ? QStringLiteral("12.5") : QString());
-        const QString indice = fila[cabecera.indexOf(QStringLiteral("Índice"))];
-        const std::optional<double> x = resumen::indice(e);
-        QCOMPARE(indice, x ? QString::number(*x, 'f', 2) : QString());
-    }
-}
-
-void TstArchivoEstudio::csvSinFormulas_data()
-{
-    QTest::addColumn<QString>("tecleado");
-    QTest::addColumn<QString>("enLaHoja");
-    QTest::newRow("igual") << QStringLiteral("=HYPERLINK(\"http://x\",\"y\")")
-                           << QStringLiteral("'=HYPERLINK(\"http://x\",\"y\")");
-    QTest::newRow("más") << QStringLiteral("+1+1") << QStringLiteral("'+1+1");
-    QTest::newRow("menos") << QStringLiteral("-2+3") << QStringLiteral("'-2+3");
-    QTest::newRow("arroba") << QStringLiteral("@SUMA(A1)") << QStringLiteral("'@SUMA(A1)");
-    QTest::newRow("tabulador") << QStringLiteral("\t=1") << QStringLiteral("'\t=1");
-    QTest::newRow("texto") << QStringLiteral("Almacén = norte") << QStringLiteral("Almacén = norte");
-    QTest::newRow("vacío") << QString() << QString();
-}
-
-// A text the user typed, or that came in a study file, never reaches a
-// spreadsheet as a formula; everything else is written as typed.
-void TstArchivoEstudio::csvSinFormulas()
-{
-    QFETCH(QString, tecleado);
-    QFETCH(QString, enLaHoja);
-    DatosEstudio datos;
-    EvaluacionEstudio e = evaluacionDe(3, {0, 0});
-    e.informe.campos = {tecleado, tecleado, tecleado, QString()};
-    datos.evaluaciones.append(e);
-    const QJsonArray filas =
-        filasCsv(dir.filePath(QStringLiteral("formulas.csv")), resumen::csv(datos));
-    QCOMPARE(filas.size(), 2);
-    const QStringList cabecera = resumen::cabeceraCsv();
-    const QStringList fila = filas[1].toVariant().toStringList();
-    QCOMPARE(fila.size(), cabecera.size());
-    for (const char *columna : {"Empresa o área", "Puesto o tarea", "Evaluador"})
-        QCOMPARE(fila[cabecera.indexOf(QString::fromUtf8(columna))], enLaHoja);
-}
-
 // Random damage to valid files: every result is a refusal or a study whose
 // every evaluation the tables know; nothing crashes or trips the sanitizers.
 void TstArchivoEstudio::tareaQueFijaElRiesgo_data()
@@ -539,7 +449,7 @@ void TstArchivoEstudio::mutaciones()
         const auto otraVez = archivo_estudio::deJson(archivo_estudio::aJson(d));
         QVERIFY(std::holds_alternative<DatosEstudio>(otraVez));
         QCOMPARE(std::get<DatosEstudio>(otraVez), d);
-        resumen::csv(d);
+        exportar::csv(d, exportar::kCsvPuntoYComa);
     }
     // Some damage leaves a valid study (a changed caption or value).
     QVERIFY(aceptados > 0);
