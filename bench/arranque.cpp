@@ -2,8 +2,8 @@
 // The program's start-up, ending once the menu's first frame is on screen.
 
 #include "primer_cuadro.h"
-#include "shell/pdemater.h"
-#include "shell/ventanas.h"
+#include "app/pdemater.h"
+#include "base/ventanas.h"
 
 #include <QApplication>
 

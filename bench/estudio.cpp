@@ -11,7 +11,7 @@
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
-#include "shell/evaluacion.h"
+#include "base/evaluacion.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

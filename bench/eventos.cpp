@@ -11,8 +11,8 @@
 // quilmar_eventos [--rapido]: with --rapido, a few repetitions only and the
 // walk cut short, to check that everything still builds and runs.
 
-#include "shell/pdemater.h"
-#include "shell/ventanas.h"
+#include "app/pdemater.h"
+#include "base/ventanas.h"
 
 #include "en_proceso.h"
 

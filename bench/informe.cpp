@@ -10,9 +10,9 @@
 
 #include "informe/pdf.h"
 #include "results/respuestas.h"
-#include "shell/compartido.h"
-#include "shell/evaluacion.h"
-#include "shell/ventanas.h"
+#include "base/compartido.h"
+#include "base/evaluacion.h"
+#include "base/ventanas.h"
 
 #include "en_proceso.h"
 

@@ -3,7 +3,7 @@
 
 #include "carrying/preguntas.h"
 #include "carrying/tabla_carry1.h"
-#include "shell/compartido.h"
+#include "base/compartido.h"
 
 #include <QPushButton>
 

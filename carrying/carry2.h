@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/ventanapasos.h"
+#include "base/ventanapasos.h"
 
 // Carrying with two hands (women): distance, frequency, carry height, unit.
 class CARRY2 : public VentanaPasos

@@ -3,8 +3,8 @@
 
 #include "results/formato.h"
 #include "results/textos.h"
-#include "shell/evaluacion.h"
-#include "shell/plataforma.h"
+#include "base/evaluacion.h"
+#include "base/plataforma.h"
 
 #include <QDir>
 #include <QFile>

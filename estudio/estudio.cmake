@@ -6,7 +6,5 @@ target_sources(quilmar_logica PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/modelo.h ${CMAKE_CURRENT_LIST_DIR}/modelo.cpp
 )
 target_sources(quilmar_ventanas PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/acciones.h ${CMAKE_CURRENT_LIST_DIR}/acciones.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ventanaestudio.h ${CMAKE_CURRENT_LIST_DIR}/ventanaestudio.cpp
 )
-target_compile_definitions(quilmar_ventanas PRIVATE QUILMAR_VERSION="${PROJECT_VERSION}")

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "informe/informe.h"
-#include "shell/registro.h"
+#include "base/registro.h"
 
 #include <QList>
 #include <QObject>

@@ -2,7 +2,7 @@
 #include "informe/ventanainforme.h"
 
 #include "informe/pdf.h"
-#include "shell/plataforma.h"
+#include "base/plataforma.h"
 #include "results/formato.h"
 #include "results/textos.h"
 

@@ -3,7 +3,7 @@
 
 #include "lifting/preguntas.h"
 #include "lifting/tabla_l1mano.h"
-#include "shell/compartido.h"
+#include "base/compartido.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/ventanapasos.h"
+#include "base/ventanapasos.h"
 
 // Lifting with one hand: posture, sex, age, reach distance, frequency, unit.
 class L1MANO : public VentanaPasos

@@ -3,10 +3,10 @@
 
 #include "lifting/preguntas.h"
 #include "lifting/tabla_l2manos.h"
-#include "shell/compartido.h"
-#include "shell/controles.h"
-#include "shell/grupoopciones.h"
-#include "shell/opcion.h"
+#include "base/compartido.h"
+#include "base/controles.h"
+#include "base/grupoopciones.h"
+#include "base/opcion.h"
 
 #include <QLabel>
 #include <QPushButton>

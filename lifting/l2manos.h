@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/ventanapasos.h"
+#include "base/ventanapasos.h"
 
 class QLabel;
 

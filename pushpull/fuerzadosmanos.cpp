@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pushpull/fuerzadosmanos.h"
 
-#include "shell/compartido.h"
+#include "base/compartido.h"
 
 FuerzaDosManos::FuerzaDosManos(const Variante &v)
     : VentanaPasos(v.disposicion)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/pregunta.h"
-#include "shell/ventanapasos.h"
+#include "base/pregunta.h"
+#include "base/ventanapasos.h"
 
 // Pushing or pulling with both hands: distance, frequency, height of the
 // hands, unit. Looks up the maximum initial and the maximum sustained force

@@ -3,7 +3,7 @@
 
 #include "pushpull/preguntas.h"
 #include "pushpull/tabla_pp1.h"
-#include "shell/compartido.h"
+#include "base/compartido.h"
 
 namespace {
 

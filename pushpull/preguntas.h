@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/pregunta.h"
+#include "base/pregunta.h"
 
 // The questions of the pushing and pulling windows, step by step, as they
 // show them.

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/respuestas.h"
 
-#include "estudio/acciones.h"
+#include "app/acciones.h"
 #include "informe/ventanainforme.h"
 #include "results/textos.h"
-#include "shell/compartido.h"
-#include "shell/controles.h"
-#include "shell/grupoopciones.h"
-#include "shell/opcion.h"
-#include "shell/ventanas.h"
+#include "base/compartido.h"
+#include "base/controles.h"
+#include "base/grupoopciones.h"
+#include "base/opcion.h"
+#include "base/ventanas.h"
 
 #include <QCloseEvent>
 #include <QDateTime>

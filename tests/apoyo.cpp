@@ -2,12 +2,12 @@
 #include "apoyo.h"
 
 #include "informe/informe.h"
-#include "shell/carpeta.h"
-#include "shell/compartido.h"
-#include "shell/cuadrodibujo.h"
-#include "shell/opcion.h"
-#include "shell/pdemater.h"
-#include "shell/ventanas.h"
+#include "base/carpeta.h"
+#include "base/compartido.h"
+#include "base/cuadrodibujo.h"
+#include "base/opcion.h"
+#include "app/pdemater.h"
+#include "base/ventanas.h"
 
 #include <QAbstractButton>
 #include <QApplication>

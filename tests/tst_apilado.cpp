@@ -7,9 +7,9 @@
 #include "apoyo.h"
 
 #include "estudio/estudio.h"
-#include "shell/controles.h"
-#include "shell/pdemater.h"
-#include "shell/ventanas.h"
+#include "base/controles.h"
+#include "app/pdemater.h"
+#include "base/ventanas.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/compartido.h"
-#include "shell/controles.h"
-#include "shell/cuadrodibujo.h"
-#include "shell/dibujos.h"
-#include "shell/opcion.h"
+#include "base/compartido.h"
+#include "base/controles.h"
+#include "base/cuadrodibujo.h"
+#include "base/dibujos.h"
+#include "base/opcion.h"
 
 #include <QApplication>
 #include <QGroupBox>

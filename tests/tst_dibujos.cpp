@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/carpeta.h"
-#include "shell/dibujos.h"
+#include "base/carpeta.h"
+#include "base/dibujos.h"
 
 #include <QColor>
 #include <QCoreApplication>

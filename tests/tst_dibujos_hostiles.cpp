@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 
-#include "shell/dibujos.h"
-#include "shell/ventanas.h"
+#include "base/dibujos.h"
+#include "base/ventanas.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/grupoopciones.h"
-#include "shell/opcion.h"
+#include "base/grupoopciones.h"
+#include "base/opcion.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

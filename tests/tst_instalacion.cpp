@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 
-#include "shell/carpeta.h"
-#include "shell/compartido.h"
-#include "shell/cuadrodibujo.h"
-#include "shell/dibujos.h"
-#include "shell/ventanas.h"
+#include "base/carpeta.h"
+#include "base/compartido.h"
+#include "base/cuadrodibujo.h"
+#include "base/dibujos.h"
+#include "base/ventanas.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 
-#include "shell/compartido.h"
-#include "shell/controles.h"
-#include "shell/dibujos.h"
-#include "shell/plataforma.h"
-#include "shell/ventanas.h"
+#include "base/compartido.h"
+#include "base/controles.h"
+#include "base/dibujos.h"
+#include "base/plataforma.h"
+#include "base/ventanas.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 
-#include "shell/compartido.h"
-#include "shell/evaluacion.h"
+#include "base/compartido.h"
+#include "base/evaluacion.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>

@@ -4,9 +4,9 @@
 // checked after every key, and the options as a screen reader sees them.
 #include "apoyo.h"
 
-#include "shell/compartido.h"
-#include "shell/opcion.h"
-#include "shell/ventanas.h"
+#include "base/compartido.h"
+#include "base/opcion.h"
+#include "base/ventanas.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

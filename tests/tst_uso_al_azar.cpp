@@ -13,9 +13,9 @@
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
 #include "results/textos.h"
-#include "shell/compartido.h"
-#include "shell/pdemater.h"
-#include "shell/ventanas.h"
+#include "base/compartido.h"
+#include "app/pdemater.h"
+#include "base/ventanas.h"
 
 #include <QAbstractButton>
 #include <QAction>

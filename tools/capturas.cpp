@@ -11,8 +11,8 @@
 // show only then. Runs headless with QT_QPA_PLATFORM=offscreen (see
 // capturas.sh).
 
-#include "shell/carpeta.h"
-#include "shell/ventanas.h"
+#include "base/carpeta.h"
+#include "base/ventanas.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogos.h"
 
-#include "estudio/acciones.h"
+#include "app/acciones.h"
 
 #include <QAbstractButton>
 #include <QApplication>

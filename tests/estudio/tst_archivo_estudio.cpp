@@ -2,8 +2,8 @@
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/resumen.h"
+#include "base/evaluacion.h"
 #include "exportar/csv.h"
-#include "shell/evaluacion.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,16 +2,16 @@
 #include "apoyo.h"
 #include "dialogos.h"
 
-#include "estudio/acciones.h"
+#include "app/acciones.h"
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
 #include "estudio/resumen.h"
 #include "informe/informe.h"
-#include "shell/compartido.h"
-#include "shell/controles.h"
-#include "shell/pdemater.h"
-#include "shell/ventanas.h"
+#include "base/compartido.h"
+#include "base/controles.h"
+#include "app/pdemater.h"
+#include "base/ventanas.h"
 
 #include <QAbstractButton>
 #include <QAction>

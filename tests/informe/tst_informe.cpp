@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "informe/informe.h"
-#include "shell/evaluacion.h"
+#include "base/evaluacion.h"
 
 #include <QTest>
 #include <QTextDocument>

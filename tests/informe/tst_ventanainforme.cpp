@@ -3,9 +3,9 @@
 
 #include "informe/informe.h"
 #include "informe/ventanainforme.h"
-#include "shell/compartido.h"
-#include "shell/evaluacion.h"
-#include "shell/traduccion.h"
+#include "base/compartido.h"
+#include "base/evaluacion.h"
+#include "base/traduccion.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,11 +3,11 @@
 
 #include "pushpull/tabla_pull2.h"
 #include "pushpull/tabla_push2.h"
-#include "shell/compartido.h"
-#include "shell/controles.h"
-#include "shell/pdemater.h"
-#include "shell/plataforma.h"
-#include "shell/ventanas.h"
+#include "base/compartido.h"
+#include "base/controles.h"
+#include "app/pdemater.h"
+#include "base/plataforma.h"
+#include "base/ventanas.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,11 +2,11 @@
 #include "apoyo.h"
 
 #include "pushpull/tabla_pp1.h"
-#include "shell/compartido.h"
-#include "shell/controles.h"
-#include "shell/pdemater.h"
-#include "shell/plataforma.h"
-#include "shell/ventanas.h"
+#include "base/compartido.h"
+#include "base/controles.h"
+#include "app/pdemater.h"
+#include "base/plataforma.h"
+#include "base/ventanas.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/traduccion.h"
+#include "base/traduccion.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

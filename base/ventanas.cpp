@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/ventanas.h"
+#include "base/ventanas.h"
 
-#include "shell/pdemater.h"
-#include "shell/plataforma.h"
+#include "app/pdemater.h"
+#include "base/plataforma.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/cuadrodibujo.h"
+#include "base/cuadrodibujo.h"
 
-#include "shell/compartido.h"
-#include "shell/controles.h"
-#include "shell/dibujos.h"
+#include "base/compartido.h"
+#include "base/controles.h"
+#include "base/dibujos.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/dibujos.h"
+#include "base/dibujos.h"
 
-#include "shell/plataforma.h"
+#include "base/plataforma.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "estudio/acciones.h"
-#include "shell/traduccion.h"
-#include "shell/ventanas.h"
+#include "app/acciones.h"
+#include "base/traduccion.h"
+#include "base/ventanas.h"
 
 #include <QApplication>
 

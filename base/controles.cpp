@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/controles.h"
+#include "base/controles.h"
 
-#include "shell/opcion.h"
+#include "base/opcion.h"
 
 #include <QFontDatabase>
 #include <QGroupBox>

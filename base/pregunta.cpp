@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/pregunta.h"
+#include "base/pregunta.h"
 
 Pregunta desplegar(const PreguntaFija &fija)
 {

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/ventanapasos.h"
+#include "base/ventanapasos.h"
 
 #include "results/respuestas.h"
-#include "shell/compartido.h"
-#include "shell/controles.h"
-#include "shell/cuadrodibujo.h"
-#include "shell/grupoopciones.h"
-#include "shell/opcion.h"
-#include "shell/pdemater.h"
-#include "shell/plataforma.h"
-#include "shell/ventanas.h"
+#include "base/compartido.h"
+#include "base/controles.h"
+#include "base/cuadrodibujo.h"
+#include "base/grupoopciones.h"
+#include "base/opcion.h"
+#include "app/pdemater.h"
+#include "base/plataforma.h"
+#include "base/ventanas.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/pdemater.h"
+#include "app/pdemater.h"
 
 #include "carrying/carry1.h"
 #include "carrying/carry2.h"
-#include "estudio/acciones.h"
+#include "app/acciones.h"
 #include "lifting/l1mano.h"
 #include "lifting/l2manos.h"
 #include "pushpull/pp1.h"
 #include "pushpull/pull2.h"
 #include "pushpull/push2.h"
-#include "shell/carpeta.h"
-#include "shell/compartido.h"
-#include "shell/controles.h"
-#include "shell/cuadrodibujo.h"
-#include "shell/grupoopciones.h"
-#include "shell/opcion.h"
-#include "shell/plataforma.h"
-#include "shell/ventanas.h"
+#include "base/carpeta.h"
+#include "base/compartido.h"
+#include "base/controles.h"
+#include "base/cuadrodibujo.h"
+#include "base/grupoopciones.h"
+#include "base/opcion.h"
+#include "base/plataforma.h"
+#include "base/ventanas.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/pregunta.h"
-#include "shell/registro.h"
+#include "base/pregunta.h"
+#include "base/registro.h"
 
 #include <QList>
 #include <optional>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/carpeta.h"
+#include "base/carpeta.h"
 
 #include <QCoreApplication>
 #include <QDir>

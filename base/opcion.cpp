@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/opcion.h"
+#include "base/opcion.h"
 
 #include <QButtonGroup>
 #include <QEvent>

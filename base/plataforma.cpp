@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/plataforma.h"
+#include "base/plataforma.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "estudio/acciones.h"
+#include "app/acciones.h"
 
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
@@ -8,9 +8,9 @@
 #include "exportar/csv.h"
 #include "exportar/libro.h"
 #include "informe/ventanainforme.h"
-#include "shell/compartido.h"
-#include "shell/pdemater.h"
-#include "shell/ventanas.h"
+#include "base/compartido.h"
+#include "app/pdemater.h"
+#include "base/ventanas.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,0 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+target_sources(quilmar_ventanas PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/pdemater.h ${CMAKE_CURRENT_LIST_DIR}/pdemater.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/acciones.h ${CMAKE_CURRENT_LIST_DIR}/acciones.cpp
+)
+target_compile_definitions(quilmar_ventanas PRIVATE QUILMAR_VERSION="${PROJECT_VERSION}")

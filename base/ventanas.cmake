@@ -1,0 +1,10 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+target_sources(quilmar_ventanas PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/plataforma.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/controles.h ${CMAKE_CURRENT_LIST_DIR}/controles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/grupoopciones.h ${CMAKE_CURRENT_LIST_DIR}/grupoopciones.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/opcion.h ${CMAKE_CURRENT_LIST_DIR}/opcion.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cuadrodibujo.h ${CMAKE_CURRENT_LIST_DIR}/cuadrodibujo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ventanas.h ${CMAKE_CURRENT_LIST_DIR}/ventanas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ventanapasos.h ${CMAKE_CURRENT_LIST_DIR}/ventanapasos.cpp
+)
