@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace exportar {
 namespace {
 
@@ -19,9 +21,13 @@ QString sinFormula(const QString &texto)
     return texto;
 }
 
-QString campo(const QString &t, QChar separador)
+// Quoted when it holds either separator, not only the file's own: Calc's
+// import dialog ticks comma, semicolon and tab at once, and would split a
+// decimal comma or a typed comma that no quotes hold together.
+QString campo(const QString &t)
 {
-    if (!t.contains(separador) && !t.contains(u'"') && !t.contains(u'\n') && !t.contains(u'\r'))
+    static const QString kQueCitar = QStringLiteral(",;\"\n\r");
+    if (std::none_of(t.begin(), t.end(), [](QChar c) { return kQueCitar.contains(c); }))
         return t;
     QString q = t;
     q.replace(u'"', QStringLiteral("\"\""));
@@ -56,12 +62,12 @@ QByteArray csv(const DatosEstudio &datos, const ConvencionCsv &convencion)
     QStringList lineas;
     QStringList campos;
     for (const QString &t : cabecera())
-        campos << campo(t, separador);
+        campos << campo(t);
     lineas << campos.join(separador);
     for (const QList<Celda> &fila : filas(datos)) {
         campos.clear();
         for (const Celda &c : fila)
-            campos << campo(textoDe(c, convencion), separador);
+            campos << campo(textoDe(c, convencion));
         lineas << campos.join(separador);
     }
     return "\xEF\xBB\xBF" + lineas.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";

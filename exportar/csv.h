@@ -27,8 +27,8 @@ inline constexpr ConvencionCsv kConvencionesCsv[] = {kCsvPuntoYComa, kCsvComas};
 const ConvencionCsv &convencionDe(const QLocale &locale);
 
 // UTF-8 with a byte-order mark (so that spreadsheets know the encoding),
-// the header row, one row per evaluation; a field holding the separator, a
-// quote or a line break quoted as RFC 4180 says; a typed text that starts
+// the header row, one row per evaluation; a field holding either separator,
+// a quote or a line break quoted as RFC 4180 says; a typed text that starts
 // like a formula with an apostrophe before it.
 QByteArray csv(const DatosEstudio &datos, const ConvencionCsv &convencion);
 

@@ -12,6 +12,8 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <clocale>
+#include <string>
 
 namespace exportar {
 namespace {
@@ -23,7 +25,7 @@ constexpr qsizetype kMaximoCelda = 32767;
 // Column widths, in characters: at least the header with its filter
 // button, at most what a screen shows; wrapped cells wrap at their width.
 constexpr int kMargenFiltro = 3;
-constexpr int kAnchoMaximo = 60;
+constexpr int kAnchoMaximo = 80;
 constexpr int kAnchoEnvuelto = 45;
 constexpr double kAltoLinea = 15;
 
@@ -209,6 +211,26 @@ void resumenDe(lxw_worksheet *hoja, const DatosEstudio &datos, const Formatos &f
     errores << worksheet_set_column(hoja, 1, 1, std::min(ancho, 2 * kAnchoMaximo), nullptr);
 }
 
+// The library writes its numbers with the C library's printf, which follows
+// the locale: under a decimal comma (es_ES, which the program's Qt sets) it
+// would write "12,5" into the XML and Excel would refuse the file. The "C"
+// numbers while the workbook is written; the program has one thread.
+class NumerosEnC
+{
+public:
+    NumerosEnC()
+        : antes_(std::setlocale(LC_NUMERIC, nullptr))
+    {
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    ~NumerosEnC() { std::setlocale(LC_NUMERIC, antes_.c_str()); }
+    NumerosEnC(const NumerosEnC &) = delete;
+    NumerosEnC &operator=(const NumerosEnC &) = delete;
+
+private:
+    std::string antes_;
+};
+
 } // namespace
 
 std::optional<QByteArray> libro(const DatosEstudio &datos)
@@ -220,6 +242,7 @@ std::optional<QByteArray> libro(const DatosEstudio &datos)
         return std::nullopt;
     const QByteArray ruta = QFile::encodeName(carpeta.filePath(QStringLiteral("libro.xlsx")));
     QByteArray temporal = QFile::encodeName(QDir::toNativeSeparators(carpeta.path()));
+    const NumerosEnC numeros;
     lxw_workbook_options opciones{};
     opciones.tmpdir = temporal.data();
     lxw_workbook *libro = workbook_new_opt(ruta.constData(), &opciones);
