@@ -8,32 +8,24 @@
 #include "exportar/csv.h"
 #include "exportar/libro.h"
 #include "informe/ventanainforme.h"
+#include "base/archivos.h"
 #include "base/compartido.h"
-#include "app/pdemater.h"
+#include "base/escritura.h"
 #include "base/ventanas.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace acciones {
 namespace {
-
-QString carpetaDocumentos()
-{
-    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileInfo(documentos).isDir() ? documentos : QDir::homePath();
-}
 
 // Where the open study's file dialogs start: beside its file, else in Documents.
 QString carpetaInicial()
@@ -41,35 +33,12 @@ QString carpetaInicial()
     const Estudio *e = estudio::actual();
     if (e && !e->ruta().isEmpty())
         return QFileInfo(e->ruta()).absolutePath();
-    return carpetaDocumentos();
-}
-
-PedirArchivo &elPedido()
-{
-    static PedirArchivo pedido = [](QWidget *padre, bool guardar, const QString &titulo,
-                                    const QString &propuesta, const QString &filtro, QString *elegido) {
-        QFileDialog dialogo(padre, titulo, propuesta, filtro);
-        dialogo.setObjectName(QStringLiteral("dialogo_archivo"));
-        dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        if (elegido && !elegido->isEmpty())
-            dialogo.selectNameFilter(*elegido);
-        // The filter's own extension, for a name typed without one.
-        const qsizetype punto = filtro.lastIndexOf(QStringLiteral("*."));
-        if (punto >= 0)
-            dialogo.setDefaultSuffix(filtro.mid(punto + 2).chopped(1));
-        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-            return QString();
-        if (elegido)
-            *elegido = dialogo.selectedNameFilter();
-        return dialogo.selectedFiles().constFirst();
-    };
-    return pedido;
+    return archivos::carpetaDocumentos();
 }
 
 void avisar(QWidget *padre, const QString &mensaje)
 {
-    QMessageBox caja(QMessageBox::Warning, tituloDialogos(), mensaje, QMessageBox::Ok, padre);
+    QMessageBox caja(QMessageBox::Warning, estudio::tituloDialogos(), mensaje, QMessageBox::Ok, padre);
     caja.setObjectName(QStringLiteral("aviso_estudio"));
     caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     caja.exec();
@@ -101,22 +70,6 @@ bool guardarEn(QWidget *padre, const QString &ruta)
 }
 
 } // namespace
-
-QString pedirArchivo(QWidget *padre, bool guardar, const QString &titulo, const QString &propuesta,
-                     const QString &filtro, QString *elegido)
-{
-    return elPedido()(padre, guardar, titulo, propuesta, filtro, elegido);
-}
-
-void ponerPedirArchivo(PedirArchivo pedir)
-{
-    elPedido() = std::move(pedir);
-}
-
-QString tituloDialogos()
-{
-    return QStringLiteral("Quilmar, Estudio");
-}
 
 QMenuBar *ponerBarra(QWidget *ventana)
 {
@@ -185,7 +138,7 @@ bool guardarCambios(QWidget *padre)
     const Estudio *e = estudio::actual();
     if (!e || !e->modificado())
         return true;
-    QMessageBox caja(QMessageBox::Question, tituloDialogos(),
+    QMessageBox caja(QMessageBox::Question, estudio::tituloDialogos(),
                      QStringLiteral("¿Guardar los cambios del estudio?"), QMessageBox::NoButton, padre);
     caja.setObjectName(QStringLiteral("pregunta_guardar"));
     QPushButton *si = caja.addButton(QStringLiteral("&Guardar"), QMessageBox::AcceptRole);
@@ -217,7 +170,7 @@ void abrir(QWidget *padre)
 {
     if (!guardarCambios(padre))
         return;
-    const QString ruta = pedirArchivo(padre, false, QStringLiteral("Abrir estudio"), carpetaInicial(),
+    const QString ruta = archivos::pedirArchivo(padre, false, QStringLiteral("Abrir estudio"), carpetaInicial(),
                                       QStringLiteral("Estudios de Quilmar (*.quilmar)"));
     if (!ruta.isEmpty())
         abrirArchivo(padre, ruta);
@@ -253,7 +206,7 @@ void alArrancar(const QStringList &argumentos)
         return;
     const QString ruta = argumentos.at(1);
     QTimer::singleShot(0, ventanas::menu(), [ruta] {
-        if (PDEMATER *menu = ventanas::menu())
+        if (QWidget *menu = ventanas::menu())
             abrirArchivo(menu, ruta);
     });
 }
@@ -272,7 +225,7 @@ bool guardarComo(QWidget *padre)
 {
     if (!estudio::actual())
         return true;
-    const QString ruta = pedirArchivo(
+    const QString ruta = archivos::pedirArchivo(
         padre, true, QStringLiteral("Guardar estudio"),
         QDir(carpetaInicial()).filePath(nombreSugerido(QLatin1String(archivo_estudio::kExtension))),
         QStringLiteral("Estudios de Quilmar (*.quilmar)"));
@@ -295,20 +248,18 @@ void exportarCsv(QWidget *padre)
     QStringList filtros;
     for (const exportar::ConvencionCsv &c : exportar::kConvencionesCsv)
         filtros << QString::fromUtf8(c.filtro);
-    QString elegido = QString::fromUtf8(exportar::convencionDe(QLocale::system()).filtro);
-    const QString ruta = pedirArchivo(padre, true, QStringLiteral("Exportar CSV"),
-                                      QDir(carpetaInicial()).filePath(nombreSugerido(QStringLiteral(".csv"))),
-                                      filtros.join(QStringLiteral(";;")), &elegido);
+    const exportar::ConvencionCsv *convencion = &exportar::convencionDe(QLocale::system());
+    QString elegido = QString::fromUtf8(convencion->filtro);
+    const QString ruta = archivos::pedirArchivo(padre, true, QStringLiteral("Exportar CSV"),
+                                                QDir(carpetaInicial()).filePath(nombreSugerido(QStringLiteral(".csv"))),
+                                                filtros.join(QStringLiteral(";;")), &elegido);
     if (ruta.isEmpty())
         return;
-    const exportar::ConvencionCsv *convencion = &exportar::convencionDe(QLocale::system());
     for (const exportar::ConvencionCsv &c : exportar::kConvencionesCsv) {
         if (elegido == QString::fromUtf8(c.filtro))
             convencion = &c;
     }
-    const QByteArray csv = exportar::csv(e->datos(), *convencion);
-    const QString error = archivo_estudio::escribir(
-        ruta, [&csv](QIODevice &d) { return d.write(csv) == csv.size(); });
+    const QString error = escritura::escribir(ruta, exportar::csv(e->datos(), *convencion));
     if (!error.isEmpty())
         avisar(padre, error);
 }
@@ -318,14 +269,16 @@ void exportarExcel(QWidget *padre)
     const Estudio *e = estudio::actual();
     if (!e)
         return;
-    const QString ruta = pedirArchivo(padre, true, QStringLiteral("Exportar a Excel"),
-                                      QDir(carpetaInicial()).filePath(nombreSugerido(QStringLiteral(".xlsx"))),
-                                      QStringLiteral("Libro de Excel (*.xlsx)"));
+    const QString ruta = archivos::pedirArchivo(padre, true, QStringLiteral("Exportar a Excel"),
+                                                QDir(carpetaInicial()).filePath(nombreSugerido(QStringLiteral(".xlsx"))),
+                                                QStringLiteral("Libro de Excel (*.xlsx)"));
     if (ruta.isEmpty())
         return;
     const std::optional<QByteArray> libro = exportar::libro(e->datos());
-    const QString error = archivo_estudio::escribir(
-        ruta, [&libro](QIODevice &d) { return libro && d.write(*libro) == libro->size(); });
+    const QString error =
+        libro ? escritura::escribir(ruta, *libro)
+              : escritura::mensaje(ruta, QStringLiteral("no se pudo preparar el libro en la carpeta temporal "
+                                                        "(¿el disco está lleno?)"));
     if (!error.isEmpty())
         avisar(padre, error);
 }
@@ -360,7 +313,7 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion)
     }
     Estudio *e = estudio::actual();
     const bool agregada = e->agregar(evaluacion);
-    QMessageBox caja(QMessageBox::Information, tituloDialogos(),
+    QMessageBox caja(QMessageBox::Information, estudio::tituloDialogos(),
                      agregada ? QStringLiteral("La evaluación se añadió al estudio; ahora tiene %1.")
                                     .arg(e->evaluaciones().size() == 1
                                              ? QStringLiteral("1 evaluación")
@@ -380,14 +333,11 @@ void ponerBotonAgregar(VentanaInforme *ventana)
     QPushButton *boton = ventana->agregarBoton(QStringLiteral("&Añadir al estudio"), QStringLiteral("cb_agregar"));
     QObject::connect(boton, &QPushButton::clicked, ventana, [ventana] {
         // A load typed wrong is not left out silently: it is put right first.
-        for (QLabel *error : ventana->findChildren<QLabel *>()) {
-            if (error->objectName().endsWith(QLatin1String("_error")) && error->isVisibleTo(ventana)
-                && !error->text().isEmpty()) {
-                avisar(ventana, QStringLiteral("La carga real no es válida: %1 Corríjala o bórrela antes de "
-                                               "añadir la evaluación al estudio.")
-                                    .arg(error->text()));
-                return;
-            }
+        if (const QString error = ventana->errorCarga(); !error.isEmpty()) {
+            avisar(ventana, QStringLiteral("La carga real no es válida: %1 Corríjala o bórrela antes de "
+                                           "añadir la evaluación al estudio.")
+                                .arg(error));
+            return;
         }
         EvaluacionEstudio e;
         e.informe = ventana->informeActual();

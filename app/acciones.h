@@ -3,8 +3,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class QMenuBar;
 class QWidget;
 class VentanaInforme;
@@ -50,20 +48,5 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion);
 
 // Gives a report window its "&Añadir al estudio" button.
 void ponerBotonAgregar(VentanaInforme *ventana);
-
-// The caption of the program's study dialogs.
-QString tituloDialogos();
-
-// Asks for the file to open (`guardar` false) or to save to, starting from
-// `propuesta` (a folder, or a file name in it); empty when the user
-// cancels. `filtro` may offer several filters separated by ";;"; with
-// `elegido`, the one it names is preselected and it is set to the one the
-// user chose. The system's file dialog unless replaced (the tests answer it).
-using PedirArchivo = std::function<QString(QWidget *padre, bool guardar, const QString &titulo,
-                                           const QString &propuesta, const QString &filtro,
-                                           QString *elegido)>;
-QString pedirArchivo(QWidget *padre, bool guardar, const QString &titulo,
-                     const QString &propuesta, const QString &filtro, QString *elegido = nullptr);
-void ponerPedirArchivo(PedirArchivo pedir);
 
 } // namespace acciones

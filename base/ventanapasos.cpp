@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/ventanapasos.h"
 
-#include "results/respuestas.h"
+#include "base/aplicacion.h"
 #include "base/compartido.h"
 #include "base/controles.h"
 #include "base/cuadrodibujo.h"
 #include "base/grupoopciones.h"
 #include "base/opcion.h"
-#include "app/pdemater.h"
 #include "base/plataforma.h"
 #include "base/ventanas.h"
 
@@ -196,7 +195,7 @@ void VentanaPasos::Terminar()
         .peso_sostenido = dosFuerzas ? compartido::peso_sostenido : 0,
         .momento = {},
     };
-    auto *respuestas = new Respuestas;
+    QWidget *respuestas = aplicacion::crearResultados();
     mostrarSobre(respuestas, ventanas::menu());
     if (descargaMenuAlTerminar && ventanas::menu()) {
         // The results outlive the menu: nothing left to stay above.

@@ -9,12 +9,13 @@
 // quilmar_estudio [--rapido]: with --rapido, two runs only, to check that
 // it still builds and runs.
 
+#include "base/escritura.h"
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
-#include "base/evaluacion.h"
 #include "exportar/csv.h"
 #include "exportar/libro.h"
+#include "results/evaluacion.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -139,16 +140,12 @@ int main(int argc, char *argv[])
     const QString rutaLibro = carpeta.filePath(QStringLiteral("estudio grande.xlsx"));
     const Cifra excel = medir(veces, [&] {
         const std::optional<QByteArray> libro = exportar::libro(datos);
-        if (!archivo_estudio::escribir(rutaLibro, [&libro](QIODevice &d) {
-                 return libro && d.write(*libro) == libro->size();
-             }).isEmpty())
+        if (!libro || !escritura::escribir(rutaLibro, *libro).isEmpty())
             fallar("exporting to Excel failed");
     });
     const QString rutaCsv = carpeta.filePath(QStringLiteral("estudio grande.csv"));
     const Cifra csv = medir(veces, [&] {
-        const QByteArray bytes = exportar::csv(datos, exportar::kCsvPuntoYComa);
-        if (!archivo_estudio::escribir(rutaCsv, [&bytes](QIODevice &d) { return d.write(bytes) == bytes.size(); })
-                 .isEmpty())
+        if (!escritura::escribir(rutaCsv, exportar::csv(datos, exportar::kCsvPuntoYComa)).isEmpty())
             fallar("exporting to CSV failed");
     });
 

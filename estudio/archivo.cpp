@@ -3,8 +3,9 @@
 
 #include "results/formato.h"
 #include "results/textos.h"
-#include "base/evaluacion.h"
+#include "results/evaluacion.h"
 #include "base/plataforma.h"
+#include "base/escritura.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -281,7 +281,7 @@ QByteArray aJson(const DatosEstudio &datos)
         {QStringLiteral("unidad"), datos.unidad},
         {QStringLiteral("evaluaciones"), evaluaciones},
     };
-    return QJsonDocument(raiz).toJson(QJsonDocument::Indented);
+    return QJsonDocument(raiz).toJson(QJsonDocument::Compact);
 }
 
 std::variant<DatosEstudio, QString> deJson(const QByteArray &contenido)
@@ -352,37 +352,16 @@ std::variant<DatosEstudio, QString> leer(const QString &ruta)
     return resultado;
 }
 
-QString escribir(const QString &ruta, const std::function<bool(QIODevice &)> &contenido)
-{
-    const auto falla = [&ruta](const QString &motivo) {
-        return QStringLiteral("No se pudo guardar «%1»: %2. Si el archivo existía, quedó como estaba.")
-            .arg(nombreArchivo(ruta), motivo);
-    };
-    const QFileInfo info(ruta);
-    if (info.isDir())
-        return falla(QStringLiteral("ese nombre es el de una carpeta"));
-    const QFileInfo carpeta(info.absolutePath());
-    if (!carpeta.isDir())
-        return falla(QStringLiteral("la carpeta «%1» no existe").arg(nombreArchivo(carpeta.filePath())));
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly)) {
-        if (!carpeta.isWritable() || (info.exists() && !info.isWritable()))
-            return falla(QStringLiteral("no tiene permiso para escribir ahí"));
-        return falla(QStringLiteral("no se pudo crear el archivo"));
-    }
-    if (!contenido(archivo) || archivo.error() != QFileDevice::NoError) {
-        archivo.cancelWriting();
-        return falla(QStringLiteral("no se pudo escribir todo (¿el disco está lleno?)"));
-    }
-    if (!archivo.commit())
-        return falla(QStringLiteral("no se pudo terminar de escribir ni poner el archivo en su lugar"));
-    return {};
-}
-
 QString guardar(const QString &ruta, const DatosEstudio &datos)
 {
     const QByteArray json = aJson(datos);
-    return escribir(ruta, [&json](QIODevice &d) { return d.write(json) == json.size(); });
+    // Never a file this program would refuse to open.
+    if (json.size() > kTamanoMaximo)
+        return escritura::mensaje(ruta, QStringLiteral("el estudio ocuparía %1 MiB, y un estudio puede ocupar "
+                                                       "16 MiB a lo sumo; quite evaluaciones o acorte sus "
+                                                       "observaciones")
+                                            .arg(QString::number(json.size() / (1024.0 * 1024.0), 'f', 1)));
+    return escritura::escribir(ruta, json);
 }
 
 } // namespace archivo_estudio

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "estudio/ventanaestudio.h"
 
-#include "app/acciones.h"
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
 #include "estudio/resumen.h"
+#include "base/aplicacion.h"
+#include "base/archivos.h"
 #include "informe/pdf.h"
 #include "informe/ventanainforme.h"
 #include "results/textos.h"
+#include "base/escritura.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,7 +29,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTableView>
 #include <QTextDocument>
@@ -178,7 +179,7 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     tabla_->installEventFilter(this);
     connect(imprimir, &QPushButton::clicked, this, &VentanaEstudio::alImprimir);
     connect(pdf, &QPushButton::clicked, this, &VentanaEstudio::alGuardarPdf);
-    connect(excel, &QPushButton::clicked, this, [this] { acciones::exportarExcel(this); });
+    connect(excel, &QPushButton::clicked, this, [this] { aplicacion::exportarExcel(this); });
     connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
     QAction *atajo = deshacer_->createUndoAction(this, QStringLiteral("&Deshacer"));
     atajo->setShortcut(QKeySequence::Undo);
@@ -299,19 +300,18 @@ void VentanaEstudio::alGuardarPdf()
 {
     if (!estudio_)
         return;
-    const QString carpeta = estudio_->ruta().isEmpty()
-                                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                : QFileInfo(estudio_->ruta()).absolutePath();
+    const QString carpeta = estudio_->ruta().isEmpty() ? archivos::carpetaDocumentos()
+                                                       : QFileInfo(estudio_->ruta()).absolutePath();
     QString nombre = estudio_->datos().nombre.simplified();
     nombre.remove(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")));
-    const QString ruta = acciones::pedirArchivo(
+    const QString ruta = archivos::pedirArchivo(
         this, true, QStringLiteral("Guardar PDF"),
         QDir(carpeta).filePath((nombre.isEmpty() ? QStringLiteral("Estudio") : nombre) + QStringLiteral(".pdf")),
         QStringLiteral("PDF (*.pdf)"));
     if (ruta.isEmpty())
         return;
     const QString contenido = html();
-    const QString error = archivo_estudio::escribir(ruta, [&contenido](QIODevice &d) {
+    const QString error = escritura::escribir(ruta, [&contenido](QIODevice &d) {
         QPdfWriter pdf(&d);
         pdf.setTitle(QStringLiteral("Estudio"));
         pdf.setCreator(QStringLiteral("Quilmar"));
@@ -324,7 +324,7 @@ void VentanaEstudio::alGuardarPdf()
         return true;
     });
     if (!error.isEmpty()) {
-        QMessageBox caja(QMessageBox::Warning, acciones::tituloDialogos(), error, QMessageBox::Ok, this);
+        QMessageBox caja(QMessageBox::Warning, estudio::tituloDialogos(), error, QMessageBox::Ok, this);
         caja.setObjectName(QStringLiteral("aviso_estudio"));
         caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
         caja.exec();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "informe/ventanainforme.h"
 
+#include "base/archivos.h"
 #include "informe/pdf.h"
 #include "base/plataforma.h"
 #include "results/formato.h"
@@ -26,7 +27,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -44,14 +44,6 @@ QLineEdit *linea(const QString &nombre, const QString &texto, QWidget *padre)
     auto *l = new QLineEdit(texto, padre);
     l->setObjectName(nombre);
     return l;
-}
-
-// Where the reports are offered to be saved: the user's Documents folder,
-// or the home folder when there is none.
-QString carpetaDocumentos()
-{
-    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documentos.isEmpty() && QFileInfo(documentos).isDir() ? documentos : QDir::homePath();
 }
 
 } // namespace
@@ -222,6 +214,20 @@ informe::Informe VentanaInforme::informeActual() const
     return actual;
 }
 
+QString VentanaInforme::errorCarga() const
+{
+    for (const CampoCarga *campo : {&carga, &sostenida}) {
+        if (!campo->valor)
+            continue;
+        const QString error = informe::leerCarga(campo->valor->text(),
+                                                 static_cast<qint16>(campo->unidad->currentIndex()))
+                                  .error;
+        if (!error.isEmpty())
+            return error;
+    }
+    return {};
+}
+
 void VentanaInforme::actualizar()
 {
     const informe::Informe actual = informeActual();
@@ -289,7 +295,7 @@ void VentanaInforme::alGuardar()
     dialogo->setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
     dialogo->setLabelText(QFileDialog::Accept, QStringLiteral("&Guardar"));
     dialogo->setLabelText(QFileDialog::Reject, QStringLiteral("&Cancelar"));
-    dialogo->setDirectory(carpetaDocumentos());
+    dialogo->setDirectory(archivos::carpetaDocumentos());
     dialogo->selectFile(informe::nombreArchivo(informeActual()));
     connect(dialogo, &QFileDialog::fileSelected, this, &VentanaInforme::alElegirArchivo);
     dialogo->open();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogos.h"
 
-#include "app/acciones.h"
+#include "base/archivos.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -141,7 +141,7 @@ void elegirArchivo(const QString &ruta, const QString &filtro)
     static bool puesto = false;
     if (!puesto) {
         puesto = true;
-        acciones::ponerPedirArchivo([](QWidget *, bool, const QString &titulo, const QString &propuesta,
+        archivos::ponerPedirArchivo([](QWidget *, bool, const QString &titulo, const QString &propuesta,
                                        const QString &filtro, QString *elegido) {
             textos() << QStringLiteral("archivo: ") + titulo + QStringLiteral(": ") + propuesta;
             ultimosFiltros() = {filtro, elegido ? *elegido : QString()};

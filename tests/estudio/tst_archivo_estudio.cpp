@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "disco.h"
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/resumen.h"
-#include "base/evaluacion.h"
 #include "exportar/csv.h"
+#include "results/evaluacion.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,6 @@
 
 #if defined(Q_OS_UNIX)
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 // The study file, read back and refused.
@@ -128,14 +128,6 @@ QByteArray conRaiz(const QString &campo, const QJsonValue &valor)
     return jsonDe(raiz);
 }
 
-bool esRoot()
-{
-#if defined(Q_OS_UNIX)
-    return ::geteuid() == 0;
-#else
-    return false;
-#endif
-}
 
 } // namespace
 
@@ -302,7 +294,7 @@ void TstArchivoEstudio::archivosQueNoSonEstudios()
         }
         f.close();
         if (clase == u"sin permiso") {
-            if (esRoot())
+            if (comoRoot())
                 QSKIP("root reads every file");
             QVERIFY(f.setPermissions({}));
         }
@@ -320,7 +312,7 @@ void TstArchivoEstudio::guardarNoPierdeElArchivo_data()
 {
     QTest::addColumn<QString>("clase");
     QTest::addColumn<QString>("motivo");
-    QTest::newRow("carpeta sin permiso") << "sin permiso" << "no tiene permiso para escribir ahí";
+    QTest::newRow("carpeta sin permiso") << "sin permiso" << "no tiene permiso para escribir en esa carpeta";
     QTest::newRow("nombre de carpeta") << "carpeta" << "ese nombre es el de una carpeta";
     QTest::newRow("carpeta que no existe") << "no existe" << "no existe";
 }
@@ -337,7 +329,7 @@ void TstArchivoEstudio::guardarNoPierdeElArchivo()
     f.write(antes);
     f.close();
     if (clase == u"sin permiso") {
-        if (esRoot())
+        if (comoRoot())
             QSKIP("root writes everywhere");
         QVERIFY(QFile::setPermissions(aqui.path(), QFile::ReadOwner | QFile::ExeOwner));
     } else if (clase == u"carpeta") {

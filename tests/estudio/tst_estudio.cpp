@@ -57,7 +57,7 @@ const QList<Paso> kEvaluaciones = {
 
 QAction *accion(const QString &nombre)
 {
-    PDEMATER *menu = ventanas::menu();
+    QWidget *menu = ventanas::menu();
     return menu ? menu->findChild<QAction *>(nombre) : nullptr;
 }
 

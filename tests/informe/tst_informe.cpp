@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "informe/informe.h"
-#include "base/evaluacion.h"
+#include "results/evaluacion.h"
 
 #include <QTest>
 #include <QTextDocument>

@@ -4,7 +4,7 @@
 #include "informe/informe.h"
 #include "informe/ventanainforme.h"
 #include "base/compartido.h"
-#include "base/evaluacion.h"
+#include "results/evaluacion.h"
 #include "base/traduccion.h"
 
 #include <QAccessible>
@@ -721,7 +721,7 @@ void PruebaVentanaInforme::fallos_data()
     QTest::addColumn<QString>("caso");
     QTest::addColumn<QString>("motivo");
     QTest::newRow("a name that is a folder") << "carpeta" << "ese nombre es el de una carpeta";
-    QTest::newRow("a folder that vanished") << "desaparecida" << "la carpeta ya no existe";
+    QTest::newRow("a folder that vanished") << "desaparecida" << "se borró» no existe";
     QTest::newRow("no permission") << "permiso" << "no tiene permiso para escribir en esa carpeta";
     QTest::newRow("disk full, over an existing file") << "lleno" << "no se pudo escribir el archivo completo";
 }
@@ -787,7 +787,7 @@ void PruebaVentanaInforme::fallos()
     QVERIFY2(aviso->text().contains(QStringLiteral("«%1»").arg(QDir::toNativeSeparators(archivo))),
              qPrintable(aviso->text()));
     QVERIFY2(aviso->text().contains(motivo), qPrintable(aviso->text()));
-    QVERIFY(aviso->text().startsWith(QStringLiteral("No se pudo guardar el informe en ")));
+    QVERIFY(aviso->text().startsWith(QStringLiteral("No se pudo guardar «")));
     if (caso == QLatin1String("lleno"))
         QCOMPARE(bytesDe(archivo), QByteArray("el informe de ayer"));
     if (QFileInfo(carpeta).isDir())
