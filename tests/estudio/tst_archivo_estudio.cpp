@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "evaluaciones.h"
+
 #include "disco.h"
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
@@ -45,16 +47,6 @@ private:
 };
 
 namespace {
-
-EvaluacionEstudio evaluacionDe(qint16 actividad, const QList<qint16> &opciones)
-{
-    EvaluacionEstudio e;
-    const std::optional<Registro> r = evaluacion::reconstruir(actividad, opciones);
-    if (r)
-        e.informe.registro = *r;
-    e.informe.registro.momento = QDateTime(QDate(2026, 12, 22), QTime(10, 41, 7, 250)).addSecs(60 * actividad);
-    return e;
-}
 
 // A study with every activity, real loads in both units and fields that
 // need quoting in a CSV file.

@@ -5,4 +5,5 @@ quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_exportar.cpp)
 add_test(NAME exportar_calc COMMAND tst_exportar abiertoPorCalc)
 set_tests_properties(exportar_calc PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUILMAR_CALC=1;${QUILMAR_LOCALE_ES}"
-  LABELS desktop TIMEOUT 300)
+  SKIP_REGULAR_EXPRESSION "SKIP   : TstExportar::abiertoPorCalc" LABELS desktop TIMEOUT 300)
+target_sources(tst_exportar PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../estudio/evaluaciones.h)

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../estudio/evaluaciones.h"
+
 #include "results/evaluacion.h"
 #include "estudio/estudio.h"
 #include "estudio/resumen.h"
@@ -41,16 +43,6 @@ private:
 };
 
 namespace {
-
-EvaluacionEstudio evaluacionDe(qint16 actividad, const QList<qint16> &opciones)
-{
-    EvaluacionEstudio e;
-    const std::optional<Registro> r = evaluacion::reconstruir(actividad, opciones);
-    if (r)
-        e.informe.registro = *r;
-    e.informe.registro.momento = QDateTime(QDate(2026, 12, 22), QTime(10, 41, 7, 250)).addSecs(60 * actividad);
-    return e;
-}
 
 // Every activity, real loads in both units, a two-hand push with both
 // forces (one within its value, one above), and typed fields holding both
