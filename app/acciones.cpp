@@ -10,10 +10,13 @@
 #include "informe/ventanainforme.h"
 #include "base/archivos.h"
 #include "base/compartido.h"
+#include "app/pdemater.h"
 #include "base/escritura.h"
+#include "base/plataforma.h"
 #include "base/ventanas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -236,6 +239,13 @@ void verEstudio(QWidget *padre)
 {
     if (!estudio::actual())
         return;
+    // One study, one window: the open one comes forward.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<VentanaEstudio *>(w) && w->isVisible()) {
+            activar(w);
+            return;
+        }
+    }
     auto *ventana = new VentanaEstudio(estudio::actual(), padre);
     ventana->open();
 }
@@ -315,9 +325,7 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion)
     const bool agregada = e->agregar(evaluacion);
     QMessageBox caja(QMessageBox::Information, estudio::tituloDialogos(),
                      agregada ? QStringLiteral("La evaluación se añadió al estudio; ahora tiene %1.")
-                                    .arg(e->evaluaciones().size() == 1
-                                             ? QStringLiteral("1 evaluación")
-                                             : QStringLiteral("%1 evaluaciones").arg(e->evaluaciones().size()))
+                                    .arg(resumen::cuantasEvaluaciones(e->evaluaciones().size()))
                               : QStringLiteral("Esta evaluación ya está en el estudio."),
                      QMessageBox::Ok, padre);
     caja.setObjectName(QStringLiteral("aviso_agregar"));
@@ -333,10 +341,12 @@ void ponerBotonAgregar(VentanaInforme *ventana)
     QPushButton *boton = ventana->agregarBoton(QStringLiteral("&Añadir al estudio"), QStringLiteral("cb_agregar"));
     QObject::connect(boton, &QPushButton::clicked, ventana, [ventana] {
         // A load typed wrong is not left out silently: it is put right first.
-        if (const QString error = ventana->errorCarga(); !error.isEmpty()) {
+        if (QString motivo = ventana->errorCarga(); !motivo.isEmpty()) {
+            if (!motivo.endsWith(u'.'))
+                motivo += u'.';
             avisar(ventana, QStringLiteral("La carga real no es válida: %1 Corríjala o bórrela antes de "
                                            "añadir la evaluación al estudio.")
-                                .arg(error));
+                                .arg(motivo));
             return;
         }
         EvaluacionEstudio e;

@@ -158,6 +158,11 @@ QString textoMayorIndice(const QList<EvaluacionEstudio> &evaluaciones)
         .arg(actividad(e), puesto, indiceMayorTexto(e), veredicto(e));
 }
 
+QString cuantasEvaluaciones(qsizetype n)
+{
+    return n == 1 ? QStringLiteral("1 evaluación") : QStringLiteral("%1 evaluaciones").arg(n);
+}
+
 QString htmlResumen(const DatosEstudio &datos)
 {
     const auto esc = [](const QString &t) { return t.toHtmlEscaped(); };
@@ -168,9 +173,8 @@ QString htmlResumen(const DatosEstudio &datos)
         h += QStringLiteral("<p>Empresa o área: %1</p>").arg(esc(datos.empresa));
     if (!datos.evaluador.isEmpty())
         h += QStringLiteral("<p>Evaluador: %1</p>").arg(esc(datos.evaluador));
-    h += QStringLiteral("<p>%1 evaluaciones. Valores en %2.</p>")
-             .arg(datos.evaluaciones.size())
-             .arg(nombreUnidad(datos.unidad));
+    h += QStringLiteral("<p>%1. Valores en %2.</p>")
+             .arg(cuantasEvaluaciones(datos.evaluaciones.size()), nombreUnidad(datos.unidad));
     h += QStringLiteral("<p><b>%1</b></p>").arg(esc(textoMayorIndice(datos.evaluaciones)));
 
     // Worst index first, as the study window shows them.
@@ -183,13 +187,14 @@ QString htmlResumen(const DatosEstudio &datos)
     const int mayor = mayorIndice(datos.evaluaciones);
     // Eight columns across a portrait page. Left to share it out by their
     // texts' lengths, the short columns got less than their longest word
-    // ("recomendado", "Kilogramos", the date) and had it cut in two; each
+    // ("recomendado", "Kilogramos", the date, a push's "sostenida" index)
+    // and had it cut in two; each
     // column has a share of its own, in a size in which those words fit.
     h += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
                         "style=\"font-size: 9pt\"><tr>");
     const QList<QPair<const char *, int>> columnas = {
-        {"Fecha", 12}, {"Actividad", 15}, {"Puesto o tarea", 13}, {"Valor recomendado", 15},
-        {"Carga real", 12}, {"Índice", 8}, {"Resultado", 14}, {"Nota", 11}};
+        {"Fecha", 12}, {"Actividad", 15}, {"Puesto o tarea", 10}, {"Valor recomendado", 14},
+        {"Carga real", 12}, {"Índice", 12}, {"Resultado", 14}, {"Nota", 11}};
     for (const auto &[c, ancho] : columnas)
         h += QStringLiteral("<th width=\"%1%\">%2</th>").arg(ancho).arg(QString::fromUtf8(c));
     h += QStringLiteral("</tr>");

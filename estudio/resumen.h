@@ -33,6 +33,9 @@ QString veredicto(const EvaluacionEstudio &e);
 // index first.
 QString htmlResumen(const DatosEstudio &datos);
 
+// "1 evaluación", "2 evaluaciones".
+QString cuantasEvaluaciones(qsizetype n);
+
 // The sentence that names the task that sets the job's risk.
 QString textoMayorIndice(const QList<EvaluacionEstudio> &evaluaciones);
 

@@ -127,11 +127,23 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     columna->addLayout(filaBotones);
 
     if (soloLectura) {
+        // Read-only, and looking it: the window's colour, no text pointer;
+        // still reached by Tab and read out, and their text still copied.
+        const auto comoLeido = [](QWidget *campo) {
+            QPalette paleta = campo->palette();
+            paleta.setColor(QPalette::Base, paleta.color(QPalette::Window));
+            campo->setPalette(paleta);
+            campo->setCursor(Qt::ArrowCursor);
+        };
         for (QLineEdit *l : {empresa, puesto, evaluador, carga.valor, sostenida.valor}) {
-            if (l)
+            if (l) {
                 l->setReadOnly(true);
+                comoLeido(l);
+            }
         }
         observaciones->setReadOnly(true);
+        comoLeido(observaciones);
+        observaciones->viewport()->setCursor(Qt::ArrowCursor);
         for (QComboBox *c : {carga.unidad, sostenida.unidad}) {
             if (c)
                 c->setEnabled(false);

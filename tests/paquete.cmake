@@ -38,6 +38,16 @@ foreach(necesita libqt6widgets6 libxlsxwriter4 qt6-qpa-plugins fonts-liberation2
   endif()
 endforeach()
 
+# What it recommends: Spanish dialogs of Qt's own and the Wayland plugin.
+execute_process(COMMAND "${DPKG_DEB}" -f "${paquete}" Recommends
+                OUTPUT_VARIABLE recomienda OUTPUT_STRIP_TRAILING_WHITESPACE)
+message(STATUS "Recommends: ${recomienda}")
+foreach(necesita qt6-translations-l10n qt6-wayland)
+  if(NOT recomienda MATCHES "(^|, )${necesita}( |,|$)")
+    message(FATAL_ERROR "the package does not recommend ${necesita}: ${recomienda}")
+  endif()
+endforeach()
+
 # What an installation of the package holds.
 set(raiz "${TEMPORAL}/raiz")
 execute_process(COMMAND "${DPKG_DEB}" -x "${paquete}" "${raiz}" RESULT_VARIABLE resultado)

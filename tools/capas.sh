@@ -15,6 +15,7 @@ capas="app
 exportar
 estudio
 informe
+cambios
 results
 carrying lifting pushpull
 base"

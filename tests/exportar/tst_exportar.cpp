@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <cmath>
+
 // The study's exports read back by what users open them with: the CSV by
 // Python's csv module (RFC 4180), the workbook by openpyxl, and all three
 // by LibreOffice Calc under the Spanish locale.
@@ -257,18 +259,34 @@ void TstExportar::csvLeidoDeVuelta()
     comprobarFilas(filas, datos, false);
     if (QTest::currentTestFailed())
         return;
-    const QList<QList<exportar::Celda>> celdas = exportar::filas(datos);
     for (int i = 0; i < datos.evaluaciones.size(); ++i) {
         const QVariantList &fila = filas[i + 1];
         const EvaluacionEstudio &e = datos.evaluaciones[i];
         QCOMPARE(fila[columna(QStringLiteral("Respuestas"))].toString(), resumen::respuestas(e));
         QCOMPARE(fila[columna(QStringLiteral("Observaciones"))].toString(), e.informe.campos.observaciones);
         QCOMPARE(fila[columna(QStringLiteral("Fecha"))].toString(), fechaIso(e).replace(u'T', u' ').chopped(3));
-        for (const char *titulo : {"Valor recomendado", "Carga real", "Índice"}) {
-            const int col = columna(QString::fromUtf8(titulo));
-            QString esperado = celdas[i][col].texto;
-            QCOMPARE(fila[col].toString(), esperado.replace(u'.', QLatin1Char(c.decimal)));
-        }
+        // Worked out here: the value in kilograms, the load over the value
+        // as the report shows it in the load's unit.
+        const auto numero = [&c](const QVariant &v) {
+            bool bien = false;
+            const double x = v.toString().replace(QLatin1Char(c.decimal), u'.').toDouble(&bien);
+            return bien ? x : -1;
+        };
+        const double valor = e.informe.registro.peso_resultado;
+        if (valor > 0)
+            QVERIFY(qAbs(numero(fila[columna(QStringLiteral("Valor recomendado"))]) - valor * 0.453) < 0.006);
+        QCOMPARE(fila[columna(QStringLiteral("Carga real"))].toString(),
+                 e.informe.carga ? QString(e.informe.carga->valor == 1 ? "1" : "12.5").replace(u'.', QLatin1Char(c.decimal))
+                                 : QString());
+        const auto indice = [&c](const std::optional<informe::Carga> &carga, double valor) {
+            if (!carga || valor <= 0)
+                return QString();
+            const double enSuUnidad = carga->unidad == 1 ? std::round(valor * 0.453 * 100) / 100 : valor;
+            return QString::number(carga->valor / enSuUnidad, 'f', 2).replace(u'.', QLatin1Char(c.decimal));
+        };
+        QCOMPARE(fila[columna(QStringLiteral("Índice"))].toString(), indice(e.informe.carga, valor));
+        QCOMPARE(fila[columna(QStringLiteral("Índice de la fuerza sostenida"))].toString(),
+                 indice(e.informe.sostenida, e.informe.registro.peso_sostenido));
     }
     // The push: 1 kg within its initial force, 300 lb above its sustained one.
     const QVariantList &empuje = filas[4 + 1];
