@@ -20,3 +20,22 @@ inline EvaluacionEstudio evaluacionDe(qint16 actividad, const QList<qint16> &opc
     e.informe.registro.momento = QDateTime(QDate(2026, 12, 22), QTime(10, 41, 7, 250)).addSecs(60 * actividad);
     return e;
 }
+
+// A study in kilograms with one evaluation of each activity (the first
+// option of every step, the second of the last), its fields named with
+// accents; the tests add their own loads and typed fields.
+inline DatosEstudio unaDeCadaActividad(const QString &nombre)
+{
+    DatosEstudio d;
+    d.nombre = nombre;
+    d.empresa = QStringLiteral("Logística Ñandú");
+    d.evaluador = QStringLiteral("José Núñez");
+    d.unidad = 1;
+    for (qint16 a = 0; a <= 6; ++a) {
+        QList<qint16> opciones(evaluacion::pasos(a), 0);
+        if (!opciones.isEmpty())
+            opciones.last() = 1;
+        d.evaluaciones.append(evaluacionDe(a, opciones));
+    }
+    return d;
+}

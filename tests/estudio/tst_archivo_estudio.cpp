@@ -57,23 +57,15 @@ namespace {
 // need quoting in a CSV file.
 DatosEstudio ejemplo()
 {
-    DatosEstudio d;
-    d.nombre = QStringLiteral("Almacén «Norte», turno 1");
-    d.empresa = QStringLiteral("Logística Ñandú");
-    d.evaluador = QStringLiteral("José Núñez");
-    d.unidad = 1;
+    DatosEstudio d = unaDeCadaActividad(QStringLiteral("Almacén «Norte», turno 1"));
     for (qint16 a = 0; a <= 6; ++a) {
-        QList<qint16> opciones(evaluacion::pasos(a), 0);
-        if (!opciones.isEmpty())
-            opciones.last() = 1;
-        EvaluacionEstudio e = evaluacionDe(a, opciones);
+        EvaluacionEstudio &e = d.evaluaciones[a];
         e.informe.campos.puesto = QStringLiteral("Tarea %1, \"caja\" grande").arg(a);
         e.informe.campos.observaciones = QStringLiteral("Línea uno,\nlínea dos");
         if (a % 2 == 0)
             e.informe.carga = informe::Carga{12.5, 1};
         if (a == 4)
             e.informe.sostenida = informe::Carga{30, 0};
-        d.evaluaciones.append(e);
     }
     return d;
 }

@@ -51,16 +51,9 @@ namespace {
 // separators, quotes, line breaks, accents and the start of a formula.
 DatosEstudio ejemplo()
 {
-    DatosEstudio d;
-    d.nombre = QStringLiteral("Almacén «Norte»; turno 1");
-    d.empresa = QStringLiteral("Logística Ñandú");
-    d.evaluador = QStringLiteral("José Núñez");
-    d.unidad = 1;
+    DatosEstudio d = unaDeCadaActividad(QStringLiteral("Almacén «Norte»; turno 1"));
     for (qint16 a = 0; a <= 6; ++a) {
-        QList<qint16> opciones(evaluacion::pasos(a), 0);
-        if (!opciones.isEmpty())
-            opciones.last() = 1;
-        EvaluacionEstudio e = evaluacionDe(a, opciones);
+        EvaluacionEstudio &e = d.evaluaciones[a];
         e.informe.campos.empresa = d.empresa;
         e.informe.campos.evaluador = a == 3 ? QStringLiteral("=SUMA(1;2)") : d.evaluador;
         e.informe.campos.puesto = QStringLiteral("Tarea %1; \"caja\", grande").arg(a);
@@ -71,7 +64,6 @@ DatosEstudio ejemplo()
             e.informe.carga = informe::Carga{1, 1};
             e.informe.sostenida = informe::Carga{300, 0};
         }
-        d.evaluaciones.append(e);
     }
     return d;
 }
