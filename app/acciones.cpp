@@ -5,6 +5,8 @@
 #include "estudio/estudio.h"
 #include "estudio/resumen.h"
 #include "estudio/ventanaestudio.h"
+#include "exportar/csv.h"
+#include "exportar/libro.h"
 #include "informe/ventanainforme.h"
 #include "base/archivos.h"
 #include "base/compartido.h"
@@ -110,10 +112,12 @@ QMenuBar *ponerBarra(QWidget *ventana)
     menuEstudio->addSeparator();
     accion("accion_ver", QStringLiteral("&Ver estudio..."), {}, &verEstudio);
     accion("accion_csv", QStringLiteral("&Exportar CSV..."), {}, &exportarCsv);
+    accion("accion_excel", QStringLiteral("Exportar a E&xcel..."), {}, &exportarExcel);
     // Saving and showing need a study.
     QObject::connect(menuEstudio, &QMenu::aboutToShow, menuEstudio, [menuEstudio] {
         const bool hay = estudio::actual() != nullptr;
-        for (const char *nombre : {"accion_guardar", "accion_guardar_como", "accion_ver", "accion_csv"})
+        for (const char *nombre :
+             {"accion_guardar", "accion_guardar_como", "accion_ver", "accion_csv", "accion_excel"})
             menuEstudio->findChild<QAction *>(QLatin1String(nombre))->setEnabled(hay);
     });
 
@@ -160,7 +164,7 @@ void nuevo(QWidget *padre)
     if (!guardarCambios(padre))
         return;
     DatosEstudio datos;
-    datos.unidad = compartido::unidad_medida == 1 ? 1 : 0;
+    datos.unidad = enKilogramos(compartido::unidad_medida) ? 1 : 0;
     estudio::abrir(std::make_unique<Estudio>(datos));
     verEstudio(padre);
 }
@@ -251,12 +255,40 @@ void exportarCsv(QWidget *padre)
     const Estudio *e = estudio::actual();
     if (!e)
         return;
+    QStringList filtros;
+    for (const exportar::ConvencionCsv &c : exportar::kConvencionesCsv)
+        filtros << QString::fromUtf8(c.filtro);
+    const exportar::ConvencionCsv *convencion = &exportar::convencionDe(QLocale::system());
+    QString elegido = QString::fromUtf8(convencion->filtro);
     const QString ruta = archivos::pedirArchivo(padre, true, QStringLiteral("Exportar CSV"),
-                                      QDir(carpetaInicial()).filePath(nombreSugerido(QStringLiteral(".csv"))),
-                                      QStringLiteral("Texto separado por comas (*.csv)"));
+                                                QDir(carpetaInicial()).filePath(nombreSugerido(QStringLiteral(".csv"))),
+                                                filtros.join(QStringLiteral(";;")), &elegido);
     if (ruta.isEmpty())
         return;
-    const QString error = escritura::escribir(ruta, resumen::csv(e->datos()));
+    for (const exportar::ConvencionCsv &c : exportar::kConvencionesCsv) {
+        if (elegido == QString::fromUtf8(c.filtro))
+            convencion = &c;
+    }
+    const QString error = escritura::escribir(ruta, exportar::csv(e->datos(), *convencion));
+    if (!error.isEmpty())
+        avisar(padre, error);
+}
+
+void exportarExcel(QWidget *padre)
+{
+    const Estudio *e = estudio::actual();
+    if (!e)
+        return;
+    const QString ruta = archivos::pedirArchivo(padre, true, QStringLiteral("Exportar a Excel"),
+                                                QDir(carpetaInicial()).filePath(nombreSugerido(QStringLiteral(".xlsx"))),
+                                                QStringLiteral("Libro de Excel (*.xlsx)"));
+    if (ruta.isEmpty())
+        return;
+    const std::optional<QByteArray> libro = exportar::libro(e->datos());
+    const QString error =
+        libro ? escritura::escribir(ruta, *libro)
+              : escritura::mensaje(ruta, QStringLiteral("no se pudo preparar el libro en la carpeta temporal "
+                                                        "(¿el disco está lleno?)"));
     if (!error.isEmpty())
         avisar(padre, error);
 }
@@ -274,7 +306,7 @@ void acercaDe(QWidget *padre)
         "actividad y de la población que nombra el título de cada resultado, en libras; algunas "
         "evaluaciones aplican un factor de reducción.\n\n"
         "Los estudios reúnen las evaluaciones de un puesto de trabajo, se guardan en archivos "
-        ".quilmar y se exportan en CSV.\n\n"
+        ".quilmar y se exportan en CSV o a Excel.\n\n"
         "Licencia: GPL-3.0-or-later (GNU General Public License, versión 3 o posterior). Este "
         "programa se distribuye sin ninguna garantía."));
     caja.exec();
@@ -284,7 +316,7 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion)
 {
     if (!estudio::actual()) {
         DatosEstudio datos;
-        datos.unidad = compartido::unidad_medida == 1 ? 1 : 0;
+        datos.unidad = enKilogramos(compartido::unidad_medida) ? 1 : 0;
         datos.empresa = evaluacion.informe.campos.empresa;
         datos.evaluador = evaluacion.informe.campos.evaluador;
         estudio::abrir(std::make_unique<Estudio>(datos));

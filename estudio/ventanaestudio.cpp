@@ -5,6 +5,7 @@
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
 #include "estudio/resumen.h"
+#include "base/aplicacion.h"
 #include "base/archivos.h"
 #include "informe/pdf.h"
 #include "informe/ventanainforme.h"
@@ -156,6 +157,7 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     botones->addStretch();
     QPushButton *imprimir = boton(this, botones, QStringLiteral("cb_imprimir"), QStringLiteral("I&mprimir..."));
     QPushButton *pdf = boton(this, botones, QStringLiteral("cb_pdf"), QStringLiteral("Guardar &PDF..."));
+    QPushButton *excel = boton(this, botones, QStringLiteral("cb_excel"), QStringLiteral("Exportar a E&xcel..."));
     QPushButton *cerrar = boton(this, botones, QStringLiteral("cb_cerrar"), QStringLiteral("&Cerrar"));
 
     auto *disposicion = new QVBoxLayout(this);
@@ -184,6 +186,7 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     tabla_->installEventFilter(this);
     connect(imprimir, &QPushButton::clicked, this, &VentanaEstudio::alImprimir);
     connect(pdf, &QPushButton::clicked, this, &VentanaEstudio::alGuardarPdf);
+    connect(excel, &QPushButton::clicked, this, [this] { aplicacion::exportarExcel(this); });
     connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
     QAction *atajo = deshacer_->createUndoAction(this, QStringLiteral("&Deshacer"));
     atajo->setShortcut(QKeySequence::Undo);

@@ -32,7 +32,7 @@ set(paquete "${paquetes}")
 execute_process(COMMAND "${DPKG_DEB}" -f "${paquete}" Depends
                 OUTPUT_VARIABLE depende OUTPUT_STRIP_TRAILING_WHITESPACE)
 message(STATUS "Depends: ${depende}")
-foreach(necesita libqt6widgets6 qt6-qpa-plugins fonts-liberation2)
+foreach(necesita libqt6widgets6 libxlsxwriter4 qt6-qpa-plugins fonts-liberation2)
   if(NOT depende MATCHES "(^|, )${necesita}( |,|$)")
     message(FATAL_ERROR "the package does not depend on ${necesita}: ${depende}")
   endif()

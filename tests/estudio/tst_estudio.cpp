@@ -7,6 +7,7 @@
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
 #include "estudio/resumen.h"
+#include "exportar/csv.h"
 #include "informe/informe.h"
 #include "base/compartido.h"
 #include "base/controles.h"
@@ -18,7 +19,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -27,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QTest>
@@ -132,7 +136,10 @@ private slots:
     void sinCambiosTerminaEnSeguida();
     void archivoMaloNoCambiaElEstudio_data();
     void archivoMaloNoCambiaElEstudio();
+    void exportarCsv_data();
     void exportarCsv();
+    void exportarExcel_data();
+    void exportarExcel();
     void alArrancarConArchivo_data();
     void alArrancarConArchivo();
     void tecladoEnElEstudio();
@@ -260,7 +267,7 @@ void TstEstudio::barraDeMenu()
             estudio << a->text();
     }
     QCOMPARE(estudio, (QStringList{"&Nuevo", "&Abrir...", "&Guardar", "Guardar &como...",
-                                   "&Ver estudio...", "&Exportar CSV..."}));
+                                   "&Ver estudio...", "&Exportar CSV...", "Exportar a E&xcel..."}));
     QVERIFY(barra->isEnabled());
     QVERIFY(pulsar(menu, QStringLiteral("Option1(3)")));
     QVERIFY(pulsar(menu, QStringLiteral("cb_continuar")));
@@ -664,16 +671,85 @@ void TstEstudio::archivoMaloNoCambiaElEstudio()
     QVERIFY(abierto->modificado());
 }
 
+void TstEstudio::exportarCsv_data()
+{
+    QTest::addColumn<QString>("filtro"); // chosen in the dialog; empty: the one offered
+    QTest::addColumn<char>("separador");
+    QTest::newRow("the locale's, preselected") << QString() << ';';
+    QTest::newRow("semicolon chosen") << QString::fromUtf8(exportar::kCsvPuntoYComa.filtro) << ';';
+    QTest::newRow("comma chosen") << QString::fromUtf8(exportar::kCsvComas.filtro) << ',';
+}
+
+// The dialog offers both conventions by name with the Spanish locale's
+// preselected, and the file is written in the one chosen.
 void TstEstudio::exportarCsv()
 {
+    QFETCH(QString, filtro);
+    QFETCH(char, separador);
     QVERIFY(agregar({1}));
     const QString ruta = archivos.filePath(QStringLiteral("estudio ñ.csv"));
-    dialogos::elegirArchivo(ruta);
+    dialogos::elegirArchivo(ruta, filtro);
     accion(QStringLiteral("accion_csv"))->trigger();
     procesar();
+    const auto [ofrecidos, preseleccionado] = dialogos::filtrosOfrecidos();
+    QCOMPARE(ofrecidos, QStringLiteral("CSV, separado por punto y coma (coma decimal) (*.csv);;"
+                                       "CSV, separado por comas (punto decimal) (*.csv)"));
+    QCOMPARE(preseleccionado, QStringLiteral("CSV, separado por punto y coma (coma decimal) (*.csv)"));
     QFile f(ruta);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), resumen::csv(estudio::actual()->datos()));
+    const exportar::ConvencionCsv &c = separador == ';' ? exportar::kCsvPuntoYComa : exportar::kCsvComas;
+    QCOMPARE(f.readAll(), exportar::csv(estudio::actual()->datos(), c));
+}
+
+void TstEstudio::exportarExcel_data()
+{
+    QTest::addColumn<bool>("desdeLaVentana"); // the study window's button, else the menu's action
+    QTest::addColumn<bool>("falla");
+    QTest::newRow("from the menu") << false << false;
+    QTest::newRow("from the study window") << true << false;
+    QTest::newRow("a name that is a folder") << true << true;
+}
+
+// The workbook is written where asked; a save that fails says so and
+// leaves what was there.
+void TstEstudio::exportarExcel()
+{
+    QFETCH(bool, desdeLaVentana);
+    QFETCH(bool, falla);
+    QVERIFY(agregar({0, 1}));
+    const QString ruta = archivos.filePath(falla ? QStringLiteral("carpeta.xlsx") : QStringLiteral("estudio ñ.xlsx"));
+    QFile::remove(ruta);
+    if (falla) {
+        QVERIFY(QDir(archivos.path()).mkpath(QStringLiteral("carpeta.xlsx")));
+        dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
+    }
+    dialogos::elegirArchivo(ruta);
+    if (desdeLaVentana) {
+        QWidget *w = verEstudio();
+        QVERIFY(w);
+        QVERIFY(pulsar(w, QStringLiteral("cb_excel")));
+    } else {
+        accion(QStringLiteral("accion_excel"))->trigger();
+    }
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    procesar();
+    const QStringList vistos = dialogos::vistos();
+    const QStringList pedidos = vistos.filter(QRegularExpression(QStringLiteral("^archivo: ")));
+    QVERIFY2(pedidos.size() == 1 && pedidos[0].startsWith(QStringLiteral("archivo: Exportar a Excel: "))
+                 && pedidos[0].endsWith(QStringLiteral("/Estudio.xlsx")),
+             qPrintable(vistos.join(u'\n')));
+    if (falla) {
+        QVERIFY2(vistos.last().startsWith(QStringLiteral("aviso_estudio: No se pudo guardar «%1»: ")
+                                              .arg(QDir::toNativeSeparators(ruta))),
+                 qPrintable(vistos.join(u'\n')));
+        QVERIFY(QFileInfo(ruta).isDir());
+        return;
+    }
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.read(4) == QByteArray("PK\x03\x04", 4)); // a zip container, as a workbook is
+    QCOMPARE(QDir(archivos.path()).entryList({QStringLiteral("*.xlsx*")}, QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(ruta).fileName()});
 }
 
 void TstEstudio::tablaDesdeElTeclado_data()
@@ -1049,7 +1125,7 @@ void TstEstudio::tecladoEnElEstudio()
         if (!b->objectName().isEmpty())
             mnemonicos << b->text().section(u'&', 1).left(1).toLower();
     }
-    QCOMPARE(mnemonicos.size(), 11);
+    QCOMPARE(mnemonicos.size(), 12);
     QCOMPARE(QSet<QString>(mnemonicos.begin(), mnemonicos.end()).size(), mnemonicos.size());
 }
 
