@@ -72,7 +72,7 @@ Celda indice(const std::optional<informe::Carga> &c, double recomendado)
 
 bool dosFuerzas(const Contexto &c)
 {
-    return informe::dosFuerzas(c.e.informe.registro.actividad);
+    return ::dosFuerzas(c.e.informe.registro.actividad);
 }
 
 Celda fecha(const Contexto &c)
