@@ -5,33 +5,30 @@
 #include "estudio/estudio.h"
 #include "estudio/resumen.h"
 #include "estudio/ventanaestudio.h"
+#include "exportar/csv.h"
+#include "exportar/libro.h"
 #include "informe/ventanainforme.h"
+#include "base/archivos.h"
 #include "base/compartido.h"
 #include "app/pdemater.h"
+#include "base/escritura.h"
+#include "base/plataforma.h"
 #include "base/ventanas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace acciones {
 namespace {
-
-QString carpetaDocumentos()
-{
-    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileInfo(documentos).isDir() ? documentos : QDir::homePath();
-}
 
 // Where the open study's file dialogs start: beside its file, else in Documents.
 QString carpetaInicial()
@@ -39,31 +36,12 @@ QString carpetaInicial()
     const Estudio *e = estudio::actual();
     if (e && !e->ruta().isEmpty())
         return QFileInfo(e->ruta()).absolutePath();
-    return carpetaDocumentos();
-}
-
-PedirArchivo &elPedido()
-{
-    static PedirArchivo pedido = [](QWidget *padre, bool guardar, const QString &titulo,
-                                    const QString &propuesta, const QString &filtro) {
-        QFileDialog dialogo(padre, titulo, propuesta, filtro);
-        dialogo.setObjectName(QStringLiteral("dialogo_archivo"));
-        dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        // The filter's own extension, for a name typed without one.
-        const qsizetype punto = filtro.lastIndexOf(QStringLiteral("*."));
-        if (punto >= 0)
-            dialogo.setDefaultSuffix(filtro.mid(punto + 2).chopped(1));
-        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-            return QString();
-        return dialogo.selectedFiles().constFirst();
-    };
-    return pedido;
+    return archivos::carpetaDocumentos();
 }
 
 void avisar(QWidget *padre, const QString &mensaje)
 {
-    QMessageBox caja(QMessageBox::Warning, tituloDialogos(), mensaje, QMessageBox::Ok, padre);
+    QMessageBox caja(QMessageBox::Warning, estudio::tituloDialogos(), mensaje, QMessageBox::Ok, padre);
     caja.setObjectName(QStringLiteral("aviso_estudio"));
     caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     caja.exec();
@@ -95,22 +73,6 @@ bool guardarEn(QWidget *padre, const QString &ruta)
 }
 
 } // namespace
-
-QString pedirArchivo(QWidget *padre, bool guardar, const QString &titulo, const QString &propuesta,
-                     const QString &filtro)
-{
-    return elPedido()(padre, guardar, titulo, propuesta, filtro);
-}
-
-void ponerPedirArchivo(PedirArchivo pedir)
-{
-    elPedido() = std::move(pedir);
-}
-
-QString tituloDialogos()
-{
-    return QStringLiteral("Quilmar, Estudio");
-}
 
 QMenuBar *ponerBarra(QWidget *ventana)
 {
@@ -150,10 +112,12 @@ QMenuBar *ponerBarra(QWidget *ventana)
     menuEstudio->addSeparator();
     accion("accion_ver", QStringLiteral("&Ver estudio..."), {}, &verEstudio);
     accion("accion_csv", QStringLiteral("&Exportar CSV..."), {}, &exportarCsv);
+    accion("accion_excel", QStringLiteral("Exportar a E&xcel..."), {}, &exportarExcel);
     // Saving and showing need a study.
     QObject::connect(menuEstudio, &QMenu::aboutToShow, menuEstudio, [menuEstudio] {
         const bool hay = estudio::actual() != nullptr;
-        for (const char *nombre : {"accion_guardar", "accion_guardar_como", "accion_ver", "accion_csv"})
+        for (const char *nombre :
+             {"accion_guardar", "accion_guardar_como", "accion_ver", "accion_csv", "accion_excel"})
             menuEstudio->findChild<QAction *>(QLatin1String(nombre))->setEnabled(hay);
     });
 
@@ -177,7 +141,7 @@ bool guardarCambios(QWidget *padre)
     const Estudio *e = estudio::actual();
     if (!e || !e->modificado())
         return true;
-    QMessageBox caja(QMessageBox::Question, tituloDialogos(),
+    QMessageBox caja(QMessageBox::Question, estudio::tituloDialogos(),
                      QStringLiteral("¿Guardar los cambios del estudio?"), QMessageBox::NoButton, padre);
     caja.setObjectName(QStringLiteral("pregunta_guardar"));
     QPushButton *si = caja.addButton(QStringLiteral("&Guardar"), QMessageBox::AcceptRole);
@@ -200,7 +164,7 @@ void nuevo(QWidget *padre)
     if (!guardarCambios(padre))
         return;
     DatosEstudio datos;
-    datos.unidad = compartido::unidad_medida == 1 ? 1 : 0;
+    datos.unidad = enKilogramos(compartido::unidad_medida) ? 1 : 0;
     estudio::abrir(std::make_unique<Estudio>(datos));
     verEstudio(padre);
 }
@@ -209,7 +173,7 @@ void abrir(QWidget *padre)
 {
     if (!guardarCambios(padre))
         return;
-    const QString ruta = pedirArchivo(padre, false, QStringLiteral("Abrir estudio"), carpetaInicial(),
+    const QString ruta = archivos::pedirArchivo(padre, false, QStringLiteral("Abrir estudio"), carpetaInicial(),
                                       QStringLiteral("Estudios de Quilmar (*.quilmar)"));
     if (!ruta.isEmpty())
         abrirArchivo(padre, ruta);
@@ -245,7 +209,7 @@ void alArrancar(const QStringList &argumentos)
         return;
     const QString ruta = argumentos.at(1);
     QTimer::singleShot(0, ventanas::menu(), [ruta] {
-        if (PDEMATER *menu = ventanas::menu())
+        if (QWidget *menu = ventanas::menu())
             abrirArchivo(menu, ruta);
     });
 }
@@ -264,7 +228,7 @@ bool guardarComo(QWidget *padre)
 {
     if (!estudio::actual())
         return true;
-    const QString ruta = pedirArchivo(
+    const QString ruta = archivos::pedirArchivo(
         padre, true, QStringLiteral("Guardar estudio"),
         QDir(carpetaInicial()).filePath(nombreSugerido(QLatin1String(archivo_estudio::kExtension))),
         QStringLiteral("Estudios de Quilmar (*.quilmar)"));
@@ -275,6 +239,13 @@ void verEstudio(QWidget *padre)
 {
     if (!estudio::actual())
         return;
+    // One study, one window: the open one comes forward.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<VentanaEstudio *>(w) && w->isVisible()) {
+            activar(w);
+            return;
+        }
+    }
     auto *ventana = new VentanaEstudio(estudio::actual(), padre);
     ventana->open();
 }
@@ -284,14 +255,40 @@ void exportarCsv(QWidget *padre)
     const Estudio *e = estudio::actual();
     if (!e)
         return;
-    const QString ruta = pedirArchivo(padre, true, QStringLiteral("Exportar CSV"),
-                                      QDir(carpetaInicial()).filePath(nombreSugerido(QStringLiteral(".csv"))),
-                                      QStringLiteral("Texto separado por comas (*.csv)"));
+    QStringList filtros;
+    for (const exportar::ConvencionCsv &c : exportar::kConvencionesCsv)
+        filtros << QString::fromUtf8(c.filtro);
+    const exportar::ConvencionCsv *convencion = &exportar::convencionDe(QLocale::system());
+    QString elegido = QString::fromUtf8(convencion->filtro);
+    const QString ruta = archivos::pedirArchivo(padre, true, QStringLiteral("Exportar CSV"),
+                                                QDir(carpetaInicial()).filePath(nombreSugerido(QStringLiteral(".csv"))),
+                                                filtros.join(QStringLiteral(";;")), &elegido);
     if (ruta.isEmpty())
         return;
-    const QByteArray csv = resumen::csv(e->datos());
-    const QString error = archivo_estudio::escribir(
-        ruta, [&csv](QIODevice &d) { return d.write(csv) == csv.size(); });
+    for (const exportar::ConvencionCsv &c : exportar::kConvencionesCsv) {
+        if (elegido == QString::fromUtf8(c.filtro))
+            convencion = &c;
+    }
+    const QString error = escritura::escribir(ruta, exportar::csv(e->datos(), *convencion));
+    if (!error.isEmpty())
+        avisar(padre, error);
+}
+
+void exportarExcel(QWidget *padre)
+{
+    const Estudio *e = estudio::actual();
+    if (!e)
+        return;
+    const QString ruta = archivos::pedirArchivo(padre, true, QStringLiteral("Exportar a Excel"),
+                                                QDir(carpetaInicial()).filePath(nombreSugerido(QStringLiteral(".xlsx"))),
+                                                QStringLiteral("Libro de Excel (*.xlsx)"));
+    if (ruta.isEmpty())
+        return;
+    const std::optional<QByteArray> libro = exportar::libro(e->datos());
+    const QString error =
+        libro ? escritura::escribir(ruta, *libro)
+              : escritura::mensaje(ruta, QStringLiteral("no se pudo preparar el libro en la carpeta temporal "
+                                                        "(¿el disco está lleno?)"));
     if (!error.isEmpty())
         avisar(padre, error);
 }
@@ -309,7 +306,7 @@ void acercaDe(QWidget *padre)
         "actividad y de la población que nombra el título de cada resultado, en libras; algunas "
         "evaluaciones aplican un factor de reducción.\n\n"
         "Los estudios reúnen las evaluaciones de un puesto de trabajo, se guardan en archivos "
-        ".quilmar y se exportan en CSV.\n\n"
+        ".quilmar y se exportan en CSV o a Excel.\n\n"
         "Licencia: GPL-3.0-or-later (GNU General Public License, versión 3 o posterior). Este "
         "programa se distribuye sin ninguna garantía."));
     caja.exec();
@@ -319,18 +316,16 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion)
 {
     if (!estudio::actual()) {
         DatosEstudio datos;
-        datos.unidad = compartido::unidad_medida == 1 ? 1 : 0;
+        datos.unidad = enKilogramos(compartido::unidad_medida) ? 1 : 0;
         datos.empresa = evaluacion.informe.campos.empresa;
         datos.evaluador = evaluacion.informe.campos.evaluador;
         estudio::abrir(std::make_unique<Estudio>(datos));
     }
     Estudio *e = estudio::actual();
     const bool agregada = e->agregar(evaluacion);
-    QMessageBox caja(QMessageBox::Information, tituloDialogos(),
+    QMessageBox caja(QMessageBox::Information, estudio::tituloDialogos(),
                      agregada ? QStringLiteral("La evaluación se añadió al estudio; ahora tiene %1.")
-                                    .arg(e->evaluaciones().size() == 1
-                                             ? QStringLiteral("1 evaluación")
-                                             : QStringLiteral("%1 evaluaciones").arg(e->evaluaciones().size()))
+                                    .arg(resumen::cuantasEvaluaciones(e->evaluaciones().size()))
                               : QStringLiteral("Esta evaluación ya está en el estudio."),
                      QMessageBox::Ok, padre);
     caja.setObjectName(QStringLiteral("aviso_agregar"));
@@ -346,14 +341,13 @@ void ponerBotonAgregar(VentanaInforme *ventana)
     QPushButton *boton = ventana->agregarBoton(QStringLiteral("&Añadir al estudio"), QStringLiteral("cb_agregar"));
     QObject::connect(boton, &QPushButton::clicked, ventana, [ventana] {
         // A load typed wrong is not left out silently: it is put right first.
-        for (QLabel *error : ventana->findChildren<QLabel *>()) {
-            if (error->objectName().endsWith(QLatin1String("_error")) && error->isVisibleTo(ventana)
-                && !error->text().isEmpty()) {
-                avisar(ventana, QStringLiteral("La carga real no es válida: %1 Corríjala o bórrela antes de "
-                                               "añadir la evaluación al estudio.")
-                                    .arg(error->text()));
-                return;
-            }
+        if (QString motivo = ventana->errorCarga(); !motivo.isEmpty()) {
+            if (!motivo.endsWith(u'.'))
+                motivo += u'.';
+            avisar(ventana, QStringLiteral("La carga real no es válida: %1 Corríjala o bórrela antes de "
+                                           "añadir la evaluación al estudio.")
+                                .arg(motivo));
+            return;
         }
         EvaluacionEstudio e;
         e.informe = ventana->informeActual();

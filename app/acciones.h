@@ -3,8 +3,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class QMenuBar;
 class QWidget;
 class VentanaInforme;
@@ -38,7 +36,10 @@ void alArrancar(const QStringList &argumentos);
 bool guardar(QWidget *padre);
 bool guardarComo(QWidget *padre);
 void verEstudio(QWidget *padre);
+// The study for spreadsheets: a CSV file in the convention the save
+// dialog's filter names (the system locale's preselected), an Excel workbook.
 void exportarCsv(QWidget *padre);
+void exportarExcel(QWidget *padre);
 void acercaDe(QWidget *padre);
 
 // Adds an evaluation to the open study, to a new one when none is open;
@@ -47,17 +48,5 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion);
 
 // Gives a report window its "&Añadir al estudio" button.
 void ponerBotonAgregar(VentanaInforme *ventana);
-
-// The caption of the program's study dialogs.
-QString tituloDialogos();
-
-// Asks for the file to open (`guardar` false) or to save to, starting from
-// `propuesta` (a folder, or a file name in it); empty when the user
-// cancels. The system's file dialog unless replaced (the tests answer it).
-using PedirArchivo = std::function<QString(QWidget *padre, bool guardar, const QString &titulo,
-                                           const QString &propuesta, const QString &filtro)>;
-QString pedirArchivo(QWidget *padre, bool guardar, const QString &titulo,
-                     const QString &propuesta, const QString &filtro);
-void ponerPedirArchivo(PedirArchivo pedir);
 
 } // namespace acciones

@@ -2,9 +2,9 @@
 target_sources(quilmar_logica PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/compartido.h ${CMAKE_CURRENT_LIST_DIR}/registro.h
   ${CMAKE_CURRENT_LIST_DIR}/pregunta.h ${CMAKE_CURRENT_LIST_DIR}/pregunta.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/evaluacion.h ${CMAKE_CURRENT_LIST_DIR}/evaluacion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/traduccion.h ${CMAKE_CURRENT_LIST_DIR}/traduccion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/carpeta.h ${CMAKE_CURRENT_LIST_DIR}/carpeta.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dibujos.h ${CMAKE_CURRENT_LIST_DIR}/dibujos.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plataforma.h ${CMAKE_CURRENT_LIST_DIR}/plataforma_archivos.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/escritura.h ${CMAKE_CURRENT_LIST_DIR}/escritura.cpp
 )

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/ventanas.h"
 
-#include "app/pdemater.h"
+#include "base/aplicacion.h"
 #include "base/plataforma.h"
 
 #include <QApplication>
@@ -11,9 +11,9 @@
 namespace ventanas {
 namespace {
 
-QPointer<PDEMATER> &elMenu()
+QPointer<QWidget> &elMenu()
 {
-    static QPointer<PDEMATER> menu;
+    static QPointer<QWidget> menu;
     return menu;
 }
 
@@ -25,7 +25,7 @@ std::function<void()> &accionTerminar()
 
 } // namespace
 
-PDEMATER *menu()
+QWidget *menu()
 {
     return elMenu();
 }
@@ -33,8 +33,8 @@ PDEMATER *menu()
 void mostrarMenu()
 {
     if (!elMenu())
-        elMenu() = new PDEMATER;
-    PDEMATER *m = elMenu();
+        elMenu() = aplicacion::crearMenu();
+    QWidget *m = elMenu();
     m->show();
     m->setEnabled(true);
     m->raise();

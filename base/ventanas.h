@@ -3,7 +3,6 @@
 
 #include <functional>
 
-class PDEMATER;
 class QWidget;
 
 // Loading and unloading of the program's windows. A window is loaded when
@@ -12,7 +11,7 @@ class QWidget;
 namespace ventanas {
 
 // The activity menu while it is loaded, otherwise null.
-PDEMATER *menu();
+QWidget *menu();
 
 // Makes the menu visible, enabled and focused, loading it afresh first when
 // it is not loaded.

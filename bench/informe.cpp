@@ -11,7 +11,7 @@
 #include "informe/pdf.h"
 #include "results/respuestas.h"
 #include "base/compartido.h"
-#include "base/evaluacion.h"
+#include "results/evaluacion.h"
 #include "base/ventanas.h"
 
 #include "en_proceso.h"

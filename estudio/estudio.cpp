@@ -105,4 +105,9 @@ void abrir(std::unique_ptr<Estudio> nuevo)
     elActual() = std::move(nuevo);
 }
 
+QString tituloDialogos()
+{
+    return QStringLiteral("Quilmar, Estudio");
+}
+
 } // namespace estudio

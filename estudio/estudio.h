@@ -95,4 +95,7 @@ Estudio *actual();
 // closes the study.
 void abrir(std::unique_ptr<Estudio> nuevo);
 
+// The caption of the program's study dialogs.
+QString tituloDialogos();
+
 } // namespace estudio

@@ -33,6 +33,11 @@ public:
     // The report as it stands: the loads only while what is typed is usable.
     informe::Informe informeActual() const;
 
+    // Why a load typed is not usable, as told beside its field (the first
+    // load's reason before the second's); empty when every load typed is
+    // valid or none is typed.
+    QString errorCarga() const;
+
     // Adds a push button to the row of buttons, before "Cerrar" and after
     // the others in the Tab order. The window keeps it.
     QPushButton *agregarBoton(const QString &texto, const QString &nombre);

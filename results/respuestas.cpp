@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/respuestas.h"
 
-#include "app/acciones.h"
-#include "informe/ventanainforme.h"
 #include "results/textos.h"
+#include "base/aplicacion.h"
 #include "base/compartido.h"
 #include "base/controles.h"
 #include "base/grupoopciones.h"
@@ -109,12 +108,7 @@ void Respuestas::alPulsarUnidad(int unidad)
 
 void Respuestas::alPedirInforme()
 {
-    informe::Informe nuevo;
-    nuevo.registro = compartido::registro;
-    nuevo.campos = informe::ultimos_campos;
-    auto *ventana = new VentanaInforme(nuevo, compartido::unidad_medida, this);
-    acciones::ponerBotonAgregar(ventana);
-    ventana->show();
+    aplicacion::abrirInforme(this);
 }
 
 void Respuestas::alRegresar()
@@ -125,7 +119,7 @@ void Respuestas::alRegresar()
 
 void Respuestas::alSalir()
 {
-    if (!acciones::guardarCambios(this))
+    if (!aplicacion::guardarCambios(this))
         return;
     ventanas::terminar();
 }

@@ -2,7 +2,7 @@
 #include "apoyo.h"
 
 #include "base/compartido.h"
-#include "base/evaluacion.h"
+#include "results/evaluacion.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QWidget;
+
+// What the windows of the lower folders ask of the application above them:
+// declared here and defined by the application (app/aplicacion.cpp), so
+// that no folder includes one above it.
+namespace aplicacion {
+
+// A new activity menu, not shown yet.
+QWidget *crearMenu();
+
+// A new results window for the evaluation just finished, not shown yet.
+QWidget *crearResultados();
+
+// The results window's "&Informe...": the report of its evaluation over it.
+void abrirInforme(QWidget *resultados);
+
+// The study window's "Exportar a E&xcel...": the open study to a workbook.
+void exportarExcel(QWidget *padre);
+
+// Before the program ends: true when it may (see acciones::guardarCambios).
+bool guardarCambios(QWidget *padre);
+
+} // namespace aplicacion
