@@ -75,7 +75,7 @@ else
     menu="$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quilmar.lnk"
 fi
 for archivo in quilmar.exe desinstalar.exe qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
-    libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll \
+    libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll zlib1.dll platforms/qwindows.dll \
     styles/qwindowsvistastyle.dll translations/qtbase_es.qm pictures/pdm0.BMP pictures/tcaja@2x.bmp; do
     [ -f "$carpeta/$archivo" ] || fallo "not installed: $carpeta/$archivo"
 done

@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A Windows build with mingw-w64: the compiler's runtime libraries, which the
-# program needs beside it (QUILMAR_WINDOWS_RUNTIME), and, when cross-built,
-# Wine to run the tests and tools, finding those and Qt's libraries where
-# they are (tests/con_wine.sh).
+# A Windows build with mingw-w64: the libraries the program needs beside it
+# besides Qt's (QUILMAR_WINDOWS_RUNTIME: the compiler's runtime and zlib,
+# which the Excel export needs), and, when cross-built, Wine to run the
+# tests and tools, finding those and Qt's libraries where they are
+# (tests/con_wine.sh).
 set(QUILMAR_WINDOWS_RUNTIME)
-foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll zlib1.dll)
   execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${runtime}
                   OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT IS_ABSOLUTE "${runtime_path}" OR NOT EXISTS "${runtime_path}")
