@@ -21,7 +21,7 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 wineboot -i
 
 if [ "${1:-}" = "--quick" ]; then
-    ctest --test-dir build-windows --output-on-failure -j "$jobs" -L 'logica|instalador'
+    ctest --test-dir build-windows --output-on-failure -j "$jobs" -L 'logic|installer'
 else
     ctest --test-dir build-windows --output-on-failure -j "$jobs"
 fi
