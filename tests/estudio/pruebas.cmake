@@ -8,3 +8,4 @@ target_link_libraries(tst_estudio PRIVATE quilmar_disco)
 add_dependencies(tst_estudio quilmar)
 target_sources(tst_estudio PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dialogos.h ${CMAKE_CURRENT_LIST_DIR}/dialogos.cpp)
+target_sources(tst_archivo_estudio PRIVATE ${CMAKE_CURRENT_LIST_DIR}/evaluaciones.h)

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "evaluaciones.h"
+
 #include "disco.h"
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/resumen.h"
+#include "exportar/csv.h"
 #include "results/evaluacion.h"
 
 #include <QDir>
@@ -21,8 +24,7 @@
 #include <sys/stat.h>
 #endif
 
-// The study file, read back and refused; the CSV export read back as a
-// spreadsheet reads it.
+// The study file, read back and refused.
 class TstArchivoEstudio : public QObject
 {
     Q_OBJECT
@@ -38,9 +40,6 @@ private slots:
     void archivosQueNoSonEstudios();
     void guardarNoPierdeElArchivo_data();
     void guardarNoPierdeElArchivo();
-    void csvLeidoDeVuelta();
-    void csvSinFormulas_data();
-    void csvSinFormulas();
     void tareaQueFijaElRiesgo_data();
     void tareaQueFijaElRiesgo();
     void mutaciones();
@@ -54,37 +53,19 @@ private:
 
 namespace {
 
-EvaluacionEstudio evaluacionDe(qint16 actividad, const QList<qint16> &opciones)
-{
-    EvaluacionEstudio e;
-    const std::optional<Registro> r = evaluacion::reconstruir(actividad, opciones);
-    if (r)
-        e.informe.registro = *r;
-    e.informe.registro.momento = QDateTime(QDate(2026, 12, 22), QTime(10, 41, 7, 250)).addSecs(60 * actividad);
-    return e;
-}
-
 // A study with every activity, real loads in both units and fields that
 // need quoting in a CSV file.
 DatosEstudio ejemplo()
 {
-    DatosEstudio d;
-    d.nombre = QStringLiteral("Almacén «Norte», turno 1");
-    d.empresa = QStringLiteral("Logística Ñandú");
-    d.evaluador = QStringLiteral("José Núñez");
-    d.unidad = 1;
+    DatosEstudio d = unaDeCadaActividad(QStringLiteral("Almacén «Norte», turno 1"));
     for (qint16 a = 0; a <= 6; ++a) {
-        QList<qint16> opciones(evaluacion::pasos(a), 0);
-        if (!opciones.isEmpty())
-            opciones.last() = 1;
-        EvaluacionEstudio e = evaluacionDe(a, opciones);
+        EvaluacionEstudio &e = d.evaluaciones[a];
         e.informe.campos.puesto = QStringLiteral("Tarea %1, \"caja\" grande").arg(a);
         e.informe.campos.observaciones = QStringLiteral("Línea uno,\nlínea dos");
         if (a % 2 == 0)
             e.informe.carga = informe::Carga{12.5, 1};
         if (a == 4)
             e.informe.sostenida = informe::Carga{30, 0};
-        d.evaluaciones.append(e);
     }
     return d;
 }
@@ -380,102 +361,6 @@ void TstArchivoEstudio::guardarNoPierdeElArchivo()
     QCOMPARE(QDir(aqui.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("estudio.quilmar")});
 }
 
-// The rows of a CSV file as a spreadsheet reads them: Python's csv module,
-// which follows RFC 4180. Empty when it could not be read.
-QJsonArray filasCsv(const QString &ruta, const QByteArray &csv)
-{
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(csv) != csv.size())
-        return {};
-    f.close();
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import csv, json, sys\n"
-                                 "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
-                                 "    print(json.dumps(list(csv.reader(f, strict=True))))\n"),
-                  ruta});
-    if (!python.waitForFinished(60000) || python.exitCode() != 0)
-        return {};
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
-}
-
-// The CSV as a spreadsheet reads it gives back every field as written.
-void TstArchivoEstudio::csvLeidoDeVuelta()
-{
-    const DatosEstudio datos = ejemplo();
-    const QByteArray csv = resumen::csv(datos);
-    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
-    const QJsonArray filas = filasCsv(dir.filePath(QStringLiteral("estudio.csv")), csv);
-    QCOMPARE(filas.size(), datos.evaluaciones.size() + 1);
-    const QStringList cabecera = resumen::cabeceraCsv();
-    QCOMPARE(filas[0].toVariant().toStringList(), cabecera);
-    for (int i = 0; i < datos.evaluaciones.size(); ++i) {
-        const QStringList fila = filas[i + 1].toVariant().toStringList();
-        QCOMPARE(fila.size(), cabecera.size());
-        const EvaluacionEstudio &e = datos.evaluaciones[i];
-        QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Puesto o tarea"))], e.informe.campos.puesto);
-        QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Actividad"))], resumen::actividad(e));
-        QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Unidad"))], QStringLiteral("Kilogramos"));
-        const QString valor = fila[cabecera.indexOf(QStringLiteral("Valor recomendado"))];
-        if (e.informe.registro.peso_resultado > 0) {
-            bool numero = false;
-            QVERIFY2(qAbs(valor.toDouble(&numero) - e.informe.registro.peso_resultado * 0.453) < 0.006, qPrintable(valor));
-            QVERIFY(numero);
-        } else {
-            QVERIFY(valor.isEmpty());
-        }
-        const QString carga = fila[cabecera.indexOf(QStringLiteral("Carga real"))];
-        QCOMPARE(carga, e.informe.carga ? QStringLiteral("12.5") : QString());
-        const auto indice = [&e](const std::optional<informe::Carga> &c, double valor) {
-            return c && valor > 0 ? QString::number(c->valor / (c->unidad == 1 ? std::round(valor * 0.453 * 100) / 100 : valor), 'f', 2)
-                                  : QString();
-        };
-        QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Índice"))], indice(e.informe.carga, e.informe.registro.peso_resultado));
-        QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Índice de la fuerza sostenida"))],
-                 indice(e.informe.sostenida, e.informe.registro.peso_sostenido));
-        QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Observaciones"))], e.informe.campos.observaciones);
-    }
-    // The two-hand push has both indices, each of its own force.
-    const QStringList empuje = filas[5].toVariant().toStringList();
-    QVERIFY(!empuje[cabecera.indexOf(QStringLiteral("Índice"))].isEmpty());
-    QVERIFY(!empuje[cabecera.indexOf(QStringLiteral("Índice de la fuerza sostenida"))].isEmpty());
-}
-
-void TstArchivoEstudio::csvSinFormulas_data()
-{
-    QTest::addColumn<QString>("tecleado");
-    QTest::addColumn<QString>("enLaHoja");
-    QTest::newRow("igual") << QStringLiteral("=HYPERLINK(\"http://x\",\"y\")")
-                           << QStringLiteral("'=HYPERLINK(\"http://x\",\"y\")");
-    QTest::newRow("más") << QStringLiteral("+1+1") << QStringLiteral("'+1+1");
-    QTest::newRow("menos") << QStringLiteral("-2+3") << QStringLiteral("'-2+3");
-    QTest::newRow("arroba") << QStringLiteral("@SUMA(A1)") << QStringLiteral("'@SUMA(A1)");
-    QTest::newRow("tabulador") << QStringLiteral("\t=1") << QStringLiteral("'\t=1");
-    QTest::newRow("texto") << QStringLiteral("Almacén = norte") << QStringLiteral("Almacén = norte");
-    QTest::newRow("vacío") << QString() << QString();
-}
-
-// A text the user typed, or that came in a study file, never reaches a
-// spreadsheet as a formula; everything else is written as typed.
-void TstArchivoEstudio::csvSinFormulas()
-{
-    QFETCH(QString, tecleado);
-    QFETCH(QString, enLaHoja);
-    DatosEstudio datos;
-    EvaluacionEstudio e = evaluacionDe(3, {0, 0});
-    e.informe.campos = {tecleado, tecleado, tecleado, tecleado};
-    datos.evaluaciones.append(e);
-    const QJsonArray filas =
-        filasCsv(dir.filePath(QStringLiteral("formulas.csv")), resumen::csv(datos));
-    QCOMPARE(filas.size(), 2);
-    const QStringList cabecera = resumen::cabeceraCsv();
-    const QStringList fila = filas[1].toVariant().toStringList();
-    QCOMPARE(fila.size(), cabecera.size());
-    for (const char *columna : {"Empresa o área", "Puesto o tarea", "Evaluador", "Observaciones"})
-        QCOMPARE(fila[cabecera.indexOf(QString::fromUtf8(columna))], enLaHoja);
-}
-
 // Random damage to valid files: every result is a refusal or a study whose
 // every evaluation the tables know; nothing crashes or trips the sanitizers.
 void TstArchivoEstudio::tareaQueFijaElRiesgo_data()
@@ -569,7 +454,7 @@ void TstArchivoEstudio::mutaciones()
         const auto otraVez = archivo_estudio::deJson(archivo_estudio::aJson(d));
         QVERIFY(std::holds_alternative<DatosEstudio>(otraVez));
         QCOMPARE(std::get<DatosEstudio>(otraVez), d);
-        resumen::csv(d);
+        exportar::csv(d, exportar::kCsvPuntoYComa);
     }
     // Some damage leaves a valid study (a changed caption or value).
     QVERIFY(aceptados > 0);
