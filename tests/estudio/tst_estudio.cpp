@@ -155,7 +155,6 @@ private slots:
     void pdfDelEstudio();
     void pdfPalabrasEnteras_data();
     void pdfPalabrasEnteras();
-    void pdfQueNoSePuedeGuardar();
     void guardarFalla_data();
     void guardarFalla();
     void dosProgramas();
@@ -940,24 +939,6 @@ void TstEstudio::pdfPalabrasEnteras()
     QVERIFY(vistas > 20);
 }
 
-void TstEstudio::pdfQueNoSePuedeGuardar()
-{
-    QVERIFY(agregar({0}));
-    QWidget *w = verEstudio();
-    QVERIFY(w);
-    const QString ruta = archivos.filePath(QStringLiteral("no existe/estudio.pdf"));
-    dialogos::elegirArchivo(ruta);
-    dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
-    QVERIFY(pulsar(w, QStringLiteral("cb_pdf")));
-    QTRY_COMPARE(dialogos::pendientes(), 0);
-    const QStringList vistos = dialogos::vistos();
-    QVERIFY(!vistos.isEmpty());
-    QVERIFY2(vistos.last().startsWith(QStringLiteral("aviso_estudio: No se pudo guardar «%1»: ").arg(QDir::toNativeSeparators(ruta))),
-             qPrintable(vistos.join(u'\n')));
-    QVERIFY(!QFile::exists(ruta));
-    QVERIFY(ventana(QStringLiteral("Estudio"))); // the study window stays open
-}
-
 // Tab and Shift+Tab leave the table as they leave every control; the arrows
 // move from row to row inside it; the menu key (Shift+F10) opens the sort
 // menu at the current cell, where the keyboard user is looking, not in the
@@ -1154,8 +1135,10 @@ void TstEstudio::guardarFalla_data()
     for (const char *camino : {"Guardar", "Guardar al salir", "Exportar CSV", "PDF del estudio"}) {
         QTest::addRow("%s, disco lleno", camino) << camino << "lleno" << "¿el disco está lleno?";
         // A disk is not made read-only while the study's lock is open on it.
-        if (!QByteArray(camino).startsWith("Guardar"))
+        if (!QByteArray(camino).startsWith("Guardar")) {
             QTest::addRow("%s, disco de solo lectura", camino) << camino << "solo lectura" << "el disco es de solo lectura";
+            QTest::addRow("%s, carpeta que no existe", camino) << camino << "no existe" << "no hay» no existe";
+        }
     }
 }
 
@@ -1169,11 +1152,13 @@ void TstEstudio::guardarFalla()
     QFETCH(QString, caso);
     QFETCH(QString, motivo);
     DiscoPequeno disco;
-    if (!disco.listo())
+    const bool enDisco = caso != u"no existe";
+    if (enDisco && !disco.listo())
         QSKIP(qPrintable(disco.porQue()));
     QVERIFY(agregar({0}));
     const bool esEstudio = camino.startsWith(u"Guardar");
-    const QString ruta = disco.ruta(esEstudio ? QStringLiteral("estudio ñ.quilmar")
+    const QString carpeta = enDisco ? disco.carpeta() : archivos.filePath(QStringLiteral("no hay"));
+    const QString ruta = QDir(carpeta).filePath(esEstudio ? QStringLiteral("estudio ñ.quilmar")
                                               : camino == u"Exportar CSV" ? QStringLiteral("estudio.csv")
                                                                           : QStringLiteral("estudio.pdf"));
     if (esEstudio) {
@@ -1182,14 +1167,15 @@ void TstEstudio::guardarFalla()
         QTRY_COMPARE(dialogos::pendientes(), 0);
         QVERIFY(!estudio::actual()->modificado());
         estudio::actual()->ponerNombre(QStringLiteral("cambiado después"));
-    } else {
+    } else if (enDisco) {
         QFile f(ruta);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("el de ayer");
     }
     const QByteArray antes = bytesDe(ruta);
     const bool modificado = estudio::actual()->modificado();
-    QVERIFY(caso == u"lleno" ? disco.llenar() : disco.soloLectura(true));
+    if (enDisco)
+        QVERIFY(caso == u"lleno" ? disco.llenar() : disco.soloLectura(true));
     dialogos::vistos();
 
     if (camino == u"Guardar al salir")
@@ -1219,11 +1205,12 @@ void TstEstudio::guardarFalla()
     QCOMPARE(estudio::actual()->modificado(), modificado);
     QCOMPARE(vecesTerminado(), 0);
     QVERIFY(ventana(QStringLiteral("PDEMATER")));
-    QStringList quedan = QDir(disco.carpeta()).entryList(QDir::Files | QDir::Hidden);
+    QStringList quedan = QDir(carpeta).entryList(QDir::Files | QDir::Hidden);
     quedan.removeAll(QStringLiteral(".relleno"));
     quedan.removeAll(archivo_estudio::rutaBloqueo(ruta).section(u'/', -1));
-    QCOMPARE(quedan, QStringList{QFileInfo(ruta).fileName()});
-    if (ventana(QStringLiteral("Estudio")))
+    QCOMPARE(quedan, enDisco ? QStringList{QFileInfo(ruta).fileName()} : QStringList());
+    // The study window stays open.
+    if (camino == u"PDF del estudio")
         QVERIFY(pulsar(ventana(QStringLiteral("Estudio")), QStringLiteral("cb_cerrar")));
 }
 
