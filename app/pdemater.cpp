@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/pdemater.h"
 
+#include "base/accesible.h"
 #include "carrying/carry1.h"
 #include "carrying/carry2.h"
 #include "app/acciones.h"
@@ -139,10 +140,15 @@ void PDEMATER::alContinuar()
     // Disabling drops the focus; it comes back where it was.
     focoAlVolver = focusWidget();
     setEnabled(false);
-    if (QWidget *ventana = crearVentana(actividad))
+    if (QWidget *ventana = crearVentana(actividad)) {
         mostrarSobre(ventana, this);
-    else
+    } else {
         ventanas::mostrarMenu();
+        // Nothing opens: the eye sees the menu stay; the ear is told why.
+        accesible::anunciar(this, QStringLiteral("%1: esta actividad todavía no tiene evaluación; "
+                                                 "no se abre ninguna ventana.")
+                                      .arg(accesible::nombreHablado(Option1->opcion(actividad)->text())));
+    }
     compartido::tipo_actividad = actividad;
 }
 

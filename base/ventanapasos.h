@@ -26,6 +26,7 @@ class Opcion;
 class VentanaPasos : public QWidget
 {
     Q_OBJECT
+    Q_CLASSINFO("rolAccesible", "dialogo")
     Q_PROPERTY(qint16 paso MEMBER paso)
     Q_PROPERTY(qint16 opcion_sel MEMBER opcion_sel)
 
@@ -105,6 +106,8 @@ protected:
     int pasoUnidades() const { return pasos + 1; }
 
     void closeEvent(QCloseEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
 
     QGroupBox *Frame1;
     GrupoOpciones *Rangos1;
@@ -124,6 +127,7 @@ private:
     void alPulsarAnterior();
     bool focoEnOpciones() const;
     void reponerFoco(bool enOpciones);
+    void anunciarPaso();
     void anotarRespuesta();
 
     // The answers of the question steps left with Next, in step order; what
@@ -135,4 +139,5 @@ private:
     const Estilo estilo;
     const bool descargaMenuAlTerminar;
     const qint16 actividad;
+    bool pasoAnunciado_ = false; // the first step, once the window is active
 };
