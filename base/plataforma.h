@@ -2,6 +2,7 @@
 #pragma once
 
 class QFile;
+class QFileDevice;
 class QString;
 class QWidget;
 
@@ -37,3 +38,11 @@ QWidget *ventanaSobre(const QWidget *dueno);
 // Opens `ruta` for reading only if it is a regular file, without ever
 // blocking on a pipe or a device, even one swapped in after a check.
 bool abrirArchivoRegular(QFile &archivo, const QString &ruta);
+
+// Makes the file's bytes reach the disk (fsync); false when the system
+// says they did not.
+bool sincronizarConDisco(QFileDevice &archivo);
+
+// Makes a change of a folder's entries (a rename into it) reach the disk,
+// where the system needs that; a failure there is not reported.
+void sincronizarCarpeta(const QString &carpeta);

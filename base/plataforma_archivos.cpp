@@ -32,3 +32,28 @@ bool abrirArchivoRegular(QFile &archivo, const QString &ruta)
     return archivo.open(QIODevice::ReadOnly);
 #endif
 }
+
+bool sincronizarConDisco(QFileDevice &archivo)
+{
+#if defined(Q_OS_UNIX)
+    const int fd = archivo.handle();
+    return fd >= 0 && ::fsync(fd) == 0;
+#else
+    // QSaveFile's commit flushes the file's buffers to the disk itself here.
+    Q_UNUSED(archivo);
+    return true;
+#endif
+}
+
+void sincronizarCarpeta(const QString &carpeta)
+{
+#if defined(Q_OS_UNIX)
+    const int fd = ::open(QFile::encodeName(carpeta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(carpeta);
+#endif
+}

@@ -4,10 +4,8 @@
 #include "estudio/estudio.h"
 
 #include <QByteArray>
-#include <QIODevice>
 #include <QString>
 
-#include <functional>
 #include <variant>
 
 // The study file (.quilmar): a JSON object in UTF-8 naming its format and
@@ -20,9 +18,10 @@ inline constexpr char kFormato[] = "quilmar-estudio";
 inline constexpr int kVersion = 1;
 inline constexpr char kExtension[] = ".quilmar";
 
-// The largest file a study is read from: 16 MiB, some ten times a study of
-// a thousand evaluations with long notes; anything bigger is not a study
-// this program wrote, and reading it would only stall the program.
+// The largest file a study is read from and written to: 16 MiB, some ten
+// times a study of a thousand evaluations with long notes; anything bigger
+// is not a study this program wrote, and reading it would only stall the
+// program. Written compactly, a study read under it is written under it.
 inline constexpr qint64 kTamanoMaximo = 16 * 1024 * 1024;
 
 QByteArray aJson(const DatosEstudio &datos);
@@ -37,11 +36,10 @@ std::variant<DatosEstudio, QString> deJson(const QByteArray &contenido);
 // and the reason. Never blocks on a pipe or a device.
 std::variant<DatosEstudio, QString> leer(const QString &ruta);
 
-// Writes `ruta` as a whole or not at all: into a temporary file in the same
-// folder, renamed over `ruta` only when everything was written. Empty on
-// success, else a Spanish message naming the file and the reason; a file
-// that was there survives a failure untouched.
-QString escribir(const QString &ruta, const std::function<bool(QIODevice &)> &contenido);
+// Writes the study into `ruta` as a whole or not at all. Empty on success,
+// else a Spanish message naming the file and the reason; a file that was
+// there survives a failure untouched. A study bigger than kTamanoMaximo is
+// refused before anything is written.
 QString guardar(const QString &ruta, const DatosEstudio &datos);
 
 } // namespace archivo_estudio

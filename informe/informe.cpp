@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "informe/informe.h"
 
+#include "base/actividad.h"
+#include "cambios/cambios.h"
 #include "results/formato.h"
 #include "results/textos.h"
 
@@ -15,17 +17,6 @@ namespace informe {
 namespace {
 
 constexpr const char *kTitulo = "Informe de la evaluación";
-
-// The words a report's file name gives each activity.
-constexpr const char *kNombresArchivo[7] = {
-    "levantar o bajar a dos manos",
-    "levantar o bajar a una mano",
-    "acarrear a dos manos",
-    "acarrear a una mano",
-    "empujar a dos manos",
-    "jalar a dos manos",
-    "empujar o jalar a una mano",
-};
 
 constexpr const char *kNota =
     "Los valores recomendados provienen de las tablas de pesos y fuerzas recomendados "
@@ -101,6 +92,65 @@ void compararCon(QList<Linea> &lineas, const QString &nombreCarga, const std::op
     }
 }
 
+// One changed answer: «question»: «new answer» (antes «old answer»).
+QString cambio(const Respuesta &nueva, const Respuesta &antes)
+{
+    return QStringLiteral("«%1»: «%2» (antes «%3»)")
+        .arg(nueva.pregunta.trimmed(), nueva.respuesta.trimmed(), antes.respuesta.trimmed());
+}
+
+// The answers an alternative changes, joined with "; ".
+QString cambiosDe(const cambios::Alternativa &a, const Registro &original)
+{
+    QStringList partes;
+    for (const int paso : a.cambiadas)
+        partes << cambio(a.registro.respuestas[paso], original.respuestas[paso]);
+    return partes.join(QStringLiteral("; "));
+}
+
+// The values an alternative gives and the index of each measured load.
+QString valoresDe(const cambios::Alternativa &a)
+{
+    const Registro &r = a.registro;
+    if (!dosFuerzas(r.actividad))
+        return enAmbasUnidades(r.peso_resultado) + QStringLiteral(", índice ") + a.inicial->indice;
+    QString texto = QStringLiteral("inicial ") + enAmbasUnidades(r.peso_resultado)
+                    + QStringLiteral(", sostenido ") + enAmbasUnidades(r.peso_sostenido);
+    QStringList indices;
+    if (a.inicial)
+        indices << QStringLiteral("índice inicial ") + a.inicial->indice;
+    if (a.sostenida)
+        indices << QStringLiteral("índice sostenido ") + a.sostenida->indice;
+    return texto + QStringLiteral("; ") + indices.join(QStringLiteral(", "));
+}
+
+// The task changes that bring the measured loads within their values, when
+// one exceeds: each alternative on a line of its own, or the highest value
+// the task can reach when none does.
+std::optional<Bloque> cambiosPosibles(const Informe &inf)
+{
+    const cambios::Busqueda b = cambios::buscar(inf.registro, inf.carga, inf.sostenida);
+    if (!b.supera)
+        return std::nullopt;
+    Bloque bloque{QStringLiteral("Cambios que dejan la carga dentro del valor recomendado"), {}};
+    for (int i = 0; i < b.alternativas.size(); ++i) {
+        const cambios::Alternativa &a = b.alternativas[i];
+        bloque.lineas << Linea{{}, QStringLiteral("%1. %2. Valor recomendado: %3")
+                                       .arg(i + 1)
+                                       .arg(cambiosDe(a, inf.registro), valoresDe(a))};
+    }
+    if (b.mejor) {
+        const QString cuales = b.mejor->cambiadas.isEmpty()
+                                   ? QStringLiteral("con las respuestas de esta evaluación")
+                                   : QStringLiteral("con ") + cambiosDe(*b.mejor, inf.registro);
+        bloque.lineas << Linea{{}, QStringLiteral("Ningún cambio de la tarea deja esta carga dentro "
+                                                  "del valor recomendado.")}
+                      << Linea{{}, QStringLiteral("Valor más alto que la tarea alcanza para esta persona: %1, %2.")
+                                       .arg(valoresDe(*b.mejor), cuales)};
+    }
+    return bloque;
+}
+
 Documento componer(const Informe &inf)
 {
     const Registro &r = inf.registro;
@@ -135,10 +185,10 @@ Documento componer(const Informe &inf)
         compararCon(resultado.lineas, QStringLiteral("Peso real de la carga"), inf.carga,
                     r.peso_resultado, QStringLiteral("Índice (peso real ÷ peso recomendado)"),
                     QStringLiteral("Conclusión"));
-    } else if (r.peso_resultado == -1) {
+    } else if (r.peso_resultado == kSinValor) {
         // The results window's own sentence; there is nothing to compare with.
         resultado.lineas << Linea{QStringLiteral("Pesos máximos recomendados"),
-                                  textoResultado(r.actividad, -1, -1, 0)};
+                                  textoResultado(r.actividad, kSinValor, kSinValor, 0)};
         if (inf.carga)
             resultado.lineas << Linea{QStringLiteral("Fuerza inicial medida"),
                                       enAmbasUnidades(*inf.carga)};
@@ -158,6 +208,8 @@ Documento componer(const Informe &inf)
                     QStringLiteral("Conclusión sobre la fuerza sostenida"));
     }
     d.bloques << resultado;
+    if (const std::optional<Bloque> c = cambiosPosibles(inf))
+        d.bloques << *c;
     return d;
 }
 
@@ -166,26 +218,7 @@ QString escapar(const QString &texto)
     return texto.toHtmlEscaped().replace(u'\n', QStringLiteral("<br/>"));
 }
 
-// Whole hundredths of a non-negative value, rounded half away from zero on
-// its decimal text.
-qint64 centesimas(double x)
-{
-    const QString texto = textoDecimal(x);
-    const qsizetype punto = texto.indexOf(u'.');
-    const QString entera = punto < 0 ? texto : texto.left(punto);
-    const QString decimales = (punto < 0 ? QString() : texto.mid(punto + 1)) + QStringLiteral("000");
-    qint64 c = entera.toLongLong() * 100 + decimales.left(2).toLongLong();
-    if (decimales.at(2) >= u'5')
-        ++c;
-    return c;
-}
-
 } // namespace
-
-bool dosFuerzas(qint16 actividad)
-{
-    return actividad == 4 || actividad == 5;
-}
 
 Lectura leerCarga(const QString &texto, qint16 unidad)
 {
@@ -208,45 +241,16 @@ Lectura leerCarga(const QString &texto, qint16 unidad)
         valor = std::numeric_limits<double>::infinity();
     if (!m.captured(1).isEmpty() || valor <= 0)
         return {std::nullopt, QStringLiteral("El valor debe ser mayor que cero")};
-    const double kilos = unidad == 1 ? valor : valor * kKilosPorLibra;
+    const double kilos = enKilogramos(unidad) ? valor : valor * kKilosPorLibra;
+    if (kilos < kCargaMinimaKilos) {
+        return {std::nullopt, QStringLiteral("El valor no llega a 0.005 Kilogramos, menos de lo que "
+                                             "pesa una carga real")};
+    }
     if (kilos > kCargaMaximaKilos) {
         return {std::nullopt, QStringLiteral("El valor pasa de 1000 Kilogramos, más de lo que "
                                              "una persona puede manejar")};
     }
     return {valor, {}};
-}
-
-double enLibras(const Carga &carga)
-{
-    return carga.unidad == 1 ? carga.valor / kKilosPorLibra : carga.valor;
-}
-
-double enKilos(const Carga &carga)
-{
-    return carga.unidad == 1 ? carga.valor : carga.valor * kKilosPorLibra;
-}
-
-std::optional<Comparacion> comparar(const Carga &carga, double recomendado)
-{
-    if (recomendado <= 0)
-        return std::nullopt;
-    // Against the recommended value as the user reads it, in the unit the
-    // load was given: a load typed as the value shown is within it, and any
-    // load above it, however little, is not.
-    const double enUnidad = carga.unidad == 1 ? recomendado * kKilosPorLibra : recomendado;
-    const double referencia = static_cast<double>(centesimas(enUnidad)) / 100;
-    if (referencia <= 0)
-        return std::nullopt;
-    Comparacion comparacion;
-    comparacion.razon = carga.valor / referencia;
-    const qint64 c = centesimas(comparacion.razon);
-    comparacion.indice = QStringLiteral("%1.%2").arg(c / 100).arg(c % 100, 2, 10, QChar(u'0'));
-    comparacion.dentro = carga.valor <= referencia;
-    if (!comparacion.dentro) {
-        const double exceso = carga.valor - referencia;
-        comparacion.exceso = carga.unidad == 1 ? exceso / kKilosPorLibra : exceso;
-    }
-    return comparacion;
 }
 
 QString fechaEnEspanol(const QDateTime &momento)
@@ -266,7 +270,7 @@ QString textoPlano(const Informe &informe)
         if (!b.titulo.isEmpty())
             texto += b.titulo + u'\n';
         for (const Linea &l : b.lineas)
-            texto += l.etiqueta + QStringLiteral(": ") + l.valor + u'\n';
+            texto += (l.etiqueta.isEmpty() ? l.valor : l.etiqueta + QStringLiteral(": ") + l.valor) + u'\n';
     }
     texto += u'\n' + u8(kNota) + u'\n';
     return texto;
@@ -310,9 +314,14 @@ QString html(const Informe &informe)
                 valor = QStringLiteral("<font color=\"#1b6e2a\">%1</font>").arg(valor);
             else if (l.tono == Tono::Supera)
                 valor = QStringLiteral("<font color=\"#b3261e\">%1</font>").arg(valor);
-            h += QStringLiteral("<p style=\"margin-top:%1px; margin-bottom:0\">%2: <b>%3</b></p>")
-                     .arg(primera ? 12 : 0)
-                     .arg(escapar(l.etiqueta), valor);
+            if (l.etiqueta.isEmpty())
+                h += QStringLiteral("<p style=\"margin-top:%1px; margin-bottom:4px\">%2</p>")
+                         .arg(primera ? 12 : 0)
+                         .arg(valor);
+            else
+                h += QStringLiteral("<p style=\"margin-top:%1px; margin-bottom:0\">%2: <b>%3</b></p>")
+                         .arg(primera ? 12 : 0)
+                         .arg(escapar(l.etiqueta), valor);
             primera = false;
         }
     }
@@ -322,8 +331,8 @@ QString html(const Informe &informe)
 
 QString nombreArchivo(const Informe &informe)
 {
-    const qint16 a = informe.registro.actividad;
-    const QString actividad = a >= 0 && a <= 6 ? u8(kNombresArchivo[a]) : QString();
+    const DescripcionActividad *d = describir(informe.registro.actividad);
+    const QString actividad = d && d->archivo ? u8(d->archivo) : QString();
     const QDateTime momento = informe.registro.momento.isValid()
                                   ? informe.registro.momento.toLocalTime()
                                   : QDateTime::currentDateTime();

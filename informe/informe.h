@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/registro.h"
+#include "results/carga.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -27,13 +28,12 @@ struct Campos {
 // ergonomist evaluates several tasks of one workplace in a row.
 inline Campos ultimos_campos;
 
-// A real load (or measured force) as the user gave it.
-struct Carga {
-    double valor = 0;  // in `unidad`
-    qint16 unidad = 0; // 0 Libras, 1 Kilogramos
-
-    friend bool operator==(const Carga &, const Carga &) = default;
-};
+// The load and its comparison with a value, as the report writes them.
+using cargas::Carga;
+using cargas::Comparacion;
+using cargas::comparar;
+using cargas::enKilos;
+using cargas::enLibras;
 
 // A whole report: all that it is made from, to be kept and shown again.
 struct Informe {
@@ -46,39 +46,23 @@ struct Informe {
     friend bool operator==(const Informe &, const Informe &) = default;
 };
 
-// Whether the activity gives two forces (two-hand push and pull).
-bool dosFuerzas(qint16 actividad);
 
 // The heaviest load the report takes, in kilograms: more than a person can
 // handle.
 constexpr double kCargaMaximaKilos = 1000;
+// The lightest, in kilograms: below it a load would read as nothing (".")
+// with the report's two decimals in either unit; no real load weighs so
+// little.
+constexpr double kCargaMinimaKilos = 0.005;
 
-// A real load as typed: a positive number of at most 1000 kg with a decimal
-// comma or point, nothing else. An empty text (spaces aside) is no load and
+// A real load as typed: a number of at least 0.005 kg and at most 1000 kg
+// with a decimal comma or point, nothing else. An empty text (spaces aside) is no load and
 // no error.
 struct Lectura {
     std::optional<double> valor;
     QString error; // in Spanish, for the user; empty when the text is usable
 };
 Lectura leerCarga(const QString &texto, qint16 unidad);
-
-// A real load against a recommended value in pounds, taken as the user
-// reads it: in the load's unit, with two decimals as the number format
-// rounds. The index (load / that value) with two decimals, rounded the same
-// way; whether the load is within the value (at most it: an index that reads
-// 1.00 may still be above) and by how much it exceeds it otherwise. Nothing
-// when the evaluation gives no value (-1).
-struct Comparacion {
-    double razon = 0;    // the index unrounded: what an order of loads goes by
-    QString indice;      // "0.78", "1.00"
-    bool dentro = true;  // the load is at most the recommended value
-    double exceso = 0;   // load minus recommended value, pounds
-};
-std::optional<Comparacion> comparar(const Carga &carga, double recomendadoLibras);
-
-// The load in pounds and in kilograms.
-double enLibras(const Carga &carga);
-double enKilos(const Carga &carga);
 
 // The report's date: "22 de diciembre de 2026, 10:41", in local time.
 QString fechaEnEspanol(const QDateTime &momento);

@@ -20,11 +20,9 @@ void componerDocumento(const Informe &informe, QTextDocument &documento);
 // Lays the report out on the pages of a printer or a PDF writer.
 void imprimirEn(const Informe &informe, QPagedPaintDevice &dispositivo);
 
-// Saves the report as a PDF in `archivo`, its fonts embedded. The PDF is
-// written to a temporary file in the same folder and takes the file's name
-// only when it was written whole, so a failure leaves any earlier file as
-// it was. Empty on success, otherwise the Spanish message for the user,
-// naming the file and the reason.
+// Saves the report as a PDF in `archivo`, its fonts embedded, whole or not
+// at all (escritura::escribir). Empty on success, otherwise the Spanish
+// message for the user, naming the file and the reason.
 QString guardarPdf(const Informe &informe, const QString &archivo);
 
 } // namespace informe

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "informe/ventanainforme.h"
 
+#include "base/actividad.h"
 #include "base/archivos.h"
 #include "informe/eleccionunidad.h"
 #include "informe/pdf.h"
@@ -81,7 +82,7 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     columna->addLayout(formulario);
 
     auto *rejilla = new QGridLayout;
-    if (informe::dosFuerzas(inf.registro.actividad)) {
+    if (dosFuerzas(inf.registro.actividad)) {
         carga = crearCarga(rejilla, 0, QStringLiteral("Fuerza i&nicial medida"),
                            QStringLiteral("carga"), QStringLiteral("&Unidad"), inf.carga, unidad);
         sostenida = crearCarga(rejilla, 2, QStringLiteral("Fuerza &sostenida medida"),
@@ -131,11 +132,23 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     columna->addLayout(filaBotones);
 
     if (soloLectura) {
+        // Read-only, and looking it: the window's colour, no text pointer;
+        // still reached by Tab and read out, and their text still copied.
+        const auto comoLeido = [](QWidget *campo) {
+            QPalette paleta = campo->palette();
+            paleta.setColor(QPalette::Base, paleta.color(QPalette::Window));
+            campo->setPalette(paleta);
+            campo->setCursor(Qt::ArrowCursor);
+        };
         for (QLineEdit *l : {empresa, puesto, evaluador, carga.valor, sostenida.valor}) {
-            if (l)
+            if (l) {
                 l->setReadOnly(true);
+                comoLeido(l);
+            }
         }
         observaciones->setReadOnly(true);
+        comoLeido(observaciones);
+        observaciones->viewport()->setCursor(Qt::ArrowCursor);
         for (EleccionUnidad *c : {carga.unidad, sostenida.unidad}) {
             if (c)
                 c->setEnabled(false);
@@ -179,7 +192,7 @@ VentanaInforme::CampoCarga VentanaInforme::crearCarga(QGridLayout *rejilla, int 
     CampoCarga campo;
     campo.valor = linea(nombre, c ? textoDecimal(c->valor) : QString(), this);
     campo.unidad = new EleccionUnidad(nombre + QStringLiteral("_unidad"),
-                                      (c ? c->unidad : unidad) == 1 ? 1 : 0, this);
+                                      enKilogramos(c ? c->unidad : unidad) ? 1 : 0, this);
     campo.error = new QLabel(this);
     campo.error->setObjectName(nombre + QStringLiteral("_error"));
     campo.error->setTextFormat(Qt::PlainText);

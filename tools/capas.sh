@@ -12,8 +12,10 @@ raiz="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 
 # The layers from the top down; the folders of one line stand side by side.
 capas="app
+exportar
 estudio
 informe
+cambios
 results
 carrying lifting pushpull
 base"

@@ -13,6 +13,8 @@ namespace {
 const QString kNoEsNumero = QStringLiteral(
     "Escriba solo un número, con una coma o un punto decimal (por ejemplo 12,5)");
 const QString kNoPositivo = QStringLiteral("El valor debe ser mayor que cero");
+const QString kMuyPoco = QStringLiteral(
+    "El valor no llega a 0.005 Kilogramos, menos de lo que pesa una carga real");
 const QString kDemasiado = QStringLiteral(
     "El valor pasa de 1000 Kilogramos, más de lo que una persona puede manejar");
 
@@ -52,6 +54,8 @@ private slots:
     void excesoPequeno_data();
     void excesoPequeno();
     void sinValor();
+    void cambios_data();
+    void cambios();
     void htmlEsElMismoTexto_data();
     void htmlEsElMismoTexto();
     void fechaYArchivo();
@@ -95,6 +99,11 @@ void PruebaInforme::leerCarga_data()
     QTest::newRow("zero with decimals") << "0,00" << 1 << -1.0 << kNoPositivo;
     QTest::newRow("negative") << "-5" << 0 << -1.0 << kNoPositivo;
     QTest::newRow("negative zero") << "-0" << 0 << -1.0 << kNoPositivo;
+    QTest::newRow("0.005 kg") << "0,005" << 1 << 0.005 << QString();
+    QTest::newRow("0.012 pounds, over 0.005 kg") << "0.012" << 0 << 0.012 << QString();
+    QTest::newRow("under 0.005 kg") << "0,0049" << 1 << -1.0 << kMuyPoco;
+    QTest::newRow("0.011 pounds, under 0.005 kg") << "0,011" << 0 << -1.0 << kMuyPoco;
+    QTest::newRow("a hundredth of a gram") << "0.00001" << 1 << -1.0 << kMuyPoco;
     QTest::newRow("above 1000 kg") << "1000,01" << 1 << -1.0 << kDemasiado;
     QTest::newRow("above 1000 kg in pounds") << "2208" << 0 << -1.0 << kDemasiado;
     QTest::newRow("too long for a number") << QString(400, u'9') << 1 << -1.0 << kDemasiado;
@@ -187,6 +196,25 @@ void PruebaInforme::texto()
         QStringLiteral("Índice de la fuerza sostenida: 1.14"),
         QStringLiteral("Conclusión sobre la fuerza sostenida: Supera el valor recomendado en "
                        "3. Libras (1.36 Kilogramos)"),
+        QStringLiteral("Cambios que dejan la carga dentro del valor recomendado"),
+        QStringLiteral("1. «Frecuencia de empuje»: «8 horas» (antes «2 minutos»). Valor recomendado: "
+                       "inicial 46. Libras (20.84 Kilogramos), sostenido 31. Libras (14.04 Kilogramos); "
+                       "índice inicial 0.66, índice sostenido 0.81"),
+        QStringLiteral("2. «Distancia empujada»: «2 m 13 cm (7 pies)» (antes «15 m 24 cm (50 pies)»). "
+                       "Valor recomendado: inicial 48. Libras (21.74 Kilogramos), sostenido 29. Libras "
+                       "(13.14 Kilogramos); índice inicial 0.64, índice sostenido 0.86"),
+        QStringLiteral("3. «Distancia empujada»: «2 m 13 cm (7 pies)» (antes «15 m 24 cm (50 pies)»); "
+                       "«Frecuencia de empuje»: «8 horas» (antes «2 minutos»). Valor recomendado: inicial "
+                       "59. Libras (26.73 Kilogramos), sostenido 42. Libras (19.03 Kilogramos); índice "
+                       "inicial 0.52, índice sostenido 0.60"),
+        QStringLiteral("4. «Distancia empujada»: «7 m 62 cm (25 pies)» (antes «15 m 24 cm (50 pies)»); "
+                       "«Frecuencia de empuje»: «8 horas» (antes «2 minutos»). Valor recomendado: inicial "
+                       "55. Libras (24.92 Kilogramos), sostenido 37. Libras (16.76 Kilogramos); índice "
+                       "inicial 0.55, índice sostenido 0.68"),
+        QStringLiteral("5. «Distancia empujada»: «2 m 13 cm (7 pies)» (antes «15 m 24 cm (50 pies)»); "
+                       "«Frecuencia de empuje»: «30 minutos» (antes «2 minutos»). Valor recomendado: "
+                       "inicial 55. Libras (24.92 Kilogramos), sostenido 35. Libras (15.86 Kilogramos); "
+                       "índice inicial 0.55, índice sostenido 0.71"),
         QStringLiteral("Los valores recomendados provienen de las tablas de pesos y fuerzas "
                        "recomendados que el programa trae incluidas, para la población que "
                        "nombra el título de la evaluación. Este informe no es una evaluación "
@@ -236,6 +264,74 @@ void PruebaInforme::sinValor()
         QVERIFY2(!linea.startsWith(QStringLiteral("Índice")), qPrintable(linea));
         QVERIFY2(!linea.startsWith(QStringLiteral("Conclusión")), qPrintable(linea));
     }
+}
+
+void PruebaInforme::cambios_data()
+{
+    QTest::addColumn<int>("actividad");
+    QTest::addColumn<QList<qint16>>("opciones");
+    QTest::addColumn<double>("carga");
+    QTest::addColumn<int>("unidad");
+    QTest::addColumn<QStringList>("seccion");
+
+    const QString titulo = QStringLiteral("Cambios que dejan la carga dentro del valor recomendado");
+    QTest::newRow("one-hand carry, three ways")
+        << 3 << QList<qint16>{1, 1} << 12.5 << 0
+        << QStringList{titulo,
+                       QStringLiteral("1. «Frecuencia del acarreo»: «Menos de un acarreo por minuto» (antes "
+                                      "«Mas de un acarreo por minuto»). Valor recomendado: 14.3 Libras (6.48 "
+                                      "Kilogramos), índice 0.87"),
+                       QStringLiteral("2. «Distancia del acarreo»: «30 m 50 cm (100 pies )» (antes «60 m 95 cm "
+                                      "(200 pies)»); «Frecuencia del acarreo»: «Menos de un acarreo por "
+                                      "minuto» (antes «Mas de un acarreo por minuto»). Valor recomendado: "
+                                      "15.4 Libras (6.98 Kilogramos), índice 0.81"),
+                       QStringLiteral("3. «Distancia del acarreo»: «91 m 45 cm (300 pies)» (antes «60 m 95 cm "
+                                      "(200 pies)»); «Frecuencia del acarreo»: «Menos de un acarreo por "
+                                      "minuto» (antes «Mas de un acarreo por minuto»). Valor recomendado: "
+                                      "13.2 Libras (5.98 Kilogramos), índice 0.95")};
+    // The question's caption is written without the space it ends with.
+    QTest::newRow("one-hand lift, a woman's age and sex kept")
+        << 1 << QList<qint16>{0, 1, 2, 0, 1} << 40.0 << 0
+        << QStringList{titulo,
+                       QStringLiteral("1. «Postura»: «Sentado» (antes «De pie»); «Distancia de alcance»: «5 "
+                                      "centimetros (2.0 pulgadas)» (antes «65 centimetros (25.6 pulgadas)»); "
+                                      "«Frecuancia»: «Menos de uno por minuto» (antes «Más de uno por "
+                                      "minuto»). Valor recomendado: 40.04 Libras (18.14 Kilogramos), índice "
+                                      "1.00")};
+    QTest::newRow("nothing possible")
+        << 0 << QList<qint16>{0, 4, 0} << 20.0 << 1
+        << QStringList{titulo,
+                       QStringLiteral("Ningún cambio de la tarea deja esta carga dentro del valor recomendado."),
+                       QStringLiteral("Valor más alto que la tarea alcanza para esta persona: 41.8 Libras "
+                                      "(18.94 Kilogramos), índice 1.06, con «Frecuencia de levantamiento»: «8 "
+                                      "por hora» (antes «4 por minuto»); «Tamaño de la caja»: «33 centimetros "
+                                      "(13.0 pulgadas)» (antes «75 centimetros (29.5 pulgadas)»).")};
+    QTest::newRow("nothing possible, the answers as they are")
+        << 3 << QList<qint16>{0, 0} << 50.0 << 0
+        << QStringList{titulo,
+                       QStringLiteral("Ningún cambio de la tarea deja esta carga dentro del valor recomendado."),
+                       QStringLiteral("Valor más alto que la tarea alcanza para esta persona: 15.4 Libras "
+                                      "(6.98 Kilogramos), índice 3.25, con las respuestas de esta evaluación.")};
+    QTest::newRow("within, no section") << 3 << QList<qint16>{1, 1} << 10.0 << 0 << QStringList{};
+    QTest::newRow("within in kilograms, no section") << 3 << QList<qint16>{1, 1} << 4.53 << 1 << QStringList{};
+    QTest::newRow("no value, no section") << 4 << QList<qint16>{1, 0, 2} << 50.0 << 0 << QStringList{};
+}
+
+// When the load exceeds its value, the report ends with the changes that
+// bring it within, or with the most the task can give.
+void PruebaInforme::cambios()
+{
+    QFETCH(int, actividad);
+    QFETCH(QList<qint16>, opciones);
+    QFETCH(double, carga);
+    QFETCH(int, unidad);
+    QFETCH(QStringList, seccion);
+    Informe i = informeDe(static_cast<qint16>(actividad), opciones);
+    i.carga = Carga{carga, static_cast<qint16>(unidad)};
+    const QStringList l = lineas(informe::textoPlano(i));
+    const qsizetype desde = l.indexOf(QStringLiteral("Cambios que dejan la carga dentro del valor recomendado"));
+    const QStringList hallada = desde < 0 ? QStringList{} : l.mid(desde, l.size() - desde - 1);
+    QCOMPARE(hallada, seccion);
 }
 
 void PruebaInforme::htmlEsElMismoTexto_data()

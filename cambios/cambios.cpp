@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cambios/cambios.h"
+
+#include "results/evaluacion.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace cambios {
+namespace {
+
+// The steps that describe the person, as a bit per step (bit 0 the first):
+// the one-hand lift asks sex (step 2) and age (step 3).
+static constexpr unsigned kPersona[7] = {
+    0b00000, // L2Manos
+    0b00110, // L1MANO
+    0b00000, // CARRY2
+    0b00000, // CARRY1
+    0b00000, // PUSH2
+    0b00000, // PULL2
+    0b00000, // PP1
+};
+
+// The comparisons of one record with the measured loads, or nothing when the
+// record gives no value for a load that was measured (or no value at all).
+bool comparar(Alternativa &a, const std::optional<cargas::Carga> &carga,
+              const std::optional<cargas::Carga> &sostenida)
+{
+    const Registro &r = a.registro;
+    if (r.peso_resultado <= 0)
+        return false;
+    a.razon = 0;
+    if (carga) {
+        a.inicial = cargas::comparar(*carga, r.peso_resultado);
+        if (!a.inicial)
+            return false;
+        a.razon = a.inicial->razon;
+    }
+    if (sostenida) {
+        a.sostenida = cargas::comparar(*sostenida, r.peso_sostenido);
+        if (!a.sostenida)
+            return false;
+        a.razon = std::max(a.razon, a.sostenida->razon);
+    }
+    return true;
+}
+
+bool dentro(const Alternativa &a)
+{
+    return (!a.inicial || a.inicial->dentro) && (!a.sostenida || a.sostenida->dentro);
+}
+
+auto clave(const Alternativa &a)
+{
+    QList<qint16> nuevas;
+    for (const int paso : a.cambiadas)
+        nuevas << a.registro.respuestas[paso].opcion;
+    return std::make_tuple(a.cambiadas.size(), a.razon, a.cambiadas, nuevas);
+}
+
+// Every combination of answers the activity offers, the person's answers
+// kept, handed to `visitar` as option indices.
+template <typename F>
+void recorrer(qint16 actividad, const QList<qint16> &original, QList<qint16> &opciones, F &&visitar)
+{
+    const int paso = int(opciones.size());
+    if (paso == evaluacion::pasos(actividad)) {
+        visitar(opciones);
+        return;
+    }
+    if (dePersona(actividad, paso)) {
+        opciones << original[paso];
+        recorrer(actividad, original, opciones, visitar);
+        opciones.removeLast();
+        return;
+    }
+    const auto cuantas = evaluacion::pregunta(actividad, paso + 1, opciones).opciones.size();
+    for (qint16 i = 0; i < cuantas; ++i) {
+        opciones << i;
+        recorrer(actividad, original, opciones, visitar);
+        opciones.removeLast();
+    }
+}
+
+} // namespace
+
+QList<qint16> Alternativa::opciones() const
+{
+    QList<qint16> o;
+    for (const Respuesta &r : registro.respuestas)
+        o << r.opcion;
+    return o;
+}
+
+bool dePersona(qint16 actividad, int paso)
+{
+    return actividad >= 0 && actividad <= 6 && paso >= 0 && paso < 32 && (kPersona[actividad] >> paso & 1u);
+}
+
+Busqueda buscar(const Registro &registro, const std::optional<cargas::Carga> &carga,
+                const std::optional<cargas::Carga> &sostenida, int maximo)
+{
+    Busqueda b;
+    Alternativa actual{registro, {}, {}, {}, 0};
+    if (!comparar(actual, carga, sostenida) || dentro(actual))
+        return b;
+    b.supera = true;
+
+    QList<qint16> original;
+    for (const Respuesta &r : registro.respuestas)
+        original << r.opcion;
+    if (original.size() != evaluacion::pasos(registro.actividad))
+        return b;
+
+    QList<Alternativa> posibles;
+    std::optional<Alternativa> mejor;
+    QList<qint16> opciones;
+    recorrer(registro.actividad, original, opciones, [&](const QList<qint16> &o) {
+        std::optional<Registro> r = evaluacion::reconstruir(registro.actividad, o);
+        if (!r)
+            return;
+        Alternativa a{std::move(*r), {}, {}, {}, 0};
+        for (int paso = 0; paso < o.size(); ++paso) {
+            if (o[paso] != original[paso])
+                a.cambiadas << paso;
+        }
+        if (!comparar(a, carga, sostenida))
+            return;
+        if (dentro(a)) {
+            posibles << std::move(a);
+        } else if (posibles.isEmpty()) {
+            // The highest value is the lowest index; of equal ones, the
+            // alternatives' order.
+            if (!mejor || std::tuple_cat(std::tie(a.razon), clave(a)) < std::tuple_cat(std::tie(mejor->razon), clave(*mejor)))
+                mejor = std::move(a);
+        }
+    });
+
+    if (posibles.isEmpty()) {
+        b.mejor = mejor; // the record's own answers are among those tried
+        return b;
+    }
+    const auto cuantas = std::min<qsizetype>(maximo, posibles.size());
+    std::partial_sort(posibles.begin(), posibles.begin() + cuantas, posibles.end(),
+                      [](const Alternativa &x, const Alternativa &y) { return clave(x) < clave(y); });
+    b.alternativas = posibles.mid(0, cuantas);
+    return b;
+}
+
+} // namespace cambios
