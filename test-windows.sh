@@ -16,9 +16,13 @@ WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 # One Wine server for all the tests, started (and the folder made) before
 # them: tests that start it themselves keep its pipe and hang.
+mkdir -p "$WINEPREFIX"
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wineboot -i
+# Liberation Sans, with Arial's metrics, stands in for Windows' Arial, so
+# that the texts fit as they do on Windows.
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null
 
 if [ "${1:-}" = "--quick" ]; then
     ctest --test-dir build-windows --output-on-failure -j "$jobs" -L 'logic|installer'

@@ -27,6 +27,15 @@ bool comoRoot()
 #endif
 }
 
+QString sinPermisosQueQuitar()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("skipped on Windows: its access lists are not set by these tests");
+#else
+    return comoRoot() ? QStringLiteral("root reads and writes everywhere") : QString();
+#endif
+}
+
 DiscoPequeno::DiscoPequeno(int kilobytes) : opciones(QStringLiteral("size=%1k,mode=0777").arg(kilobytes))
 {
 #if defined(Q_OS_LINUX)

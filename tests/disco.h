@@ -7,6 +7,12 @@
 // Whether the tests run as root, for whom no folder is closed.
 bool comoRoot();
 
+// Why the tests cannot take away their own right to read a file or to
+// write in a folder, for a test to report as skipped; empty when they can.
+// Root keeps every right; Windows keeps them in access lists, which Qt's
+// permissions do not set (they only mark a file read-only).
+QString sinPermisosQueQuitar();
+
 // A small file system of the test's own (a tmpfs mounted on a scratch
 // folder) that can be filled to the last byte or made read-only, so that
 // saves fail as they do on a full disk or a write-protected one. Mounting

@@ -111,7 +111,8 @@ if [ "$raiz" = HKLM ]; then
         || fallo "a study file did not open in the program: $(cat "$temporal/abrir.log")"
     echo "A study file opens in the program"
     wine taskkill /f /im quilmar.exe </dev/null >/dev/null 2>&1
-    rm -f "$documentos/estudio ñ.quilmar"
+    # The study and the lock that a program ended by force leaves on it.
+    rm -f "$documentos/estudio ñ.quilmar" "$documentos/.~lock.estudio ñ.quilmar#"
 fi
 
 # The uninstaller runs from a copy of itself: wait for it to finish.

@@ -99,7 +99,9 @@ void TstEscritura::fallos()
     const bool enDisco = caso.startsWith(u"disco");
     if (enDisco && !disco.listo())
         QSKIP(qPrintable(disco.porQue()));
-    if ((caso == u"carpeta sin permiso" || caso == u"archivo protegido") && comoRoot())
+    if (caso == u"carpeta sin permiso" && !sinPermisosQueQuitar().isEmpty())
+        QSKIP(qPrintable(sinPermisosQueQuitar()));
+    if (caso == u"archivo protegido" && comoRoot())
         QSKIP("root writes everywhere");
     QTemporaryDir local(temporal.filePath(QStringLiteral("fallo-XXXXXX")));
     const QString carpeta = enDisco ? disco.carpeta() : local.path();

@@ -25,7 +25,14 @@ void TstFormato::initTestCase()
     // make sure that is really in force where the test is meant to run so.
     const QByteArray lenguaje = qgetenv("LC_ALL");
     if (lenguaje.startsWith("es_")) {
-        QVERIFY2(std::setlocale(LC_ALL, lenguaje.constData()),
+#if defined(Q_OS_WIN)
+        // Windows takes the locale from the user's settings (under Wine,
+        // from LC_ALL), by no name of this form.
+        const char *nombre = "";
+#else
+        const char *nombre = lenguaje.constData();
+#endif
+        QVERIFY2(std::setlocale(LC_ALL, nombre),
                  "the Spanish locale is not installed: run the test set-up");
         QCOMPARE(std::localeconv()->decimal_point[0], ',');
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));

@@ -307,8 +307,8 @@ void TstArchivoEstudio::archivosQueNoSonEstudios()
         }
         f.close();
         if (clase == u"sin permiso") {
-            if (comoRoot())
-                QSKIP("root reads every file");
+            if (!sinPermisosQueQuitar().isEmpty())
+                QSKIP(qPrintable(sinPermisosQueQuitar()));
             QVERIFY(f.setPermissions({}));
         }
     }
@@ -342,8 +342,8 @@ void TstArchivoEstudio::guardarNoPierdeElArchivo()
     f.write(antes);
     f.close();
     if (clase == u"sin permiso") {
-        if (comoRoot())
-            QSKIP("root writes everywhere");
+        if (!sinPermisosQueQuitar().isEmpty())
+            QSKIP(qPrintable(sinPermisosQueQuitar()));
         QVERIFY(QFile::setPermissions(aqui.path(), QFile::ReadOwner | QFile::ExeOwner));
     } else if (clase == u"carpeta") {
         ruta = aqui.path();

@@ -30,6 +30,7 @@ class TstExportar : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void convencionDelSistema_data();
     void convencionDelSistema();
     void csvLeidoDeVuelta_data();
@@ -197,6 +198,19 @@ void comprobarFilas(const QList<QVariantList> &filas, const DatosEstudio &datos,
 }
 
 } // namespace
+
+void TstExportar::init()
+{
+#if defined(Q_OS_WIN)
+    // Python reads the exports back, with the modules Debian gives it.
+    static constexpr const char *kLeidosPorPython[] = {
+        "csvLeidoDeVuelta", "csvSinFormulas", "libroLeidoDeVuelta", "libroConTextosLargos"};
+    for (const char *prueba : kLeidosPorPython) {
+        if (qstrcmp(QTest::currentTestFunction(), prueba) == 0)
+            QSKIP("skipped on Windows: the file is read back by Debian's python3 and openpyxl");
+    }
+#endif
+}
 
 void TstExportar::convencionDelSistema_data()
 {

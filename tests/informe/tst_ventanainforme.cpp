@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
+#include "disco.h"
 
 #include "base/accesible.h"
 #include "informe/eleccionunidad.h"
@@ -754,10 +755,8 @@ void PruebaVentanaInforme::fallos()
     } else if (caso == QLatin1String("desaparecida")) {
         archivo = carpeta + QStringLiteral("/se borró/informe.pdf");
     } else if (caso == QLatin1String("permiso")) {
-#ifdef Q_OS_UNIX
-        if (::geteuid() == 0)
-            QSKIP("root writes in any folder");
-#endif
+        if (!sinPermisosQueQuitar().isEmpty())
+            QSKIP(qPrintable(sinPermisosQueQuitar()));
         QVERIFY(QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     } else {
 #ifndef Q_OS_LINUX
