@@ -27,6 +27,7 @@ class Opcion;
 class VentanaPasos : public QWidget
 {
     Q_OBJECT
+    Q_CLASSINFO("rolAccesible", "dialogo")
     Q_PROPERTY(qint16 paso MEMBER paso)
     Q_PROPERTY(qint16 opcion_sel MEMBER opcion_sel)
 
@@ -109,6 +110,8 @@ protected:
     int pasoUnidades() const { return pasos + 1; }
 
     void closeEvent(QCloseEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
 
     QGroupBox *Frame1;
     GrupoOpciones *Rangos1;
@@ -128,6 +131,7 @@ private:
     void alPulsarAnterior();
     bool focoEnOpciones() const;
     void reponerFoco(bool enOpciones);
+    void anunciarPaso();
     void anotarRespuesta();
 
     // The answers of the question steps left with Next, in step order; what
@@ -139,4 +143,5 @@ private:
     const Estilo estilo;
     const bool descargaMenuAlTerminar;
     const Actividad actividad;
+    bool pasoAnunciado_ = false; // the first step, once the window is active
 };
