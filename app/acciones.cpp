@@ -164,7 +164,7 @@ void nuevo(QWidget *padre)
     if (!guardarCambios(padre))
         return;
     DatosEstudio datos;
-    datos.unidad = compartido::unidad_medida == 1 ? 1 : 0;
+    datos.unidad = enKilogramos(compartido::unidad_medida) ? 1 : 0;
     estudio::abrir(std::make_unique<Estudio>(datos));
     verEstudio(padre);
 }
@@ -316,7 +316,7 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion)
 {
     if (!estudio::actual()) {
         DatosEstudio datos;
-        datos.unidad = compartido::unidad_medida == 1 ? 1 : 0;
+        datos.unidad = enKilogramos(compartido::unidad_medida) ? 1 : 0;
         datos.empresa = evaluacion.informe.campos.empresa;
         datos.evaluador = evaluacion.informe.campos.evaluador;
         estudio::abrir(std::make_unique<Estudio>(datos));

@@ -97,7 +97,7 @@ public:
     {
         const QJsonValue v = objeto_.value(QLatin1String(campo));
         const double x = v.toDouble();
-        if (!v.isDouble() || !(x == -1 || (x >= 0 && x <= kMaximoLibras))) {
+        if (!v.isDouble() || !(x == kSinValor || (x >= 0 && x <= kMaximoLibras))) {
             fallar(campo, QStringLiteral("debe ser un peso en libras de 0 a %1, o -1")
                               .arg(formatoNumero(kMaximoLibras)));
             return 0;
@@ -159,7 +159,7 @@ private:
 
 QString unidadDe(double libras)
 {
-    return libras == -1 ? QStringLiteral("sin valor")
+    return libras == kSinValor ? QStringLiteral("sin valor")
                         : formatoNumero(libras) + QStringLiteral(" ") + nombreUnidad(0);
 }
 
@@ -233,7 +233,7 @@ std::optional<EvaluacionEstudio> leerEvaluacion(const QJsonValue &valor, int n, 
     e.informe.campos.observaciones = lector.texto("observaciones");
     e.informe.carga = lector.carga("carga");
     e.informe.sostenida = lector.carga("carga_sostenida");
-    if (lector.bien() && e.informe.sostenida && r.actividad != 4 && r.actividad != 5)
+    if (lector.bien() && e.informe.sostenida && !dosFuerzas(r.actividad))
         lector.fallar("carga_sostenida", QStringLiteral("solo vale para empujar o jalar a dos manos"));
     if (!lector.bien()) {
         *error = lector.error();

@@ -11,12 +11,12 @@ namespace {
 
 bool dosFuerzas(const EvaluacionEstudio &e)
 {
-    return e.informe.registro.actividad == 4 || e.informe.registro.actividad == 5;
+    return ::dosFuerzas(e.informe.registro.actividad);
 }
 
 double enUnidad(double libras, qint16 unidad)
 {
-    return unidad == 1 ? libras * kKilosPorLibra : libras;
+    return enKilogramos(unidad) ? libras * kKilosPorLibra : libras;
 }
 
 QString peso(double libras, qint16 unidad)
@@ -85,8 +85,8 @@ QString respuestas(const EvaluacionEstudio &e)
 
 QString recomendado(const EvaluacionEstudio &e, qint16 unidad)
 {
-    if (e.informe.registro.peso_resultado == -1)
-        return textoResultado(e.informe.registro.actividad, -1, 0, unidad);
+    if (e.informe.registro.peso_resultado == kSinValor)
+        return textoResultado(e.informe.registro.actividad, kSinValor, 0, unidad);
     if (dosFuerzas(e))
         return QStringLiteral("Inicial %1; sostenida %2")
             .arg(peso(e.informe.registro.peso_resultado, unidad), peso(e.informe.registro.peso_sostenido, unidad));

@@ -46,8 +46,6 @@ struct Informe {
     friend bool operator==(const Informe &, const Informe &) = default;
 };
 
-// Whether the activity gives two forces (two-hand push and pull).
-bool dosFuerzas(qint16 actividad);
 
 // The heaviest load the report takes, in kilograms: more than a person can
 // handle.

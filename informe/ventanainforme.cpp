@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "informe/ventanainforme.h"
 
+#include "base/actividad.h"
 #include "base/archivos.h"
 #include "informe/pdf.h"
 #include "base/plataforma.h"
@@ -80,7 +81,7 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     columna->addLayout(formulario);
 
     auto *rejilla = new QGridLayout;
-    if (informe::dosFuerzas(inf.registro.actividad)) {
+    if (dosFuerzas(inf.registro.actividad)) {
         carga = crearCarga(rejilla, 0, QStringLiteral("Fuerza i&nicial medida"),
                            QStringLiteral("carga"), QStringLiteral("&Unidad"), inf.carga, unidad);
         sostenida = crearCarga(rejilla, 2, QStringLiteral("Fuerza &sostenida medida"),
@@ -184,7 +185,7 @@ VentanaInforme::CampoCarga VentanaInforme::crearCarga(QGridLayout *rejilla, int 
     campo.unidad = new QComboBox(this);
     campo.unidad->setObjectName(nombre + QStringLiteral("_unidad"));
     campo.unidad->addItems({nombreUnidad(0), nombreUnidad(1)});
-    campo.unidad->setCurrentIndex((c ? c->unidad : unidad) == 1 ? 1 : 0);
+    campo.unidad->setCurrentIndex(enKilogramos(c ? c->unidad : unidad) ? 1 : 0);
     // Which value the unit belongs to, for a screen reader.
     campo.unidad->setAccessibleName(QString(nombreUnidadCampo).remove(u'&') + QStringLiteral(" de ")
                                     + QString(nombreCampo).remove(u'&').toLower());
