@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exportar/tabla.h"
 
+#include "base/actividad.h"
 #include "estudio/resumen.h"
 #include "results/formato.h"
 #include "results/textos.h"
@@ -72,7 +73,7 @@ Celda indice(const std::optional<informe::Carga> &c, double recomendado)
 
 bool dosFuerzas(const Contexto &c)
 {
-    return informe::dosFuerzas(c.e.informe.registro.actividad);
+    return ::dosFuerzas(c.e.informe.registro.actividad);
 }
 
 Celda fecha(const Contexto &c)
