@@ -391,6 +391,9 @@ QString TstUsoAlAzar::actuar(const QString &accion)
     } else if (que == u"accion_abrir" && sigue) {
         dialogos::elegirArchivo(QString());
     }
+    // The workbook goes into the scratch folder, over the last one.
+    if (que == u"cb_excel")
+        dialogos::elegirArchivo(carpetaEstudios.filePath(QStringLiteral("estudio.xlsx")));
     if (que == u"cb_agregar")
         dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
     int quitada = -1;
