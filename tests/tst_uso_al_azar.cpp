@@ -387,6 +387,10 @@ QString TstUsoAlAzar::actuar(const QString &accion)
     } else if (que == u"accion_abrir" && sigue) {
         dialogos::elegirArchivo(QString());
     }
+    // The workbook goes into the scratch folder, over the last one, or the
+    // user thinks better of it at the file dialog.
+    if (que == u"cb_excel")
+        dialogos::elegirArchivo(azar.bounded(2) ? carpetaEstudios.filePath(QStringLiteral("estudio.xlsx")) : QString());
     if (que == u"cb_agregar")
         dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
     int quitada = -1;
