@@ -27,6 +27,7 @@ class Opcion;
 class VentanaPasos : public QWidget
 {
     Q_OBJECT
+    Q_CLASSINFO("rolAccesible", "dialogo")
     Q_PROPERTY(qint16 paso MEMBER paso)
     Q_PROPERTY(qint16 opcion_sel MEMBER opcion_sel)
 
@@ -101,10 +102,16 @@ protected:
     // Shows the results window and unloads this one.
     void Terminar();
 
+    // The option index of each question step answered so far, in step
+    // order: what the window looks its value up with.
+    QList<qint16> opcionesRespondidas() const;
+
     QString textoOpcion(int i) const;
     int pasoUnidades() const { return pasos + 1; }
 
     void closeEvent(QCloseEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
 
     QGroupBox *Frame1;
     GrupoOpciones *Rangos1;
@@ -124,6 +131,7 @@ private:
     void alPulsarAnterior();
     bool focoEnOpciones() const;
     void reponerFoco(bool enOpciones);
+    void anunciarPaso();
     void anotarRespuesta();
 
     // The answers of the question steps left with Next, in step order; what
@@ -135,4 +143,5 @@ private:
     const Estilo estilo;
     const bool descargaMenuAlTerminar;
     const Actividad actividad;
+    bool pasoAnunciado_ = false; // the first step, once the window is active
 };

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-class QComboBox;
+class EleccionUnidad;
 class QFileDialog;
 class QGridLayout;
 class QHBoxLayout;
@@ -13,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTextBrowser;
+class QTextEdit;
 
 // The report window: the optional fields, the real load(s) and the report
 // itself, shown as it will be printed, saved or copied. It opens over the
@@ -55,7 +55,7 @@ protected:
 private:
     struct CampoCarga {
         QLineEdit *valor = nullptr;
-        QComboBox *unidad = nullptr;
+        EleccionUnidad *unidad = nullptr;
         QLabel *error = nullptr;
     };
 
@@ -79,7 +79,8 @@ private:
     QPlainTextEdit *observaciones;
     CampoCarga carga;
     CampoCarga sostenida;
-    QTextBrowser *texto;
+    QTextEdit *texto;
+    QString dicho_; // what the screen reader was told last of the loads
     QLabel *estado;
     QHBoxLayout *filaBotones;
     QPushButton *cb_imprimir;

@@ -391,6 +391,10 @@ QString TstUsoAlAzar::actuar(const QString &accion)
     } else if (que == u"accion_abrir" && sigue) {
         dialogos::elegirArchivo(QString());
     }
+    // The workbook's own tests write it; here the user thinks better of it
+    // at the file dialog.
+    if (que == u"cb_excel")
+        dialogos::elegirArchivo(QString());
     if (que == u"cb_agregar")
         dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
     int quitada = -1;

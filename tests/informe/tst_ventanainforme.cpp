@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 
+#include "base/accesible.h"
+#include "informe/eleccionunidad.h"
 #include "informe/informe.h"
 #include "informe/ventanainforme.h"
 #include "base/compartido.h"
@@ -10,7 +12,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -25,7 +26,7 @@
 #include <QStandardPaths>
 #include <QScopeGuard>
 #include <QTest>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTextDocument>
 
 #ifdef Q_OS_LINUX
@@ -92,7 +93,7 @@ QWidget *abrirInforme(int actividad, const QList<int> &opciones)
 
 QStringList textoVentana(QWidget *w)
 {
-    auto *t = control<QTextBrowser>(w, QStringLiteral("texto_informe"));
+    auto *t = control<QTextEdit>(w, QStringLiteral("texto_informe"));
     return t ? lineas(t->toPlainText()) : QStringList{QStringLiteral("<no report text>")};
 }
 
@@ -384,15 +385,18 @@ void PruebaVentanaInforme::entradaIncorrecta()
     QWidget *w = abrirInforme(3, {0, 0, unidad});
     QVERIFY(w);
     auto *error = control<QLabel>(w, QStringLiteral("carga_error"));
-    auto *unidadCarga = control<QComboBox>(w, QStringLiteral("carga_unidad"));
+    auto *unidadCarga = control<EleccionUnidad>(w, QStringLiteral("carga_unidad"));
     QVERIFY(error && unidadCarga);
-    QCOMPARE(unidadCarga->currentIndex(), unidad); // the results window's unit
+    QCOMPARE(unidadCarga->unidad(), unidad); // the results window's unit
     QVERIFY(!error->isVisible());
     QVERIFY(escribir(w, QStringLiteral("carga"), texto));
     QVERIFY(error->isVisible());
     QCOMPARE(error->text(), informe::leerCarga(texto, qint16(unidad)).error);
     QVERIFY(!error->text().isEmpty());
     QCOMPARE(control<QWidget>(w, QStringLiteral("carga"))->accessibleDescription(), error->text());
+    // Said to a screen reader as it appears, the focus left in the field.
+    QCOMPARE(accesible::ultimoAnuncio(w), error->text());
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, QStringLiteral("carga")));
     for (const QString &l : textoVentana(w)) {
         QVERIFY2(!l.startsWith(QStringLiteral("Peso real")) && !l.startsWith(QStringLiteral("Índice"))
                      && !l.startsWith(QStringLiteral("Conclusión")),
@@ -400,12 +404,17 @@ void PruebaVentanaInforme::entradaIncorrecta()
     }
 
     if (unidadArreglo != unidad)
-        unidadCarga->setCurrentIndex(unidadArreglo);
+        QVERIFY(pulsar(w, QStringLiteral("carga_unidad(%1)").arg(unidadArreglo)));
     if (arreglo != texto)
         QVERIFY(escribir(w, QStringLiteral("carga"), arreglo));
     QVERIFY(!error->isVisible());
     QVERIFY2(textoVentana(w).contains(QStringLiteral("Peso real de la carga: ") + linea),
              qPrintable(textoVentana(w).join(u'\n')));
+    // The index and the verdict, said as they appear.
+    const QString dicho = accesible::ultimoAnuncio(w);
+    QVERIFY2(dicho.startsWith(QStringLiteral("Índice (peso real ÷ peso recomendado): "))
+                 && dicho.contains(QStringLiteral("Conclusión: ")),
+             qPrintable(dicho));
 }
 
 // The fields typed in one report are offered in the next one of the run.
@@ -457,8 +466,8 @@ void PruebaVentanaInforme::modalYVuelta()
         QCOMPARE(QApplication::activeModalWidget(), w);
         QCOMPARE(QApplication::activeWindow(), w);
         // The loads start in the unit the results window shows now.
-        QCOMPARE(control<QComboBox>(w, QStringLiteral("carga_unidad"))->currentIndex(), 0);
-        QCOMPARE(control<QComboBox>(w, QStringLiteral("sostenida_unidad"))->currentIndex(), 0);
+        QCOMPARE(control<EleccionUnidad>(w, QStringLiteral("carga_unidad"))->unidad(), 0);
+        QCOMPARE(control<EleccionUnidad>(w, QStringLiteral("sostenida_unidad"))->unidad(), 0);
         if (manera == 0)
             QVERIFY(pulsar(w, QStringLiteral("cb_cerrar")));
         else if (manera == 1)
@@ -485,11 +494,11 @@ void PruebaVentanaInforme::teclado_data()
                                  "cb_agregar", "cb_cerrar"};
     QTest::newRow("one load") << 3 << QList<int>{0, 0, 0}
                               << QStringList{"empresa", "puesto", "evaluador", "observaciones",
-                                             "carga", "carga_unidad"} + botones;
+                                             "carga", "carga_unidad(0)"} + botones;
     QTest::newRow("two forces") << 5 << QList<int>{0, 0, 0, 0}
                                 << QStringList{"empresa", "puesto", "evaluador", "observaciones",
-                                               "carga", "carga_unidad", "sostenida",
-                                               "sostenida_unidad"} + botones;
+                                               "carga", "carga_unidad(0)", "sostenida",
+                                               "sostenida_unidad(0)"} + botones;
 }
 
 // Tab goes top to bottom; every field has a label with a mnemonic of its
@@ -515,6 +524,9 @@ void PruebaVentanaInforme::teclado()
         mnemonicos << b->text().section(u'&', 1).left(1).toLower();
     for (const QString &nombre : orden.mid(0, orden.indexOf(QStringLiteral("cb_imprimir")))) {
         QWidget *campo = control<QWidget>(w, nombre);
+        // A unit's option is named by the label of its pair.
+        if (auto *par = qobject_cast<EleccionUnidad *>(campo->parentWidget()))
+            campo = par;
         QLabel *etiqueta = nullptr;
         for (QLabel *l : w->findChildren<QLabel *>()) {
             if (l->buddy() == campo)
@@ -605,9 +617,9 @@ void PruebaVentanaInforme::soloLectura()
         QVERIFY2(bajoElPuntero->cursor().shape() != Qt::IBeamCursor, nombre);
     }
     QCOMPARE(control<QLineEdit>(w, QStringLiteral("carga"))->text(), QStringLiteral("30.5"));
-    QCOMPARE(control<QComboBox>(w, QStringLiteral("sostenida_unidad"))->currentIndex(), 1);
+    QCOMPARE(control<EleccionUnidad>(w, QStringLiteral("sostenida_unidad"))->unidad(), 1);
     QVERIFY(control<QPlainTextEdit>(w, QStringLiteral("observaciones"))->isReadOnly());
-    QVERIFY(!control<QComboBox>(w, QStringLiteral("carga_unidad"))->isEnabled());
+    QVERIFY(!control<EleccionUnidad>(w, QStringLiteral("carga_unidad"))->isEnabled());
     QCOMPARE(informe::ultimos_campos.empresa, QStringLiteral("Otra"));
 
     control<QWidget>(w, QStringLiteral("cb_copiar"))->setFocus();
@@ -630,7 +642,7 @@ void PruebaVentanaInforme::guardarPdf()
     QVERIFY(escribir(w, QStringLiteral("observaciones"), QStringLiteral("Señalización pendiente")));
     QVERIFY(escribir(w, QStringLiteral("carga"), QStringLiteral("7,5")));
     QVERIFY(pulsar(w, QStringLiteral("cb_guardar")));
-    auto *dialogo = hijoVisible<QFileDialog>(w, QStringLiteral("dialogoGuardar"));
+    auto *dialogo = hijoVisible<QFileDialog>(w, QStringLiteral("dialogo_guardar"));
     QVERIFY(dialogo);
     QCOMPARE(QDir(dialogo->directory()).canonicalPath(), QDir(documentos).canonicalPath());
     auto *v = static_cast<VentanaInforme *>(w);
@@ -642,7 +654,7 @@ void PruebaVentanaInforme::guardarPdf()
     procesar();
 
     QVERIFY(QFileInfo::exists(archivo));
-    QVERIFY(!hijoVisible<QMessageBox>(w, QStringLiteral("avisoError")));
+    QVERIFY(!hijoVisible<QMessageBox>(w, QStringLiteral("aviso_error")));
     QVERIFY(control<QLabel>(w, QStringLiteral("estado"))->text().contains(QDir::toNativeSeparators(archivo)));
     QCOMPARE(sobrantes(documentos, {nombre}), QStringList());
     QString error;
@@ -700,7 +712,7 @@ void PruebaVentanaInforme::reemplazar()
     QWidget *w = abrirInforme(3, {1, 1, 0});
     QVERIFY(w);
     QVERIFY(pulsar(w, QStringLiteral("cb_guardar")));
-    auto *dialogo = hijoVisible<QFileDialog>(w, QStringLiteral("dialogoGuardar"));
+    auto *dialogo = hijoVisible<QFileDialog>(w, QStringLiteral("dialogo_guardar"));
     QVERIFY(dialogo);
     dialogo->setDirectory(carpeta);
     // The name typed over the one offered, as a user does.
@@ -710,7 +722,7 @@ void PruebaVentanaInforme::reemplazar()
     QTest::keyClicks(nombre, QFileInfo(archivo).fileName());
     QCOMPARE(dialogo->selectedFiles(), QStringList{archivo});
     static_cast<QDialog *>(dialogo)->accept();
-    auto *pregunta = hijoVisible<QMessageBox>(w, QStringLiteral("preguntaReemplazar"));
+    auto *pregunta = hijoVisible<QMessageBox>(w, QStringLiteral("pregunta_reemplazar"));
     QVERIFY(pregunta);
     QVERIFY(pregunta->text().contains(QDir::toNativeSeparators(archivo)));
     QVERIFY(pregunta->text().contains(QStringLiteral("¿Desea reemplazarlo?")));
@@ -802,7 +814,7 @@ void PruebaVentanaInforme::fallos()
     QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QVERIFY(!guardado);
-    auto *aviso = hijoVisible<QMessageBox>(w, QStringLiteral("avisoError"));
+    auto *aviso = hijoVisible<QMessageBox>(w, QStringLiteral("aviso_error"));
     QVERIFY(aviso);
     QVERIFY2(aviso->text().contains(QStringLiteral("«%1»").arg(QDir::toNativeSeparators(archivo))),
              qPrintable(aviso->text()));
@@ -827,7 +839,7 @@ void PruebaVentanaInforme::imprimir()
     QVERIFY(w);
     QVERIFY(escribir(w, QStringLiteral("carga"), QStringLiteral("14,9")));
     QVERIFY(pulsar(w, QStringLiteral("cb_imprimir")));
-    auto *dialogo = hijoVisible<QPrintDialog>(w, QStringLiteral("dialogoImprimir"));
+    auto *dialogo = hijoVisible<QPrintDialog>(w, QStringLiteral("dialogo_imprimir"));
     QVERIFY(dialogo);
     QCOMPARE(dialogo->windowTitle(), QStringLiteral("Imprimir"));
     // Printed to a file, the one printer a machine without any has.
@@ -847,7 +859,7 @@ void PruebaVentanaInforme::imprimir()
 
     // Cancelled, nothing is printed and the report stays.
     QVERIFY(pulsar(w, QStringLiteral("cb_imprimir")));
-    dialogo = hijoVisible<QPrintDialog>(w, QStringLiteral("dialogoImprimir"));
+    dialogo = hijoVisible<QPrintDialog>(w, QStringLiteral("dialogo_imprimir"));
     QVERIFY(dialogo);
     dialogo->reject();
     procesar();
