@@ -681,7 +681,7 @@ void PruebaVentanaInforme::sinCarpetaDocumentos()
     QWidget *w = abrirInforme(3, {0, 0, 0});
     QVERIFY(w);
     QVERIFY(pulsar(w, QStringLiteral("cb_guardar")));
-    auto *dialogo = hijoVisible<QFileDialog>(w, QStringLiteral("dialogoGuardar"));
+    auto *dialogo = hijoVisible<QFileDialog>(w, QStringLiteral("dialogo_guardar"));
     QVERIFY(dialogo);
     QCOMPARE(QDir(dialogo->directory()).canonicalPath(), QDir::home().canonicalPath());
     static_cast<QDialog *>(dialogo)->reject();
