@@ -2,6 +2,7 @@
 #include "apoyo.h"
 
 #include "app/acciones.h"
+#include "app/sesion.h"
 #include "base/ventanas.h"
 #include "estudio/estudio.h"
 #include "guia/guia.h"
