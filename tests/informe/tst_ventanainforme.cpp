@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextEdit>
 #include <QTextDocument>
@@ -181,6 +182,7 @@ private slots:
     void teclado();
     void soloLectura();
     void guardarPdf();
+    void sinCarpetaDocumentos();
     void reemplazar_data();
     void reemplazar();
     void fallos_data();
@@ -673,6 +675,25 @@ void PruebaVentanaInforme::guardarPdf()
     const QString fuentes = fuentesIncrustadas(archivo);
     QVERIFY2(fuentes.isEmpty(), qPrintable(fuentes));
     QVERIFY(QFile::remove(archivo));
+}
+
+// Where the system has no Documents folder, "Guardar PDF..." offers the
+// home folder, as the README says, and never a folder that is not there.
+void PruebaVentanaInforme::sinCarpetaDocumentos()
+{
+    const QString fuera = documentos + QStringLiteral(" (fuera)");
+    QVERIFY(QDir().rename(documentos, fuera));
+    const auto devolver = qScopeGuard([&] { QDir().rename(fuera, documentos); });
+    QWidget *w = abrirInforme(3, {0, 0, 0});
+    QVERIFY(w);
+    QVERIFY(pulsar(w, QStringLiteral("cb_guardar")));
+    auto *dialogo = hijoVisible<QFileDialog>(w, QStringLiteral("dialogo_guardar"));
+    QVERIFY(dialogo);
+    QCOMPARE(QDir(dialogo->directory()).canonicalPath(), QDir::home().canonicalPath());
+    static_cast<QDialog *>(dialogo)->reject();
+    procesar();
+    QVERIFY(!QFileInfo::exists(documentos));
+    QVERIFY(pulsar(w, QStringLiteral("cb_cerrar")));
 }
 
 void PruebaVentanaInforme::reemplazar_data()
