@@ -139,11 +139,21 @@ void PDEMATER::alContinuar()
     // Disabling drops the focus; it comes back where it was.
     focoAlVolver = focusWidget();
     setEnabled(false);
-    if (QWidget *ventana = crearVentana(actividad))
+    QWidget *ventana = crearVentana(actividad);
+    if (ventana)
         mostrarSobre(ventana, this);
     else
         ventanas::mostrarMenu();
     compartido::tipo_actividad = actividad;
+    abierta = ventana;
+}
+
+QWidget *PDEMATER::abrirActividad(qint16 a)
+{
+    Option1->seleccionar(a);
+    abierta = nullptr;
+    alContinuar();
+    return abierta;
 }
 
 void PDEMATER::alCancelar()

@@ -11,8 +11,9 @@ namespace aplicacion {
 // A new activity menu, not shown yet.
 QWidget *crearMenu();
 
-// A new results window for the evaluation just finished, not shown yet.
-QWidget *crearResultados();
+// A new results window for the evaluation just finished by the question
+// window `pasos`, not shown yet.
+QWidget *crearResultados(QWidget *pasos);
 
 // The results window's "&Informe...": the report of its evaluation over it.
 void abrirInforme(QWidget *resultados);

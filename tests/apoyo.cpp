@@ -324,6 +324,19 @@ bool responder(QWidget *asistente, const QList<int> &opciones)
     return true;
 }
 
+QWidget *abrirInforme(int actividad, const QList<int> &opciones)
+{
+    QWidget *asistente = abrirActividad(actividad);
+    if (!asistente || !responder(asistente, opciones))
+        return nullptr;
+    QWidget *respuestas = ventana(QStringLiteral("Respuestas"));
+    if (!respuestas || !QTest::qWaitForWindowExposed(respuestas)
+        || !pulsar(respuestas, QStringLiteral("cb_informe")))
+        return nullptr;
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    return informe && QTest::qWaitForWindowExposed(informe) ? informe : nullptr;
+}
+
 QString cancelarAlMenu(QWidget *asistente, bool cierre, int actividad)
 {
     const int terminadoAntes = terminado;

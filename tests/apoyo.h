@@ -98,6 +98,10 @@ QWidget *abrirActividad(int actividad);
 // "Ver Resultados" last. False as soon as a click cannot be made.
 [[nodiscard]] bool responder(QWidget *asistente, const QList<int> &opciones);
 
+// The report window over the results of answering `actividad` with
+// `opciones` (the unit last), or null.
+QWidget *abrirInforme(int actividad, const QList<int> &opciones);
+
 // Cancels an open question window with its Cancel button or, when `cierre`,
 // its close box, and checks that control is back in the menu as the user
 // left it: the only window loaded, enabled and active, `actividad` still

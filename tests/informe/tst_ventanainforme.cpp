@@ -48,21 +48,6 @@ QStringList lineas(const QString &texto)
     return l;
 }
 
-// The report window over the results of answering `actividad` with
-// `opciones` (the unit last), or null.
-QWidget *abrirInforme(int actividad, const QList<int> &opciones)
-{
-    QWidget *asistente = abrirActividad(actividad);
-    if (!asistente || !responder(asistente, opciones))
-        return nullptr;
-    QWidget *respuestas = ventana(QStringLiteral("Respuestas"));
-    if (!respuestas || !QTest::qWaitForWindowExposed(respuestas)
-        || !pulsar(respuestas, QStringLiteral("cb_informe")))
-        return nullptr;
-    QWidget *informe = ventana(QStringLiteral("Informe"));
-    return informe && QTest::qWaitForWindowExposed(informe) ? informe : nullptr;
-}
-
 // Types into a field as a user does; keyboard simulation only knows ASCII,
 // so other text is put in as an input method would.
 [[nodiscard]] bool escribir(QWidget *w, const QString &nombre, const QString &texto)
