@@ -5,13 +5,18 @@
 #include "estudio/estudio.h"
 #include "estudio/resumen.h"
 #include "estudio/ventanaestudio.h"
+#include "exportar/csv.h"
+#include "exportar/libro.h"
 #include "informe/ventanainforme.h"
 #include "base/archivos.h"
 #include "base/compartido.h"
+#include "app/pdemater.h"
 #include "base/escritura.h"
+#include "base/plataforma.h"
 #include "base/ventanas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -107,10 +112,12 @@ QMenuBar *ponerBarra(QWidget *ventana)
     menuEstudio->addSeparator();
     accion("accion_ver", QStringLiteral("&Ver estudio..."), {}, &verEstudio);
     accion("accion_csv", QStringLiteral("&Exportar CSV..."), {}, &exportarCsv);
+    accion("accion_excel", QStringLiteral("Exportar a E&xcel..."), {}, &exportarExcel);
     // Saving and showing need a study.
     QObject::connect(menuEstudio, &QMenu::aboutToShow, menuEstudio, [menuEstudio] {
         const bool hay = estudio::actual() != nullptr;
-        for (const char *nombre : {"accion_guardar", "accion_guardar_como", "accion_ver", "accion_csv"})
+        for (const char *nombre :
+             {"accion_guardar", "accion_guardar_como", "accion_ver", "accion_csv", "accion_excel"})
             menuEstudio->findChild<QAction *>(QLatin1String(nombre))->setEnabled(hay);
     });
 
@@ -157,7 +164,7 @@ void nuevo(QWidget *padre)
     if (!guardarCambios(padre))
         return;
     DatosEstudio datos;
-    datos.unidad = compartido::unidad_medida == 1 ? 1 : 0;
+    datos.unidad = enKilogramos(compartido::unidad_medida) ? 1 : 0;
     estudio::abrir(std::make_unique<Estudio>(datos));
     verEstudio(padre);
 }
@@ -232,6 +239,13 @@ void verEstudio(QWidget *padre)
 {
     if (!estudio::actual())
         return;
+    // One study, one window: the open one comes forward.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<VentanaEstudio *>(w) && w->isVisible()) {
+            activar(w);
+            return;
+        }
+    }
     auto *ventana = new VentanaEstudio(estudio::actual(), padre);
     ventana->open();
 }
@@ -241,12 +255,40 @@ void exportarCsv(QWidget *padre)
     const Estudio *e = estudio::actual();
     if (!e)
         return;
+    QStringList filtros;
+    for (const exportar::ConvencionCsv &c : exportar::kConvencionesCsv)
+        filtros << QString::fromUtf8(c.filtro);
+    const exportar::ConvencionCsv *convencion = &exportar::convencionDe(QLocale::system());
+    QString elegido = QString::fromUtf8(convencion->filtro);
     const QString ruta = archivos::pedirArchivo(padre, true, QStringLiteral("Exportar CSV"),
-                                      QDir(carpetaInicial()).filePath(nombreSugerido(QStringLiteral(".csv"))),
-                                      QStringLiteral("Texto separado por comas (*.csv)"));
+                                                QDir(carpetaInicial()).filePath(nombreSugerido(QStringLiteral(".csv"))),
+                                                filtros.join(QStringLiteral(";;")), &elegido);
     if (ruta.isEmpty())
         return;
-    const QString error = escritura::escribir(ruta, resumen::csv(e->datos()));
+    for (const exportar::ConvencionCsv &c : exportar::kConvencionesCsv) {
+        if (elegido == QString::fromUtf8(c.filtro))
+            convencion = &c;
+    }
+    const QString error = escritura::escribir(ruta, exportar::csv(e->datos(), *convencion));
+    if (!error.isEmpty())
+        avisar(padre, error);
+}
+
+void exportarExcel(QWidget *padre)
+{
+    const Estudio *e = estudio::actual();
+    if (!e)
+        return;
+    const QString ruta = archivos::pedirArchivo(padre, true, QStringLiteral("Exportar a Excel"),
+                                                QDir(carpetaInicial()).filePath(nombreSugerido(QStringLiteral(".xlsx"))),
+                                                QStringLiteral("Libro de Excel (*.xlsx)"));
+    if (ruta.isEmpty())
+        return;
+    const std::optional<QByteArray> libro = exportar::libro(e->datos());
+    const QString error =
+        libro ? escritura::escribir(ruta, *libro)
+              : escritura::mensaje(ruta, QStringLiteral("no se pudo preparar el libro en la carpeta temporal "
+                                                        "(¿el disco está lleno?)"));
     if (!error.isEmpty())
         avisar(padre, error);
 }
@@ -264,7 +306,7 @@ void acercaDe(QWidget *padre)
         "actividad y de la población que nombra el título de cada resultado, en libras; algunas "
         "evaluaciones aplican un factor de reducción.\n\n"
         "Los estudios reúnen las evaluaciones de un puesto de trabajo, se guardan en archivos "
-        ".quilmar y se exportan en CSV.\n\n"
+        ".quilmar y se exportan en CSV o a Excel.\n\n"
         "Licencia: GPL-3.0-or-later (GNU General Public License, versión 3 o posterior). Este "
         "programa se distribuye sin ninguna garantía."));
     caja.exec();
@@ -274,7 +316,7 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion)
 {
     if (!estudio::actual()) {
         DatosEstudio datos;
-        datos.unidad = compartido::unidad_medida == 1 ? 1 : 0;
+        datos.unidad = enKilogramos(compartido::unidad_medida) ? 1 : 0;
         datos.empresa = evaluacion.informe.campos.empresa;
         datos.evaluador = evaluacion.informe.campos.evaluador;
         estudio::abrir(std::make_unique<Estudio>(datos));
@@ -283,9 +325,7 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion)
     const bool agregada = e->agregar(evaluacion);
     QMessageBox caja(QMessageBox::Information, estudio::tituloDialogos(),
                      agregada ? QStringLiteral("La evaluación se añadió al estudio; ahora tiene %1.")
-                                    .arg(e->evaluaciones().size() == 1
-                                             ? QStringLiteral("1 evaluación")
-                                             : QStringLiteral("%1 evaluaciones").arg(e->evaluaciones().size()))
+                                    .arg(resumen::cuantasEvaluaciones(e->evaluaciones().size()))
                               : QStringLiteral("Esta evaluación ya está en el estudio."),
                      QMessageBox::Ok, padre);
     caja.setObjectName(QStringLiteral("aviso_agregar"));
@@ -301,10 +341,12 @@ void ponerBotonAgregar(VentanaInforme *ventana)
     QPushButton *boton = ventana->agregarBoton(QStringLiteral("&Añadir al estudio"), QStringLiteral("cb_agregar"));
     QObject::connect(boton, &QPushButton::clicked, ventana, [ventana] {
         // A load typed wrong is not left out silently: it is put right first.
-        if (const QString error = ventana->errorCarga(); !error.isEmpty()) {
+        if (QString motivo = ventana->errorCarga(); !motivo.isEmpty()) {
+            if (!motivo.endsWith(u'.'))
+                motivo += u'.';
             avisar(ventana, QStringLiteral("La carga real no es válida: %1 Corríjala o bórrela antes de "
                                            "añadir la evaluación al estudio.")
-                                .arg(error));
+                                .arg(motivo));
             return;
         }
         EvaluacionEstudio e;

@@ -36,7 +36,10 @@ void alArrancar(const QStringList &argumentos);
 bool guardar(QWidget *padre);
 bool guardarComo(QWidget *padre);
 void verEstudio(QWidget *padre);
+// The study for spreadsheets: a CSV file in the convention the save
+// dialog's filter names (the system locale's preselected), an Excel workbook.
 void exportarCsv(QWidget *padre);
+void exportarExcel(QWidget *padre);
 void acercaDe(QWidget *padre);
 
 // Adds an evaluation to the open study, to a new one when none is open;

@@ -83,6 +83,11 @@ void abrirInforme(QWidget *resultados)
     ventana->show();
 }
 
+void exportarExcel(QWidget *padre)
+{
+    acciones::exportarExcel(padre);
+}
+
 bool guardarCambios(QWidget *padre)
 {
     return acciones::guardarCambios(padre);

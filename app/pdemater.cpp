@@ -9,6 +9,7 @@
 #include "pushpull/pp1.h"
 #include "pushpull/pull2.h"
 #include "pushpull/push2.h"
+#include "base/actividad.h"
 #include "base/carpeta.h"
 #include "base/compartido.h"
 #include "base/controles.h"
@@ -26,52 +27,32 @@
 
 namespace {
 
-struct Actividad {
-    const char *texto;
+// Where each activity's option lies in the menu, in the activities' order.
+struct Posicion {
     int top;
     int ancho;
     int alto;
 };
 
-// The activities in menu order; the index is the activity number.
-constexpr Actividad kActividades[8] = {
-    {"Levantar o bajar a dos manos.", 360, 4395, 510},
-    {"Levantar o bajar a una mano", 960, 4400, 270},
-    {"Acarrear a dos manos   ", 1320, 4395, 510},
-    {"Acarrear a una mano", 1800, 4395, 510},
-    {"Empujar a dos manos", 2400, 4400, 270},
-    {"Jala a dos manos", 2880, 4400, 270},
-    {"Empujar o jalar a una mano", 3360, 4400, 270},
-    {"Manejo de materiales en posturas dificiles", 3840, 4400, 270},
+constexpr Posicion kPosiciones[] = {
+    {360, 4395, 510}, {960, 4400, 270},  {1320, 4395, 510}, {1800, 4395, 510},
+    {2400, 4400, 270}, {2880, 4400, 270}, {3360, 4400, 270}, {3840, 4400, 270},
 };
+static_assert(std::size(kPosiciones) == kNumeroActividades);
 
-// The question window of an activity; null for the ones that have none.
-QWidget *crearVentana(int actividad)
+template <class Ventana>
+QWidget *crear()
 {
-    switch (actividad) {
-    case 0:
-        return new L2Manos;
-    case 1:
-        return new L1MANO;
-    case 2:
-        return new CARRY2;
-    case 3:
-        return new CARRY1;
-    case 4:
-        return new PUSH2;
-    case 5:
-        return new PULL2;
-    case 6:
-        return new PP1;
-    default:
-        return nullptr;
-    }
+    return new Ventana;
 }
 
-QString nombreDibujo(int actividad)
-{
-    return QStringLiteral("pdm%1.BMP").arg(actividad);
-}
+// The question window of each activity, in the activities' order; null for
+// the ones that have none.
+constexpr QWidget *(*kVentanas[])() = {
+    crear<L2Manos>, crear<L1MANO>, crear<CARRY2>, crear<CARRY1>,
+    crear<PUSH2>,   crear<PULL2>,  crear<PP1>,    nullptr,
+};
+static_assert(std::size(kVentanas) == kNumeroActividades);
 
 } // namespace
 
@@ -93,11 +74,11 @@ PDEMATER::PDEMATER()
 
     QGroupBox *Frame2 = crearMarco(this, QStringLiteral("Frame2"), {240, 960, 4575, 4815});
     Option1 = new GrupoOpciones(this);
-    for (int i = 0; i < 8; ++i) {
-        const Actividad &a = kActividades[i];
+    for (int i = 0; i < kNumeroActividades; ++i) {
+        const Posicion &p = kPosiciones[i];
         Opcion *opcion = crearOpcion(Frame2, QStringLiteral("Option1(%1)").arg(i),
-                                     {120, a.top, a.ancho, a.alto}, arial(11.25));
-        opcion->ponerTexto(QString::fromUtf8(a.texto));
+                                     {120, p.top, p.ancho, p.alto}, arial(11.25));
+        opcion->ponerTexto(QString::fromUtf8(kDescripciones[i].menu));
         Option1->agregar(opcion, i);
     }
 
@@ -131,7 +112,8 @@ void PDEMATER::alPulsarOpcion(int i)
     if (Option1->seleccionada() == i)
         actividad = static_cast<qint16>(i);
     Imagen->limpiar();
-    Imagen->cargar(nombreDibujo(actividad));
+    if (const DescripcionActividad *d = describir(actividad))
+        Imagen->cargar(QString::fromLatin1(d->dibujo));
 }
 
 void PDEMATER::alContinuar()
@@ -139,7 +121,8 @@ void PDEMATER::alContinuar()
     // Disabling drops the focus; it comes back where it was.
     focoAlVolver = focusWidget();
     setEnabled(false);
-    QWidget *ventana = crearVentana(actividad);
+    const bool conVentana = describir(actividad) && kVentanas[actividad];
+    QWidget *ventana = conVentana ? kVentanas[actividad]() : nullptr;
     if (ventana)
         mostrarSobre(ventana, this);
     else

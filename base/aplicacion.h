@@ -18,6 +18,9 @@ QWidget *crearResultados(QWidget *pasos);
 // The results window's "&Informe...": the report of its evaluation over it.
 void abrirInforme(QWidget *resultados);
 
+// The study window's "Exportar a E&xcel...": the open study to a workbook.
+void exportarExcel(QWidget *padre);
+
 // Before the program ends: true when it may (see acciones::guardarCambios).
 bool guardarCambios(QWidget *padre);
 

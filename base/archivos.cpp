@@ -12,17 +12,21 @@ namespace {
 PedirArchivo &elPedido()
 {
     static PedirArchivo pedido = [](QWidget *padre, bool guardar, const QString &titulo,
-                                    const QString &propuesta, const QString &filtro) {
+                                    const QString &propuesta, const QString &filtro, QString *elegido) {
         QFileDialog dialogo(padre, titulo, propuesta, filtro);
         dialogo.setObjectName(QStringLiteral("dialogo_archivo"));
         dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        if (elegido && !elegido->isEmpty())
+            dialogo.selectNameFilter(*elegido);
         // The filter's own extension, for a name typed without one.
         const qsizetype punto = filtro.lastIndexOf(QStringLiteral("*."));
         if (punto >= 0)
             dialogo.setDefaultSuffix(filtro.mid(punto + 2).chopped(1));
         if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
             return QString();
+        if (elegido)
+            *elegido = dialogo.selectedNameFilter();
         return dialogo.selectedFiles().constFirst();
     };
     return pedido;
@@ -37,9 +41,9 @@ QString carpetaDocumentos()
 }
 
 QString pedirArchivo(QWidget *padre, bool guardar, const QString &titulo, const QString &propuesta,
-                     const QString &filtro)
+                     const QString &filtro, QString *elegido)
 {
-    return elPedido()(padre, guardar, titulo, propuesta, filtro);
+    return elPedido()(padre, guardar, titulo, propuesta, filtro, elegido);
 }
 
 void ponerPedirArchivo(PedirArchivo pedir)

@@ -16,11 +16,14 @@ QString carpetaDocumentos();
 
 // Asks for the file to open (`guardar` false) or to save to, starting from
 // `propuesta` (a folder, or a file name in it); empty when the user
-// cancels. The system's file dialog unless replaced (the tests answer it).
+// cancels. `filtro` may offer several filters separated by ";;"; with
+// `elegido`, the one it names is preselected and it is set to the one the
+// user chose. The system's file dialog unless replaced (the tests answer it).
 using PedirArchivo = std::function<QString(QWidget *padre, bool guardar, const QString &titulo,
-                                           const QString &propuesta, const QString &filtro)>;
+                                           const QString &propuesta, const QString &filtro,
+                                           QString *elegido)>;
 QString pedirArchivo(QWidget *padre, bool guardar, const QString &titulo,
-                     const QString &propuesta, const QString &filtro);
+                     const QString &propuesta, const QString &filtro, QString *elegido = nullptr);
 void ponerPedirArchivo(PedirArchivo pedir);
 
 } // namespace archivos

@@ -17,7 +17,7 @@ inline QString ruta_dibujos;
 inline qint16 tipo_actividad = 0;
 
 // Recommended weight in pounds (for two-hand push and pull the maximum
-// initial force); -1 when no value exists for the chosen frequency.
+// initial force); kSinValor when no value exists for the chosen frequency.
 inline double peso_resultado = 0;
 
 // Maximum sustained force in pounds (two-hand push and pull only).

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/actividad.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -22,7 +24,7 @@ struct Respuesta {
 struct Registro {
     qint16 actividad = 0;        // 0 to 6, as in the menu
     QList<Respuesta> respuestas; // the question steps, in order
-    double peso_resultado = 0;   // pounds; -1 when no value exists
+    double peso_resultado = 0;   // pounds; kSinValor when no value exists
     double peso_sostenido = 0;   // pounds; two-hand push and pull only
     QDateTime momento;           // when the results window opened
 

@@ -30,12 +30,12 @@ constexpr int kTopVentana = 1575;
 } // namespace
 
 VentanaPasos::VentanaPasos(const Disposicion &d)
-    : pasos(d.pasos)
+    : pasos(describir(d.actividad).pasos)
     , estilo(d.estilo)
     , descargaMenuAlTerminar(d.descargaMenuAlTerminar)
     , actividad(d.actividad)
 {
-    setObjectName(QString::fromLatin1(d.nombre));
+    setObjectName(QString::fromLatin1(describir(d.actividad).ventana));
     setWindowTitle(QString::fromUtf8(d.titulo));
     if (d.redimensionable) {
         setWindowFlags(Qt::Window);
@@ -203,12 +203,11 @@ QString VentanaPasos::textoOpcion(int i) const
 
 void VentanaPasos::Terminar()
 {
-    const bool dosFuerzas = actividad == 4 || actividad == 5;
     compartido::registro = Registro{
-        .actividad = actividad,
+        .actividad = qint16(actividad),
         .respuestas = respuestas_,
         .peso_resultado = compartido::peso_resultado,
-        .peso_sostenido = dosFuerzas ? compartido::peso_sostenido : 0,
+        .peso_sostenido = describir(actividad).dosFuerzas ? compartido::peso_sostenido : 0,
         .momento = {},
     };
     QWidget *respuestas = aplicacion::crearResultados(this);

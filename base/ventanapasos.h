@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/actividad.h"
 #include "base/pregunta.h"
 #include "base/registro.h"
 
@@ -36,11 +37,11 @@ public:
     };
 
     // How a window differs from the common layout (positions in twips).
+    // The window's name and its question steps are the activity's.
     struct Disposicion {
-        const char *nombre;
+        Actividad actividad;
         const char *titulo;
         int opciones;  // options in the group
-        int pasos;     // question steps
         Estilo estilo = Estilo::EnLinea;
         int alto = 4995;
         int marcosTop = 0;
@@ -54,7 +55,6 @@ public:
         bool enBarraDeTareas = true;
         bool redimensionable = false;
         bool descargaMenuAlTerminar = false;
-        qint16 actividad = 0; // the menu's number for the evaluation
     };
 
     // Closes the window and gives control back to the menu.
@@ -148,5 +148,5 @@ private:
     const int pasos;
     const Estilo estilo;
     const bool descargaMenuAlTerminar;
-    const qint16 actividad;
+    const Actividad actividad;
 };

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times a study of a thousand evaluations: saving it (JSON, written through
 // a temporary file and renamed), opening it (read, checked and every value
-// looked up again in the tables) and sorting its table by each column, as
-// a click on the column's header does. Wall time of each, the median of
+// looked up again in the tables), sorting its table by each column, as
+// a click on the column's header does, and exporting it to an Excel
+// workbook and to CSV, each saved as the program saves it. Wall time of each, the median of
 // several runs, with the lowest and the highest run beside it.
 //
 // quilmar_estudio [--rapido]: with --rapido, two runs only, to check that
 // it still builds and runs.
 
+#include "base/escritura.h"
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
+#include "exportar/csv.h"
+#include "exportar/libro.h"
 #include "results/evaluacion.h"
 
 #include <QCoreApplication>
@@ -77,10 +81,10 @@ Cifra medir(int veces, const std::function<void()> &hacer)
     return {ms[ms.size() / 2], ms.front(), ms.back()};
 }
 
-void imprimir(const char *que, const Cifra &c)
+void imprimir(const char *que, const Cifra &c, double objetivo = 100)
 {
     std::printf("%-44s %8.2f ms  (%.2f to %.2f)%s\n", que, c.mediana, c.menor, c.mayor,
-                c.mediana < 100 ? "" : "  ABOVE 100 ms");
+                c.mediana < objetivo ? "" : objetivo > 100 ? "  ABOVE 200 ms" : "  ABOVE 100 ms");
 }
 
 [[noreturn]] void fallar(const char *que)
@@ -133,6 +137,18 @@ int main(int argc, char *argv[])
         }
     }
 
+    const QString rutaLibro = carpeta.filePath(QStringLiteral("estudio grande.xlsx"));
+    const Cifra excel = medir(veces, [&] {
+        const std::optional<QByteArray> libro = exportar::libro(datos);
+        if (!libro || !escritura::escribir(rutaLibro, *libro).isEmpty())
+            fallar("exporting to Excel failed");
+    });
+    const QString rutaCsv = carpeta.filePath(QStringLiteral("estudio grande.csv"));
+    const Cifra csv = medir(veces, [&] {
+        if (!escritura::escribir(rutaCsv, exportar::csv(datos, exportar::kCsvPuntoYComa)).isEmpty())
+            fallar("exporting to CSV failed");
+    });
+
     std::printf("A study of %d evaluations, %lld bytes; %d runs each\n", kEvaluaciones,
                 static_cast<long long>(QFileInfo(ruta).size()), veces);
     imprimir("Save (JSON, temporary file, rename)", guardar);
@@ -141,5 +157,11 @@ int main(int argc, char *argv[])
     char linea[96];
     std::snprintf(linea, sizeof linea, "Sort by the slowest column (%s)", peorColumna);
     imprimir(linea, peor);
+    std::snprintf(linea, sizeof linea, "Export to Excel (%lld bytes, saved)",
+                  static_cast<long long>(QFileInfo(rutaLibro).size()));
+    imprimir(linea, excel, 200);
+    std::snprintf(linea, sizeof linea, "Export to CSV (%lld bytes, saved)",
+                  static_cast<long long>(QFileInfo(rutaCsv).size()));
+    imprimir(linea, csv);
     return 0;
 }

@@ -10,11 +10,9 @@
 namespace {
 
 const VentanaPasos::Disposicion kDisposicion{
-    .nombre = "CARRY1",
+    .actividad = Actividad::Carry1,
     .titulo = "Acarreos a una mano (mujeres)",
     .opciones = 3,
-    .pasos = 2,
-    .actividad = 3,
 };
 
 } // namespace

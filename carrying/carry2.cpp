@@ -10,11 +10,9 @@
 namespace {
 
 const VentanaPasos::Disposicion kDisposicion{
-    .nombre = "CARRY2",
+    .actividad = Actividad::Carry2,
     .titulo = "Acarreos a dos manos (mujeres)",
     .opciones = 7,
-    .pasos = 3,
-    .actividad = 2,
 };
 
 const char *const kInfoDistancia = "Seleccione la distancia mas aproximada";

@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <cmath>
 
@@ -96,7 +97,7 @@ public:
     {
         const QJsonValue v = objeto_.value(QLatin1String(campo));
         const double x = v.toDouble();
-        if (!v.isDouble() || !(x == -1 || (x >= 0 && x <= kMaximoLibras))) {
+        if (!v.isDouble() || !(x == kSinValor || (x >= 0 && x <= kMaximoLibras))) {
             fallar(campo, QStringLiteral("debe ser un peso en libras de 0 a %1, o -1")
                               .arg(formatoNumero(kMaximoLibras)));
             return 0;
@@ -119,8 +120,9 @@ public:
         const QJsonValue valor = v.toObject().value(QStringLiteral("valor"));
         c.valor = valor.toDouble();
         if (dentro.bien()
-            && (!valor.isDouble() || !(c.valor > 0) || !(informe::enKilos(c) <= informe::kCargaMaximaKilos)))
-            dentro.fallar("valor", QStringLiteral("debe ser un número mayor que 0 y de 1000 kg a lo sumo"));
+            && (!valor.isDouble() || !(informe::enKilos(c) >= informe::kCargaMinimaKilos)
+                || !(informe::enKilos(c) <= informe::kCargaMaximaKilos)))
+            dentro.fallar("valor", QStringLiteral("debe ser un número de 0.005 a 1000 kg"));
         if (!dentro.bien())
             error_ = dentro.error();
         return c;
@@ -157,7 +159,7 @@ private:
 
 QString unidadDe(double libras)
 {
-    return libras == -1 ? QStringLiteral("sin valor")
+    return libras == kSinValor ? QStringLiteral("sin valor")
                         : formatoNumero(libras) + QStringLiteral(" ") + nombreUnidad(0);
 }
 
@@ -231,7 +233,7 @@ std::optional<EvaluacionEstudio> leerEvaluacion(const QJsonValue &valor, int n, 
     e.informe.campos.observaciones = lector.texto("observaciones");
     e.informe.carga = lector.carga("carga");
     e.informe.sostenida = lector.carga("carga_sostenida");
-    if (lector.bien() && e.informe.sostenida && r.actividad != 4 && r.actividad != 5)
+    if (lector.bien() && e.informe.sostenida && !dosFuerzas(r.actividad))
         lector.fallar("carga_sostenida", QStringLiteral("solo vale para empujar o jalar a dos manos"));
     if (!lector.bien()) {
         *error = lector.error();
@@ -265,6 +267,91 @@ QString razonDeLectura(const QJsonParseError &error, qsizetype tamano)
     }
 }
 
+// The end of the JSON string that starts at `i` (its closing quote), and
+// whether it holds an escaped half of a surrogate pair on its own.
+qsizetype finDeTexto(const QByteArray &json, qsizetype i, bool *mitadSola)
+{
+    const auto mitad = [&json](qsizetype en, char16_t desde, char16_t hasta) {
+        if (en + 6 > json.size() || json[en] != '\\' || json[en + 1] != 'u')
+            return false;
+        bool ok = false;
+        const uint x = json.mid(en + 2, 4).toUInt(&ok, 16);
+        return ok && x >= desde && x <= hasta;
+    };
+    for (++i; i < json.size() && json[i] != '"'; ++i) {
+        if (json[i] != '\\')
+            continue;
+        if (mitad(i, 0xD800, 0xDBFF)) {
+            if (!mitad(i + 6, 0xDC00, 0xDFFF))
+                *mitadSola = true;
+            i += 11; // both halves
+        } else if (mitad(i, 0xDC00, 0xDFFF)) {
+            *mitadSola = true;
+            i += 5;
+        } else {
+            ++i; // the escaped character, a quote or a backslash included
+        }
+    }
+    return i;
+}
+
+// What JSON readers take differently, in a text Qt has read as valid JSON:
+// a key twice in one object (Qt keeps the last, other readers the first or
+// refuse the file) and an escaped half of a surrogate pair on its own (some
+// readers refuse it, some put another character in its place). The reason,
+// or nothing when the file means one thing to every reader.
+QString ambiguedad(const QByteArray &json)
+{
+    struct Nivel {
+        bool objeto = false;
+        bool clave = false; // the next text is a key
+        QSet<QString> claves;
+    };
+    QList<Nivel> niveles;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        switch (json[i]) {
+        case '{':
+            niveles.append(Nivel{true, true, {}});
+            break;
+        case '[':
+            niveles.append(Nivel{});
+            break;
+        case '}':
+        case ']':
+            niveles.removeLast();
+            break;
+        case ',':
+            if (!niveles.isEmpty() && niveles.last().objeto)
+                niveles.last().clave = true;
+            break;
+        case '"': {
+            bool mitadSola = false;
+            const qsizetype fin = finDeTexto(json, i, &mitadSola);
+            if (mitadSola)
+                return QStringLiteral("tiene un carácter escapado que no es un carácter Unicode (carácter %1)")
+                    .arg(i);
+            if (!niveles.isEmpty() && niveles.last().clave) {
+                const QByteArray crudo = json.mid(i, fin - i + 1);
+                const QString clave = crudo.contains('\\')
+                                          ? QJsonDocument::fromJson('[' + crudo + ']').array().at(0).toString()
+                                          : QString::fromUtf8(crudo.mid(1, crudo.size() - 2));
+                if (niveles.last().claves.contains(clave))
+                    return QStringLiteral("la clave «%1» está dos veces en un mismo objeto (carácter %2)")
+                        .arg(clave)
+                        .arg(i);
+                niveles.last().claves.insert(clave);
+                niveles.last().clave = false;
+            }
+            i = fin;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 QByteArray aJson(const DatosEstudio &datos)
@@ -292,6 +379,8 @@ std::variant<DatosEstudio, QString> deJson(const QByteArray &contenido)
     const QJsonDocument documento = QJsonDocument::fromJson(contenido, &error);
     if (error.error != QJsonParseError::NoError)
         return razonDeLectura(error, contenido.trimmed().size());
+    if (const QString motivo = ambiguedad(contenido); !motivo.isEmpty())
+        return motivo;
     const QJsonObject raiz = documento.object();
     if (!documento.isObject() || raiz.value(QStringLiteral("formato")) != QLatin1String(kFormato))
         return QStringLiteral("no es un estudio de Quilmar");

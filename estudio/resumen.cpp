@@ -11,12 +11,12 @@ namespace {
 
 bool dosFuerzas(const EvaluacionEstudio &e)
 {
-    return e.informe.registro.actividad == 4 || e.informe.registro.actividad == 5;
+    return ::dosFuerzas(e.informe.registro.actividad);
 }
 
 double enUnidad(double libras, qint16 unidad)
 {
-    return unidad == 1 ? libras * kKilosPorLibra : libras;
+    return enKilogramos(unidad) ? libras * kKilosPorLibra : libras;
 }
 
 QString peso(double libras, qint16 unidad)
@@ -36,39 +36,6 @@ std::optional<double> indiceDe(const std::optional<informe::Carga> &carga, doubl
 {
     const std::optional<informe::Comparacion> c = comparacion(carga, recomendado);
     return c ? std::optional<double>(c->razon) : std::nullopt;
-}
-
-// A number for a spreadsheet: F's rounding, a "0" before a bare point and
-// no point after a whole number.
-QString numeroCsv(double x)
-{
-    QString t = formatoNumero(x);
-    if (t.endsWith(u'.'))
-        t.chop(1);
-    if (t.startsWith(u'.'))
-        t.prepend(u'0');
-    return t;
-}
-
-// A text the user typed, as a spreadsheet must not take it: a cell that
-// starts like a formula (a study file may come from anyone) is written with
-// an apostrophe before it, so that it stays text.
-QString textoCsv(const QString &texto)
-{
-    static const QString kInicioDeFormula = QStringLiteral("=+-@\t\r");
-    if (!texto.isEmpty() && kInicioDeFormula.contains(texto.front()))
-        return u'\'' + texto;
-    return texto;
-}
-
-QString campoCsv(const QString &campo)
-{
-    if (!campo.contains(u',') && !campo.contains(u'"') && !campo.contains(u'\n')
-        && !campo.contains(u'\r'))
-        return campo;
-    QString t = campo;
-    t.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + t + u'"';
 }
 
 } // namespace
@@ -118,8 +85,8 @@ QString respuestas(const EvaluacionEstudio &e)
 
 QString recomendado(const EvaluacionEstudio &e, qint16 unidad)
 {
-    if (e.informe.registro.peso_resultado == -1)
-        return textoResultado(e.informe.registro.actividad, -1, 0, unidad);
+    if (e.informe.registro.peso_resultado == kSinValor)
+        return textoResultado(e.informe.registro.actividad, kSinValor, 0, unidad);
     if (dosFuerzas(e))
         return QStringLiteral("Inicial %1; sostenida %2")
             .arg(peso(e.informe.registro.peso_resultado, unidad), peso(e.informe.registro.peso_sostenido, unidad));
@@ -178,62 +145,6 @@ QString indiceMayorTexto(const EvaluacionEstudio &e)
 
 } // namespace
 
-QStringList cabeceraCsv()
-{
-    return {QStringLiteral("Fecha"),
-            QStringLiteral("Actividad"),
-            QStringLiteral("Empresa o área"),
-            QStringLiteral("Puesto o tarea"),
-            QStringLiteral("Evaluador"),
-            QStringLiteral("Respuestas"),
-            QStringLiteral("Unidad"),
-            QStringLiteral("Valor recomendado"),
-            QStringLiteral("Fuerza sostenida recomendada"),
-            QStringLiteral("Carga real"),
-            QStringLiteral("Fuerza sostenida medida"),
-            QStringLiteral("Índice"),
-            QStringLiteral("Resultado"),
-            QStringLiteral("Nota")};
-}
-
-QByteArray csv(const DatosEstudio &datos)
-{
-    const qint16 u = datos.unidad;
-    const int mayor = mayorIndice(datos.evaluaciones);
-    QStringList filas;
-    const auto fila = [&filas](const QStringList &campos) {
-        QStringList t;
-        for (const QString &c : campos)
-            t << campoCsv(c);
-        filas << t.join(u',');
-    };
-    fila(cabeceraCsv());
-    for (int i = 0; i < datos.evaluaciones.size(); ++i) {
-        const EvaluacionEstudio &e = datos.evaluaciones[i];
-        const Registro &r = e.informe.registro;
-        const auto numero = [u](double libras) {
-            return libras > 0 ? numeroCsv(enUnidad(libras, u)) : QString();
-        };
-        const auto carga = [u](const std::optional<informe::Carga> &c) {
-            return c ? numeroCsv(enUnidad(informe::enLibras(*c), u)) : QString();
-        };
-        const std::optional<double> x = indice(e);
-        QStringList nota;
-        if (i == mayor)
-            nota << QStringLiteral("Mayor índice del estudio");
-        if (!e.diferencias.isEmpty())
-            nota << QStringLiteral("Valores guardados distintos de las tablas");
-        fila({r.momento.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-              actividad(e), textoCsv(e.informe.campos.empresa), textoCsv(e.informe.campos.puesto),
-              textoCsv(e.informe.campos.evaluador), respuestas(e),
-              nombreUnidad(u), numero(r.peso_resultado),
-              dosFuerzas(e) ? numero(r.peso_sostenido) : QString(), carga(e.informe.carga),
-              carga(e.informe.sostenida), x ? indiceMayorTexto(e) : QString(), veredicto(e),
-              nota.join(QStringLiteral("; "))});
-    }
-    return "\xEF\xBB\xBF" + filas.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
-}
-
 QString textoMayorIndice(const QList<EvaluacionEstudio> &evaluaciones)
 {
     const int mayor = mayorIndice(evaluaciones);
@@ -247,6 +158,11 @@ QString textoMayorIndice(const QList<EvaluacionEstudio> &evaluaciones)
         .arg(actividad(e), puesto, indiceMayorTexto(e), veredicto(e));
 }
 
+QString cuantasEvaluaciones(qsizetype n)
+{
+    return n == 1 ? QStringLiteral("1 evaluación") : QStringLiteral("%1 evaluaciones").arg(n);
+}
+
 QString htmlResumen(const DatosEstudio &datos)
 {
     const auto esc = [](const QString &t) { return t.toHtmlEscaped(); };
@@ -257,9 +173,8 @@ QString htmlResumen(const DatosEstudio &datos)
         h += QStringLiteral("<p>Empresa o área: %1</p>").arg(esc(datos.empresa));
     if (!datos.evaluador.isEmpty())
         h += QStringLiteral("<p>Evaluador: %1</p>").arg(esc(datos.evaluador));
-    h += QStringLiteral("<p>%1 evaluaciones. Valores en %2.</p>")
-             .arg(datos.evaluaciones.size())
-             .arg(nombreUnidad(datos.unidad));
+    h += QStringLiteral("<p>%1. Valores en %2.</p>")
+             .arg(cuantasEvaluaciones(datos.evaluaciones.size()), nombreUnidad(datos.unidad));
     h += QStringLiteral("<p><b>%1</b></p>").arg(esc(textoMayorIndice(datos.evaluaciones)));
 
     // Worst index first, as the study window shows them.
@@ -272,13 +187,14 @@ QString htmlResumen(const DatosEstudio &datos)
     const int mayor = mayorIndice(datos.evaluaciones);
     // Eight columns across a portrait page. Left to share it out by their
     // texts' lengths, the short columns got less than their longest word
-    // ("recomendado", "Kilogramos", the date) and had it cut in two; each
+    // ("recomendado", "Kilogramos", the date, a push's "sostenida" index)
+    // and had it cut in two; each
     // column has a share of its own, in a size in which those words fit.
     h += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
                         "style=\"font-size: 9pt\"><tr>");
     const QList<QPair<const char *, int>> columnas = {
-        {"Fecha", 12}, {"Actividad", 15}, {"Puesto o tarea", 13}, {"Valor recomendado", 15},
-        {"Carga real", 12}, {"Índice", 8}, {"Resultado", 14}, {"Nota", 11}};
+        {"Fecha", 12}, {"Actividad", 15}, {"Puesto o tarea", 10}, {"Valor recomendado", 14},
+        {"Carga real", 12}, {"Índice", 12}, {"Resultado", 14}, {"Nota", 11}};
     for (const auto &[c, ancho] : columnas)
         h += QStringLiteral("<th width=\"%1%\">%2</th>").arg(ancho).arg(QString::fromUtf8(c));
     h += QStringLiteral("</tr>");

@@ -9,7 +9,7 @@
 #include <optional>
 
 // What the study shows of each evaluation, in the study's unit: the same
-// texts in the table, the summary page and the CSV file.
+// texts in the table, the summary page and the exports.
 namespace resumen {
 
 // Real load ÷ recommended value; for two-hand push and pull the larger of
@@ -28,16 +28,13 @@ QString cargaReal(const EvaluacionEstudio &e, qint16 unidad);
 QString textoIndice(const EvaluacionEstudio &e);
 QString veredicto(const EvaluacionEstudio &e);
 
-// The CSV file of a study: UTF-8 with a byte-order mark, a Spanish header
-// row, one row per evaluation, fields quoted as RFC 4180 says, numbers with
-// "." as the decimal point.
-QByteArray csv(const DatosEstudio &datos);
-QStringList cabeceraCsv();
-
 // The study's summary page as HTML for a text document: its fields, the
 // task that sets the job's risk and a table of the evaluations, worst
 // index first.
 QString htmlResumen(const DatosEstudio &datos);
+
+// "1 evaluación", "2 evaluaciones".
+QString cuantasEvaluaciones(qsizetype n);
 
 // The sentence that names the task that sets the job's risk.
 QString textoMayorIndice(const QList<EvaluacionEstudio> &evaluaciones);

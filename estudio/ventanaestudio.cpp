@@ -5,6 +5,7 @@
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
 #include "estudio/resumen.h"
+#include "base/aplicacion.h"
 #include "base/archivos.h"
 #include "informe/pdf.h"
 #include "informe/ventanainforme.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFocusEvent>
@@ -21,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -124,9 +127,13 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     tabla_->setWordWrap(true);
     tabla_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Tab leaves the table, as it leaves every other control; the arrows
+    // move within it.
+    tabla_->setTabKeyNavigation(false);
     // The header sorts with the mouse; the table's context menu (the menu
-    // key, Shift+F10) sorts from the keyboard and for a screen reader.
-    tabla_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // key, Shift+F10) sorts from the keyboard and for a screen reader. It
+    // opens at the current cell (see eventFilter).
+    tabla_->setContextMenuPolicy(Qt::PreventContextMenu);
     for (int c = 0; c < ModeloEstudio::Columnas; ++c) {
         auto *ordenar = new QAction(
             QStringLiteral("Ordenar por «%1»").arg(orden_->headerData(c, Qt::Horizontal).toString()), tabla_);
@@ -150,6 +157,7 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     botones->addStretch();
     QPushButton *imprimir = boton(this, botones, QStringLiteral("cb_imprimir"), QStringLiteral("I&mprimir..."));
     QPushButton *pdf = boton(this, botones, QStringLiteral("cb_pdf"), QStringLiteral("Guardar &PDF..."));
+    QPushButton *excel = boton(this, botones, QStringLiteral("cb_excel"), QStringLiteral("Exportar a E&xcel..."));
     QPushButton *cerrar = boton(this, botones, QStringLiteral("cb_cerrar"), QStringLiteral("&Cerrar"));
 
     auto *disposicion = new QVBoxLayout(this);
@@ -159,10 +167,11 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     disposicion->addWidget(tabla_, 1);
     disposicion->addLayout(botones);
 
-    connect(nombre_, &QLineEdit::textEdited, estudio, &Estudio::ponerNombre);
-    connect(empresa_, &QLineEdit::textEdited, estudio, &Estudio::ponerEmpresa);
-    connect(evaluador_, &QLineEdit::textEdited, estudio, &Estudio::ponerEvaluador);
-    connect(unidad_, &QComboBox::activated, estudio, [this](int i) {
+    // However the text comes: typed, pasted, or set by assistive technology.
+    connect(nombre_, &QLineEdit::textChanged, estudio, &Estudio::ponerNombre);
+    connect(empresa_, &QLineEdit::textChanged, estudio, &Estudio::ponerEmpresa);
+    connect(evaluador_, &QLineEdit::textChanged, estudio, &Estudio::ponerEvaluador);
+    connect(unidad_, &QComboBox::currentIndexChanged, estudio, [this](int i) {
         if (estudio_)
             estudio_->ponerUnidad(qint16(i));
     });
@@ -177,6 +186,7 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     tabla_->installEventFilter(this);
     connect(imprimir, &QPushButton::clicked, this, &VentanaEstudio::alImprimir);
     connect(pdf, &QPushButton::clicked, this, &VentanaEstudio::alGuardarPdf);
+    connect(excel, &QPushButton::clicked, this, [this] { aplicacion::exportarExcel(this); });
     connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
     QAction *atajo = deshacer_->createUndoAction(this, QStringLiteral("&Deshacer"));
     atajo->setShortcut(QKeySequence::Undo);
@@ -247,6 +257,21 @@ bool VentanaEstudio::eventFilter(QObject *objeto, QEvent *evento)
             tabla_->selectionModel()->setCurrentIndex(
                 actual, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         }
+    }
+    if (objeto == tabla_ && evento->type() == QEvent::ContextMenu) {
+        // From the keyboard Qt would open it in the middle of the table.
+        const auto *pedido = static_cast<QContextMenuEvent *>(evento);
+        QPoint donde = pedido->globalPos();
+        if (pedido->reason() == QContextMenuEvent::Keyboard) {
+            const QRect celda = tabla_->visualRect(tabla_->currentIndex());
+            donde = tabla_->viewport()->mapToGlobal(celda.isValid() ? celda.bottomLeft() : QPoint(0, 0));
+        }
+        auto *menu = new QMenu(tabla_);
+        menu->setObjectName(QStringLiteral("menu_ordenar"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addActions(tabla_->actions());
+        menu->popup(donde);
+        return true;
     }
     return QDialog::eventFilter(objeto, evento);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "informe/informe.h"
 
+#include "base/actividad.h"
 #include "cambios/cambios.h"
 #include "results/formato.h"
 #include "results/textos.h"
@@ -16,17 +17,6 @@ namespace informe {
 namespace {
 
 constexpr const char *kTitulo = "Informe de la evaluación";
-
-// The words a report's file name gives each activity.
-constexpr const char *kNombresArchivo[7] = {
-    "levantar o bajar a dos manos",
-    "levantar o bajar a una mano",
-    "acarrear a dos manos",
-    "acarrear a una mano",
-    "empujar a dos manos",
-    "jalar a dos manos",
-    "empujar o jalar a una mano",
-};
 
 constexpr const char *kNota =
     "Los valores recomendados provienen de las tablas de pesos y fuerzas recomendados "
@@ -204,10 +194,10 @@ Documento componer(const Informe &inf)
         compararCon(resultado.lineas, QStringLiteral("Peso real de la carga"), inf.carga,
                     r.peso_resultado, QStringLiteral("Índice (peso real ÷ peso recomendado)"),
                     QStringLiteral("Conclusión"));
-    } else if (r.peso_resultado == -1) {
+    } else if (r.peso_resultado == kSinValor) {
         // The results window's own sentence; there is nothing to compare with.
         resultado.lineas << Linea{QStringLiteral("Pesos máximos recomendados"),
-                                  textoResultado(r.actividad, -1, -1, 0)};
+                                  textoResultado(r.actividad, kSinValor, kSinValor, 0)};
         if (inf.carga)
             resultado.lineas << Linea{QStringLiteral("Fuerza inicial medida"),
                                       enAmbasUnidades(*inf.carga)};
@@ -239,11 +229,6 @@ QString escapar(const QString &texto)
 
 } // namespace
 
-bool dosFuerzas(qint16 actividad)
-{
-    return actividad == 4 || actividad == 5;
-}
-
 Lectura leerCarga(const QString &texto, qint16 unidad)
 {
     const QString t = texto.trimmed();
@@ -265,7 +250,11 @@ Lectura leerCarga(const QString &texto, qint16 unidad)
         valor = std::numeric_limits<double>::infinity();
     if (!m.captured(1).isEmpty() || valor <= 0)
         return {std::nullopt, QStringLiteral("El valor debe ser mayor que cero")};
-    const double kilos = unidad == 1 ? valor : valor * kKilosPorLibra;
+    const double kilos = enKilogramos(unidad) ? valor : valor * kKilosPorLibra;
+    if (kilos < kCargaMinimaKilos) {
+        return {std::nullopt, QStringLiteral("El valor no llega a 0.005 Kilogramos, menos de lo que "
+                                             "pesa una carga real")};
+    }
     if (kilos > kCargaMaximaKilos) {
         return {std::nullopt, QStringLiteral("El valor pasa de 1000 Kilogramos, más de lo que "
                                              "una persona puede manejar")};
@@ -355,8 +344,8 @@ Original originalDe(const Informe &informe)
 
 QString nombreArchivo(const Informe &informe)
 {
-    const qint16 a = informe.registro.actividad;
-    const QString actividad = a >= 0 && a <= 6 ? u8(kNombresArchivo[a]) : QString();
+    const DescripcionActividad *d = describir(informe.registro.actividad);
+    const QString actividad = d && d->archivo ? u8(d->archivo) : QString();
     const QDateTime momento = informe.registro.momento.isValid()
                                   ? informe.registro.momento.toLocalTime()
                                   : QDateTime::currentDateTime();

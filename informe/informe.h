@@ -57,15 +57,17 @@ struct Informe {
     friend bool operator==(const Informe &, const Informe &) = default;
 };
 
-// Whether the activity gives two forces (two-hand push and pull).
-bool dosFuerzas(qint16 actividad);
 
 // The heaviest load the report takes, in kilograms: more than a person can
 // handle.
 constexpr double kCargaMaximaKilos = 1000;
+// The lightest, in kilograms: below it a load would read as nothing (".")
+// with the report's two decimals in either unit; no real load weighs so
+// little.
+constexpr double kCargaMinimaKilos = 0.005;
 
-// A real load as typed: a positive number of at most 1000 kg with a decimal
-// comma or point, nothing else. An empty text (spaces aside) is no load and
+// A real load as typed: a number of at least 0.005 kg and at most 1000 kg
+// with a decimal comma or point, nothing else. An empty text (spaces aside) is no load and
 // no error.
 struct Lectura {
     std::optional<double> valor;

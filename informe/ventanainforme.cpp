@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "informe/ventanainforme.h"
 
+#include "base/actividad.h"
 #include "base/archivos.h"
 #include "informe/pdf.h"
 #include "base/plataforma.h"
@@ -81,7 +82,7 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     columna->addLayout(formulario);
 
     auto *rejilla = new QGridLayout;
-    if (informe::dosFuerzas(inf.registro.actividad)) {
+    if (dosFuerzas(inf.registro.actividad)) {
         carga = crearCarga(rejilla, 0, QStringLiteral("Fuerza i&nicial medida"),
                            QStringLiteral("carga"), QStringLiteral("&Unidad"), inf.carga, unidad);
         sostenida = crearCarga(rejilla, 2, QStringLiteral("Fuerza &sostenida medida"),
@@ -143,11 +144,23 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     columna->addLayout(filaBotones);
 
     if (soloLectura) {
+        // Read-only, and looking it: the window's colour, no text pointer;
+        // still reached by Tab and read out, and their text still copied.
+        const auto comoLeido = [](QWidget *campo) {
+            QPalette paleta = campo->palette();
+            paleta.setColor(QPalette::Base, paleta.color(QPalette::Window));
+            campo->setPalette(paleta);
+            campo->setCursor(Qt::ArrowCursor);
+        };
         for (QLineEdit *l : {empresa, puesto, evaluador, carga.valor, sostenida.valor}) {
-            if (l)
+            if (l) {
                 l->setReadOnly(true);
+                comoLeido(l);
+            }
         }
         observaciones->setReadOnly(true);
+        comoLeido(observaciones);
+        observaciones->viewport()->setCursor(Qt::ArrowCursor);
         for (QComboBox *c : {carga.unidad, sostenida.unidad}) {
             if (c)
                 c->setEnabled(false);
@@ -194,7 +207,7 @@ VentanaInforme::CampoCarga VentanaInforme::crearCarga(QGridLayout *rejilla, int 
     campo.unidad = new QComboBox(this);
     campo.unidad->setObjectName(nombre + QStringLiteral("_unidad"));
     campo.unidad->addItems({nombreUnidad(0), nombreUnidad(1)});
-    campo.unidad->setCurrentIndex((c ? c->unidad : unidad) == 1 ? 1 : 0);
+    campo.unidad->setCurrentIndex(enKilogramos(c ? c->unidad : unidad) ? 1 : 0);
     // Which value the unit belongs to, for a screen reader.
     campo.unidad->setAccessibleName(QString(nombreUnidadCampo).remove(u'&') + QStringLiteral(" de ")
                                     + QString(nombreCampo).remove(u'&').toLower());

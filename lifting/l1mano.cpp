@@ -10,15 +10,13 @@
 namespace {
 
 const VentanaPasos::Disposicion kDisposicion{
-    .nombre = "L1MANO",
+    .actividad = Actividad::L1Mano,
     .titulo = "Levantamientos a una mano",
     .opciones = 6,
-    .pasos = 5,
     .alto = 5010,
     .info = {240, 3480, 6495, 615},
     .enBarraDeTareas = false,
     .descargaMenuAlTerminar = true,
-    .actividad = 1,
 };
 
 } // namespace

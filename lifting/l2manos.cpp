@@ -16,17 +16,15 @@
 namespace {
 
 const VentanaPasos::Disposicion kDisposicion{
-    .nombre = "L2Manos",
+    .actividad = Actividad::L2Manos,
     .titulo = "Levantanmiento a dos manos (mujeres).",
     .opciones = 8,
-    .pasos = 3,
     .marcosTop = 120,
     .opcionTop = 360,
     .info = {240, 3840, 6495, 375},
     .botonesLeft = 960,
     .botonesTop = 4440,
     .enBarraDeTareas = false,
-    .actividad = 0,
 };
 
 // What the range step shows before any click, also after Back to it.

@@ -8,10 +8,9 @@
 namespace {
 
 const VentanaPasos::Disposicion kDisposicion{
-    .nombre = "PP1",
+    .actividad = Actividad::PP1,
     .titulo = "Empujar ó jalar a una mano",
     .opciones = 2,
-    .pasos = 3,
     .estilo = VentanaPasos::Estilo::MuestraPaso,
     .opcionLeft = 600,
     .opcionTop = 240,
@@ -19,7 +18,6 @@ const VentanaPasos::Disposicion kDisposicion{
     .opcionAncho = 3195,
     .botonesLeft = 960,
     .redimensionable = true,
-    .actividad = 6,
 };
 
 } // namespace

@@ -8,12 +8,10 @@ namespace {
 
 const FuerzaDosManos::Variante kVariante{
     .disposicion = {
-        .nombre = "PULL2",
+        .actividad = Actividad::Pull2,
         .titulo = "Jalar a dos manos",
         .opciones = 7,
-        .pasos = 3,
         .estilo = VentanaPasos::Estilo::MuestraPaso,
-        .actividad = 5,
     },
     .pregunta = pull2::pregunta,
     .infoDistancia = "Seleccione la distancia",

@@ -8,10 +8,9 @@ namespace {
 
 const FuerzaDosManos::Variante kVariante{
     .disposicion = {
-        .nombre = "PUSH2",
+        .actividad = Actividad::Push2,
         .titulo = "Empujar a dos manos",
         .opciones = 7,
-        .pasos = 3,
         .estilo = VentanaPasos::Estilo::MuestraPaso,
         .marcosTop = 120,
         .opcionTop = 360,
@@ -19,7 +18,6 @@ const FuerzaDosManos::Variante kVariante{
         .botonesLeft = 960,
         .botonesTop = 4440,
         .enBarraDeTareas = false,
-        .actividad = 4,
     },
     .pregunta = push2::pregunta,
     .infoDistancia = "Seleccione la distancia empujada",

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/carga.h"
 
+#include "base/actividad.h"
 #include "results/formato.h"
 #include "results/textos.h"
 
@@ -25,12 +26,12 @@ qint64 centesimas(double x)
 
 double enLibras(const Carga &carga)
 {
-    return carga.unidad == 1 ? carga.valor / kKilosPorLibra : carga.valor;
+    return enKilogramos(carga.unidad) ? carga.valor / kKilosPorLibra : carga.valor;
 }
 
 double enKilos(const Carga &carga)
 {
-    return carga.unidad == 1 ? carga.valor : carga.valor * kKilosPorLibra;
+    return enKilogramos(carga.unidad) ? carga.valor : carga.valor * kKilosPorLibra;
 }
 
 std::optional<Comparacion> comparar(const Carga &carga, double recomendado)
@@ -40,7 +41,7 @@ std::optional<Comparacion> comparar(const Carga &carga, double recomendado)
     // Against the recommended value as the user reads it, in the unit the
     // load was given: a load typed as the value shown is within it, and any
     // load above it, however little, is not.
-    const double enUnidad = carga.unidad == 1 ? recomendado * kKilosPorLibra : recomendado;
+    const double enUnidad = enKilogramos(carga.unidad) ? recomendado * kKilosPorLibra : recomendado;
     const double referencia = static_cast<double>(centesimas(enUnidad)) / 100;
     if (referencia <= 0)
         return std::nullopt;
@@ -51,7 +52,7 @@ std::optional<Comparacion> comparar(const Carga &carga, double recomendado)
     comparacion.dentro = carga.valor <= referencia;
     if (!comparacion.dentro) {
         const double exceso = carga.valor - referencia;
-        comparacion.exceso = carga.unidad == 1 ? exceso / kKilosPorLibra : exceso;
+        comparacion.exceso = enKilogramos(carga.unidad) ? exceso / kKilosPorLibra : exceso;
     }
     return comparacion;
 }

@@ -15,17 +15,6 @@
 namespace evaluacion {
 namespace {
 
-// Question steps of each activity, as in the menu.
-static constexpr int kPasos[7] = {
-    3, // 0 L2Manos: range, frequency, box size
-    5, // 1 L1MANO: posture, sex, age, reach distance, frequency
-    3, // 2 CARRY2: distance, frequency, carry height
-    2, // 3 CARRY1: distance, frequency
-    3, // 4 PUSH2: distance, frequency, height of the hands
-    3, // 5 PULL2: the same
-    3, // 6 PP1: push or pull, frequency, hand used
-};
-
 qint16 mas(qint16 a, int b)
 {
     return static_cast<qint16>(a + b);
@@ -35,7 +24,7 @@ qint16 mas(qint16 a, int b)
 
 int pasos(qint16 actividad)
 {
-    return actividad >= 0 && actividad <= 6 ? kPasos[actividad] : 0;
+    return pasosDe(actividad);
 }
 
 Pregunta pregunta(qint16 actividad, int paso, const QList<qint16> &anteriores)

@@ -26,15 +26,24 @@ namespace {
 
 int terminado = 0;
 
-// The headless platform cannot raise a window and says so each time the
-// menu is brought to the front; that is no fault of the program's, and it
-// would bury the tests' own messages.
+// What the headless platform says each time a window asks it for what it
+// cannot do (raise a window, hand a window's size limits on to a window
+// manager, grab the keyboard for the file dialog's completer): no fault of
+// the program's, and thousands of them would bury a real warning.
+constexpr const char *kAvisosDeLaPlataforma[] = {
+    "This plugin does not support raise()",
+    "This plugin does not support propagateSizeHints()",
+    "This plugin does not support grabbing the keyboard",
+};
+
 QtMessageHandler manejadorAnterior = nullptr;
 
 void filtrarMensajes(QtMsgType tipo, const QMessageLogContext &contexto, const QString &mensaje)
 {
-    if (mensaje == QLatin1String("This plugin does not support raise()"))
-        return;
+    for (const char *aviso : kAvisosDeLaPlataforma) {
+        if (mensaje == QLatin1String(aviso))
+            return;
+    }
     manejadorAnterior(tipo, contexto, mensaje);
 }
 

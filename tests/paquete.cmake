@@ -32,9 +32,19 @@ set(paquete "${paquetes}")
 execute_process(COMMAND "${DPKG_DEB}" -f "${paquete}" Depends
                 OUTPUT_VARIABLE depende OUTPUT_STRIP_TRAILING_WHITESPACE)
 message(STATUS "Depends: ${depende}")
-foreach(necesita libqt6widgets6 qt6-qpa-plugins fonts-liberation2)
+foreach(necesita libqt6widgets6 libxlsxwriter4 qt6-qpa-plugins fonts-liberation2)
   if(NOT depende MATCHES "(^|, )${necesita}( |,|$)")
     message(FATAL_ERROR "the package does not depend on ${necesita}: ${depende}")
+  endif()
+endforeach()
+
+# What it recommends: Spanish dialogs of Qt's own and the Wayland plugin.
+execute_process(COMMAND "${DPKG_DEB}" -f "${paquete}" Recommends
+                OUTPUT_VARIABLE recomienda OUTPUT_STRIP_TRAILING_WHITESPACE)
+message(STATUS "Recommends: ${recomienda}")
+foreach(necesita qt6-translations-l10n qt6-wayland)
+  if(NOT recomienda MATCHES "(^|, )${necesita}( |,|$)")
+    message(FATAL_ERROR "the package does not recommend ${necesita}: ${recomienda}")
   endif()
 endforeach()
 

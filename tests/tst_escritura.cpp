@@ -2,7 +2,8 @@
 #include "disco.h"
 
 #include "estudio/archivo.h"
-#include "estudio/resumen.h"
+#include "exportar/csv.h"
+#include "exportar/libro.h"
 #include "informe/pdf.h"
 #include "base/escritura.h"
 #include "results/evaluacion.h"
@@ -53,7 +54,11 @@ QString guardar(const QString &que, const QString &ruta)
     if (que == u"estudio")
         return archivo_estudio::guardar(ruta, d);
     if (que == u"csv")
-        return escritura::escribir(ruta, resumen::csv(d));
+        return escritura::escribir(ruta, exportar::csv(d, exportar::kCsvPuntoYComa));
+    if (que == u"xlsx") {
+        const std::optional<QByteArray> libro = exportar::libro(d);
+        return libro ? escritura::escribir(ruta, *libro) : QStringLiteral("(no workbook)");
+    }
     return informe::guardarPdf(d.evaluaciones[0].informe, ruta);
 }
 
@@ -78,7 +83,7 @@ void TstEscritura::fallos_data()
         {"nombre de carpeta", "ese nombre es el de una carpeta"},
         {"carpeta que no existe", "no hay» no existe"},
     };
-    for (const char *que : {"estudio", "csv", "pdf"}) {
+    for (const char *que : {"estudio", "csv", "xlsx", "pdf"}) {
         for (const auto &[caso, motivo] : casos)
             QTest::addRow("%s, %s", que, caso) << QString::fromLatin1(que) << QString::fromUtf8(caso)
                                                << QString::fromUtf8(motivo);

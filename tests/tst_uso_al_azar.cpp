@@ -267,7 +267,7 @@ QString TstUsoAlAzar::comprobar() const
                                                   compartido::peso_sostenido, compartido::unidad_medida);
         if (apoyo::textoResultado() != esperado)
             return QStringLiteral("results text \"%1\" is not \"%2\"").arg(apoyo::textoResultado(), esperado);
-        const bool dosFuerzas = compartido::tipo_actividad == 4 || compartido::tipo_actividad == 5;
+        const bool dosFuerzas = ::dosFuerzas(compartido::tipo_actividad);
         const auto valor = qMakePair(compartido::peso_resultado, dosFuerzas ? compartido::peso_sostenido : 0.0);
         if (!valoresPosibles(compartido::tipo_actividad).contains(valor))
             return QStringLiteral("weights %1, %2 are not in the tables of activity %3")

@@ -4,14 +4,17 @@
 # --tests also what the tests need (the Spanish locale they run under, the
 # desktop-file and AppStream validators, what checks the Debian package and
 # pdftotext, which reads the saved reports back, the MIME database tool and
-# Python, which read the study files' type and the CSV export back),
+# Python, which read the study files' type and the CSV export back, openpyxl
+# and LibreOffice Calc, which read the Excel and CSV exports back),
 # with --package what making the Debian package needs. Uses sudo when not root.
 set -eu
 
-paquetes="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n"
+paquetes="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libxcb1-dev libxlsxwriter-dev fonts-liberation2 qt6-translations-l10n"
 case "${1:-}" in
 --tests)
     paquetes="$paquetes locales desktop-file-utils appstream dpkg-dev file lintian poppler-utils shared-mime-info python3"
+    # The exports read back: openpyxl, and Calc headless (some 85 MB to fetch).
+    paquetes="$paquetes python3-openpyxl libreoffice-calc"
     # The stacking test: an X server of its own and two window managers.
     paquetes="$paquetes xvfb x11-utils xdotool metacity openbox"
     ;;

@@ -146,7 +146,7 @@ void PruebaCambios::contraFuerzaBruta_data()
         {"just above the highest value", Nivel::EncimaDelMayor},
     };
     for (qint16 a = 0; a <= 6; ++a) {
-        const QList<int> fuerzas = informe::dosFuerzas(a) ? QList<int>{Inicial, Sostenida, Inicial | Sostenida}
+        const QList<int> fuerzas = dosFuerzas(a) ? QList<int>{Inicial, Sostenida, Inicial | Sostenida}
                                                           : QList<int>{Inicial};
         for (const auto &[nombre, nivel] : niveles) {
             for (int unidad = 0; unidad <= 1; ++unidad) {

@@ -118,14 +118,14 @@ void PruebaProbarCambio::probar()
     const double carga = unidad == 1 ? double(qRound(valor * 45.3 + 50)) / 100 : valor + 1;
     QVERIFY(escribir(w, QStringLiteral("puesto"), QStringLiteral("Estiba de cajas")));
     QVERIFY(escribir(w, QStringLiteral("carga"), textoDecimal(carga)));
-    if (informe::dosFuerzas(a))
+    if (dosFuerzas(a))
         QVERIFY(escribir(w, QStringLiteral("sostenida"), QStringLiteral("1")));
     const QDateTime momento = compartido::registro.momento;
     informe::Informe antes;
     antes.registro = compartido::registro;
     antes.campos.puesto = QStringLiteral("Estiba de cajas");
     antes.carga = informe::Carga{carga, qint16(unidad)};
-    if (informe::dosFuerzas(a))
+    if (dosFuerzas(a))
         antes.sostenida = informe::Carga{1, qint16(unidad)};
     const QList<informe::Cambio> cambios = informe::cambiosPropuestos(antes);
     QVERIFY(!cambios.isEmpty());
@@ -179,7 +179,7 @@ void PruebaProbarCambio::probar()
     const QString texto = control<QTextBrowser>(propuesta, QStringLiteral("texto_informe"))->toPlainText();
     QVERIFY2(texto.contains(QStringLiteral("Propuesta para «Estiba de cajas» del ") + informe::fechaEnEspanol(momento)),
              qPrintable(texto));
-    const int medidas = informe::dosFuerzas(a) ? 2 : 1;
+    const int medidas = dosFuerzas(a) ? 2 : 1;
     QCOMPARE(int(texto.count(QStringLiteral("Dentro del valor recomendado"))), medidas);
     QVERIFY(!texto.contains(QStringLiteral("Supera")));
     QVERIFY(!control<QWidget>(propuesta, QStringLiteral("lista_cambios"))->isVisible());

@@ -37,10 +37,17 @@ int &perdidas()
     return n;
 }
 
-QStringList &archivosPedidos()
+// The paths to give, each with the filter to choose (empty: the one offered).
+QList<QPair<QString, QString>> &archivosPedidos()
 {
-    static QStringList lista;
+    static QList<QPair<QString, QString>> lista;
     return lista;
+}
+
+QPair<QString, QString> &ultimosFiltros()
+{
+    static QPair<QString, QString> filtros;
+    return filtros;
 }
 
 constexpr int kIntentos = 500; // 10 ms each
@@ -129,22 +136,31 @@ void pulsarEn(const QString &nombre, const QString &boton)
     });
 }
 
-void elegirArchivo(const QString &ruta)
+void elegirArchivo(const QString &ruta, const QString &filtro)
 {
     static bool puesto = false;
     if (!puesto) {
         puesto = true;
         archivos::ponerPedirArchivo([](QWidget *, bool, const QString &titulo, const QString &propuesta,
-                                       const QString &) {
+                                       const QString &filtro, QString *elegido) {
             textos() << QStringLiteral("archivo: ") + titulo + QStringLiteral(": ") + propuesta;
+            ultimosFiltros() = {filtro, elegido ? *elegido : QString()};
             if (archivosPedidos().isEmpty()) {
                 ++perdidas(); // asked for a file nobody meant to give
                 return QString();
             }
-            return archivosPedidos().takeFirst();
+            const auto [ruta, filtroElegido] = archivosPedidos().takeFirst();
+            if (elegido && !filtroElegido.isEmpty())
+                *elegido = filtroElegido;
+            return ruta;
         });
     }
-    archivosPedidos() << ruta;
+    archivosPedidos() << qMakePair(ruta, filtro);
+}
+
+QPair<QString, QString> filtrosOfrecidos()
+{
+    return ultimosFiltros();
 }
 
 QStringList vistos()

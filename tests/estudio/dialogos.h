@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -23,9 +24,12 @@ void alAparecer(const QString &nombre, std::function<void(QWidget *)> accion);
 void pulsarEn(const QString &nombre, const QString &boton);
 
 // Gives `ruta` as the answer to the next request for a file (an empty path
-// cancels it), in place of the file dialog; the request shows in vistos()
-// as "archivo: title: proposed path".
-void elegirArchivo(const QString &ruta);
+// cancels it), in place of the file dialog, choosing `filtro` when given;
+// the request shows in vistos() as "archivo: title: proposed path".
+void elegirArchivo(const QString &ruta, const QString &filtro = {});
+
+// The filters the last request for a file offered and the one it preselected.
+QPair<QString, QString> filtrosOfrecidos();
 
 // The text of every dialog answered since the last call, "name: text".
 QStringList vistos();

@@ -4,3 +4,4 @@ target_link_libraries(tst_archivo_estudio PRIVATE quilmar_disco)
 quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_estudio.cpp WINDOWS)
 target_sources(tst_estudio PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dialogos.h ${CMAKE_CURRENT_LIST_DIR}/dialogos.cpp)
+target_sources(tst_archivo_estudio PRIVATE ${CMAKE_CURRENT_LIST_DIR}/evaluaciones.h)

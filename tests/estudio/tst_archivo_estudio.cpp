@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "evaluaciones.h"
+
 #include "disco.h"
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/resumen.h"
+#include "exportar/csv.h"
 #include "results/evaluacion.h"
 
 #include <QDir>
@@ -15,12 +18,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 #if defined(Q_OS_UNIX)
 #include <sys/stat.h>
 #endif
 
-// The study file, read back and refused; the CSV export read back as a
-// spreadsheet reads it.
+// The study file, read back and refused.
 class TstArchivoEstudio : public QObject
 {
     Q_OBJECT
@@ -36,12 +40,12 @@ private slots:
     void archivosQueNoSonEstudios();
     void guardarNoPierdeElArchivo_data();
     void guardarNoPierdeElArchivo();
-    void csvLeidoDeVuelta();
-    void csvSinFormulas_data();
-    void csvSinFormulas();
     void tareaQueFijaElRiesgo_data();
     void tareaQueFijaElRiesgo();
     void mutaciones();
+    void tamanoAlLimite_data();
+    void tamanoAlLimite();
+    void matarMientrasGuarda();
 
 private:
     QTemporaryDir dir;
@@ -49,37 +53,19 @@ private:
 
 namespace {
 
-EvaluacionEstudio evaluacionDe(qint16 actividad, const QList<qint16> &opciones)
-{
-    EvaluacionEstudio e;
-    const std::optional<Registro> r = evaluacion::reconstruir(actividad, opciones);
-    if (r)
-        e.informe.registro = *r;
-    e.informe.registro.momento = QDateTime(QDate(2026, 12, 22), QTime(10, 41, 7, 250)).addSecs(60 * actividad);
-    return e;
-}
-
 // A study with every activity, real loads in both units and fields that
 // need quoting in a CSV file.
 DatosEstudio ejemplo()
 {
-    DatosEstudio d;
-    d.nombre = QStringLiteral("Almacén «Norte», turno 1");
-    d.empresa = QStringLiteral("Logística Ñandú");
-    d.evaluador = QStringLiteral("José Núñez");
-    d.unidad = 1;
+    DatosEstudio d = unaDeCadaActividad(QStringLiteral("Almacén «Norte», turno 1"));
     for (qint16 a = 0; a <= 6; ++a) {
-        QList<qint16> opciones(evaluacion::pasos(a), 0);
-        if (!opciones.isEmpty())
-            opciones.last() = 1;
-        EvaluacionEstudio e = evaluacionDe(a, opciones);
+        EvaluacionEstudio &e = d.evaluaciones[a];
         e.informe.campos.puesto = QStringLiteral("Tarea %1, \"caja\" grande").arg(a);
         e.informe.campos.observaciones = QStringLiteral("Línea uno,\nlínea dos");
         if (a % 2 == 0)
             e.informe.carga = informe::Carga{12.5, 1};
         if (a == 4)
             e.informe.sostenida = informe::Carga{30, 0};
-        d.evaluaciones.append(e);
     }
     return d;
 }
@@ -122,6 +108,15 @@ QByteArray conRespuesta(const QString &campo, const QJsonValue &valor)
     evaluaciones[0] = primera;
     raiz[QStringLiteral("evaluaciones")] = evaluaciones;
     return jsonDe(raiz);
+}
+
+// The example, written compactly, with `texto` put in right after the
+// first `tras` (the opening of an object).
+QByteArray conTexto(const QByteArray &tras, const QByteArray &texto)
+{
+    QByteArray json = QJsonDocument(raizEjemplo()).toJson(QJsonDocument::Compact);
+    const qsizetype en = json.indexOf(tras);
+    return en < 0 ? QByteArray() : json.insert(en + tras.size(), texto);
 }
 
 QByteArray conRaiz(const QString &campo, const QJsonValue &valor)
@@ -243,16 +238,31 @@ void TstArchivoEstudio::contenidoMalo_data()
     QTest::newRow("pregunta nula") << conRespuesta(QStringLiteral("pregunta"), QJsonValue::Null) << "la evaluación 1, respuesta 1: el campo «pregunta» debe ser un texto";
     QTest::newRow("peso texto") << conCampo(QStringLiteral("peso_resultado"), QStringLiteral("10")) << "el campo «peso_resultado» debe ser un peso en libras";
     QTest::newRow("peso negativo") << conCampo(QStringLiteral("peso_resultado"), -3) << "el campo «peso_resultado» debe ser un peso en libras";
-    QTest::newRow("carga cero") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 0}, {"unidad", 1}}) << "la evaluación 1, «carga»: el campo «valor» debe ser un número mayor que 0";
-    QTest::newRow("carga 1001 kg") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 1001}, {"unidad", 1}}) << "«valor» debe ser un número mayor que 0 y de 1000 kg a lo sumo";
+    QTest::newRow("carga cero") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 0}, {"unidad", 1}}) << "la evaluación 1, «carga»: el campo «valor» debe ser un número de 0.005 a 1000 kg";
+    QTest::newRow("carga 0.004 kg") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 0.004}, {"unidad", 1}}) << "la evaluación 1, «carga»: el campo «valor» debe ser un número de 0.005 a 1000 kg";
+    QTest::newRow("carga 0.01 libras") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 0.01}, {"unidad", 0}}) << "la evaluación 1, «carga»: el campo «valor» debe ser un número de 0.005 a 1000 kg";
+    QTest::newRow("carga 1001 kg") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 1001}, {"unidad", 1}}) << "«valor» debe ser un número de 0.005 a 1000 kg";
     QTest::newRow("carga unidad 3") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 10}, {"unidad", 3}}) << "la evaluación 1, «carga»: el campo «unidad» debe ser";
     QTest::newRow("carga número") << conCampo(QStringLiteral("carga"), 12) << "el campo «carga» debe ser una carga";
     QTest::newRow("sostenida sin dos fuerzas") << conCampo(QStringLiteral("carga_sostenida"), QJsonObject{{"valor", 10}, {"unidad", 0}}) << "el campo «carga_sostenida» solo vale para empujar o jalar a dos manos";
+    // What JSON readers take differently: the same key twice, at every
+    // level, however it is written, and half a character.
+    QTest::newRow("clave dos veces en la raíz") << conTexto("{", "\"nombre\":\"otro\",") << "la clave «nombre» está dos veces en un mismo objeto";
+    QTest::newRow("evaluaciones dos veces") << conTexto("{", "\"evaluaciones\":[],") << "la clave «evaluaciones» está dos veces";
+    QTest::newRow("clave escrita de otro modo") << conTexto("{", "\"\\u006eombre\":\"otro\",") << "la clave «nombre» está dos veces";
+    QTest::newRow("clave dos veces en una evaluación") << conTexto("\"evaluaciones\":[{", "\"puesto\":\"x\",") << "la clave «puesto» está dos veces";
+    QTest::newRow("clave dos veces en una respuesta") << conTexto("\"respuestas\":[{", "\"opcion\":0,") << "la clave «opcion» está dos veces";
+    QTest::newRow("clave dos veces en una carga") << conTexto("\"carga\":{", "\"valor\":3,") << "la clave «valor» está dos veces";
+    QTest::newRow("media letra sola") << conTexto("\"nombre\":\"", "\\ud83d") << "tiene un carácter escapado que no es un carácter Unicode";
+    QTest::newRow("segunda mitad sola") << conTexto("\"nombre\":\"", "a\\ude00") << "tiene un carácter escapado que no es un carácter Unicode";
     QTest::newRow("observaciones lista") << conCampo(QStringLiteral("observaciones"), QJsonArray()) << "el campo «observaciones» debe ser un texto";
 }
 
 void TstArchivoEstudio::contenidoMalo()
 {
+    // The same keys in different objects, an escaped pair and an escaped
+    // quote before a key-like text are all fine.
+    QVERIFY(std::holds_alternative<DatosEstudio>(archivo_estudio::deJson(conTexto("\"nombre\":\"", "\\ud83d\\ude00 \\\",\\\"nombre\\\": "))));
     QFETCH(QByteArray, contenido);
     QFETCH(QString, motivo);
     const auto leido = archivo_estudio::deJson(contenido);
@@ -351,93 +361,6 @@ void TstArchivoEstudio::guardarNoPierdeElArchivo()
     QCOMPARE(QDir(aqui.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("estudio.quilmar")});
 }
 
-// The rows of a CSV file as a spreadsheet reads them: Python's csv module,
-// which follows RFC 4180. Empty when it could not be read.
-QJsonArray filasCsv(const QString &ruta, const QByteArray &csv)
-{
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(csv) != csv.size())
-        return {};
-    f.close();
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import csv, json, sys\n"
-                                 "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
-                                 "    print(json.dumps(list(csv.reader(f, strict=True))))\n"),
-                  ruta});
-    if (!python.waitForFinished(60000) || python.exitCode() != 0)
-        return {};
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
-}
-
-// The CSV as a spreadsheet reads it gives back every field as written.
-void TstArchivoEstudio::csvLeidoDeVuelta()
-{
-    const DatosEstudio datos = ejemplo();
-    const QByteArray csv = resumen::csv(datos);
-    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
-    const QJsonArray filas = filasCsv(dir.filePath(QStringLiteral("estudio.csv")), csv);
-    QCOMPARE(filas.size(), datos.evaluaciones.size() + 1);
-    const QStringList cabecera = resumen::cabeceraCsv();
-    QCOMPARE(filas[0].toVariant().toStringList(), cabecera);
-    for (int i = 0; i < datos.evaluaciones.size(); ++i) {
-        const QStringList fila = filas[i + 1].toVariant().toStringList();
-        QCOMPARE(fila.size(), cabecera.size());
-        const EvaluacionEstudio &e = datos.evaluaciones[i];
-        QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Puesto o tarea"))], e.informe.campos.puesto);
-        QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Actividad"))], resumen::actividad(e));
-        QCOMPARE(fila[cabecera.indexOf(QStringLiteral("Unidad"))], QStringLiteral("Kilogramos"));
-        const QString valor = fila[cabecera.indexOf(QStringLiteral("Valor recomendado"))];
-        if (e.informe.registro.peso_resultado > 0) {
-            bool numero = false;
-            QVERIFY2(qAbs(valor.toDouble(&numero) - e.informe.registro.peso_resultado * 0.453) < 0.006, qPrintable(valor));
-            QVERIFY(numero);
-        } else {
-            QVERIFY(valor.isEmpty());
-        }
-        const QString carga = fila[cabecera.indexOf(QStringLiteral("Carga real"))];
-        QCOMPARE(carga, e.informe.carga ? QStringLiteral("12.5") : QString());
-        const QString indice = fila[cabecera.indexOf(QStringLiteral("Índice"))];
-        const std::optional<double> x = resumen::indice(e);
-        QCOMPARE(indice, x ? QString::number(*x, 'f', 2) : QString());
-    }
-}
-
-void TstArchivoEstudio::csvSinFormulas_data()
-{
-    QTest::addColumn<QString>("tecleado");
-    QTest::addColumn<QString>("enLaHoja");
-    QTest::newRow("igual") << QStringLiteral("=HYPERLINK(\"http://x\",\"y\")")
-                           << QStringLiteral("'=HYPERLINK(\"http://x\",\"y\")");
-    QTest::newRow("más") << QStringLiteral("+1+1") << QStringLiteral("'+1+1");
-    QTest::newRow("menos") << QStringLiteral("-2+3") << QStringLiteral("'-2+3");
-    QTest::newRow("arroba") << QStringLiteral("@SUMA(A1)") << QStringLiteral("'@SUMA(A1)");
-    QTest::newRow("tabulador") << QStringLiteral("\t=1") << QStringLiteral("'\t=1");
-    QTest::newRow("texto") << QStringLiteral("Almacén = norte") << QStringLiteral("Almacén = norte");
-    QTest::newRow("vacío") << QString() << QString();
-}
-
-// A text the user typed, or that came in a study file, never reaches a
-// spreadsheet as a formula; everything else is written as typed.
-void TstArchivoEstudio::csvSinFormulas()
-{
-    QFETCH(QString, tecleado);
-    QFETCH(QString, enLaHoja);
-    DatosEstudio datos;
-    EvaluacionEstudio e = evaluacionDe(3, {0, 0});
-    e.informe.campos = {tecleado, tecleado, tecleado, QString()};
-    datos.evaluaciones.append(e);
-    const QJsonArray filas =
-        filasCsv(dir.filePath(QStringLiteral("formulas.csv")), resumen::csv(datos));
-    QCOMPARE(filas.size(), 2);
-    const QStringList cabecera = resumen::cabeceraCsv();
-    const QStringList fila = filas[1].toVariant().toStringList();
-    QCOMPARE(fila.size(), cabecera.size());
-    for (const char *columna : {"Empresa o área", "Puesto o tarea", "Evaluador"})
-        QCOMPARE(fila[cabecera.indexOf(QString::fromUtf8(columna))], enLaHoja);
-}
-
 // Random damage to valid files: every result is a refusal or a study whose
 // every evaluation the tables know; nothing crashes or trips the sanitizers.
 void TstArchivoEstudio::tareaQueFijaElRiesgo_data()
@@ -531,11 +454,117 @@ void TstArchivoEstudio::mutaciones()
         const auto otraVez = archivo_estudio::deJson(archivo_estudio::aJson(d));
         QVERIFY(std::holds_alternative<DatosEstudio>(otraVez));
         QCOMPARE(std::get<DatosEstudio>(otraVez), d);
-        resumen::csv(d);
+        exportar::csv(d, exportar::kCsvPuntoYComa);
     }
     // Some damage leaves a valid study (a changed caption or value).
     QVERIFY(aceptados > 0);
 }
 
-QTEST_GUILESS_MAIN(TstArchivoEstudio)
+void TstArchivoEstudio::tamanoAlLimite_data()
+{
+    QTest::addColumn<int>("deMas");
+    QTest::newRow("at the limit") << 0;
+    QTest::newRow("a byte over") << 1;
+}
+
+// The program writes no study it would refuse to open: one at the limit
+// saves and opens again; one a byte over is refused before anything is
+// written, and the earlier file stays.
+void TstArchivoEstudio::tamanoAlLimite()
+{
+    QFETCH(int, deMas);
+    DatosEstudio datos = ejemplo();
+    const qsizetype base = archivo_estudio::aJson(datos).size();
+    datos.evaluaciones[0].informe.campos.observaciones +=
+        QString(archivo_estudio::kTamanoMaximo - base + deMas, u'x');
+    QCOMPARE(archivo_estudio::aJson(datos).size(), archivo_estudio::kTamanoMaximo + deMas);
+    const QString ruta = dir.filePath(QStringLiteral("al límite.quilmar"));
+    QCOMPARE(archivo_estudio::guardar(ruta, ejemplo()), QString());
+    const QString mensaje = archivo_estudio::guardar(ruta, datos);
+    const auto leido = archivo_estudio::leer(ruta);
+    QVERIFY2(std::holds_alternative<DatosEstudio>(leido),
+             qPrintable(std::get_if<QString>(&leido) ? *std::get_if<QString>(&leido) : QString()));
+    if (deMas == 0) {
+        QCOMPARE(mensaje, QString());
+        QCOMPARE(std::get<DatosEstudio>(leido), datos);
+    } else {
+        QVERIFY2(mensaje.contains(QStringLiteral("un estudio puede ocupar 16 MiB a lo sumo")), qPrintable(mensaje));
+        QCOMPARE(std::get<DatosEstudio>(leido), ejemplo());
+    }
+}
+
+namespace {
+
+// A study that grows and shrinks from one save to the next.
+DatosEstudio vuelta(int n)
+{
+    DatosEstudio d = ejemplo();
+    d.nombre = QStringLiteral("vuelta %1").arg(n);
+    d.evaluaciones[0].informe.campos.observaciones = QString(1 + (n * 7919) % 200000, u'n');
+    return d;
+}
+
+// The child of matarMientrasGuarda: saves over `ruta` for ever, saying on
+// its output the number of each save as it completes.
+int guardarSinFin(const QString &ruta)
+{
+    QFile salida;
+    if (!salida.open(stdout, QIODevice::WriteOnly))
+        return 1;
+    for (int n = 1;; ++n) {
+        if (!archivo_estudio::guardar(ruta, vuelta(n)).isEmpty())
+            return 1;
+        salida.write(QByteArray::number(n) + '\n');
+        salida.flush();
+    }
+}
+
+} // namespace
+
+// A program killed at any moment of its saves (kill -9: no clean-up of any
+// kind) leaves a file that opens, and holds at least the last save it
+// finished.
+void TstArchivoEstudio::matarMientrasGuarda()
+{
+#if !defined(Q_OS_UNIX)
+    QSKIP("kill -9 is a Unix signal");
+#endif
+    const QString ruta = dir.filePath(QStringLiteral("muerto ñ.quilmar"));
+    QRandomGenerator azar(20261225);
+    for (int vez = 0; vez < 25; ++vez) {
+        QProcess hijo;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("QUILMAR_GUARDAR_SIN_FIN"), ruta);
+        hijo.setProcessEnvironment(entorno);
+        hijo.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(hijo.waitForStarted());
+        // At least one save finished, then a while more.
+        QVERIFY(hijo.waitForReadyRead(30000));
+        QTest::qWait(azar.bounded(1, 40));
+        hijo.kill();
+        QVERIFY(hijo.waitForFinished());
+        const QList<QByteArray> hechas = hijo.readAllStandardOutput().split('\n');
+        int ultima = 0;
+        for (const QByteArray &h : hechas)
+            ultima = h.isEmpty() ? ultima : h.toInt();
+        QVERIFY(ultima > 0);
+        const auto leido = archivo_estudio::leer(ruta);
+        QVERIFY2(std::holds_alternative<DatosEstudio>(leido),
+                 qPrintable(std::get_if<QString>(&leido) ? *std::get_if<QString>(&leido) : QString()));
+        const DatosEstudio &d = std::get<DatosEstudio>(leido);
+        const int n = d.nombre.section(u' ', 1).toInt();
+        QVERIFY2(n >= ultima && n <= ultima + 1, qPrintable(QStringLiteral("%1 after %2").arg(d.nombre).arg(ultima)));
+        QCOMPARE(d, vuelta(n));
+    }
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication aplicacion(argc, argv);
+    if (qEnvironmentVariableIsSet("QUILMAR_GUARDAR_SIN_FIN"))
+        return guardarSinFin(qEnvironmentVariable("QUILMAR_GUARDAR_SIN_FIN"));
+    TstArchivoEstudio prueba;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&prueba, argc, argv);
+}
 #include "tst_archivo_estudio.moc"

@@ -7,6 +7,7 @@
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
 #include "estudio/resumen.h"
+#include "exportar/csv.h"
 #include "informe/informe.h"
 #include "base/compartido.h"
 #include "base/controles.h"
@@ -14,10 +15,13 @@
 #include "base/ventanas.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -26,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QTest>
@@ -74,6 +79,15 @@ QStringList tabla(QWidget *ventana)
     return filas;
 }
 
+// How many study windows are open.
+int estudiosAbiertos()
+{
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        n += w->objectName() == QLatin1String("Estudio") && w->isVisible() ? 1 : 0;
+    return n;
+}
+
 // The text of the report of every row of the study window, opened from it
 // read-only and closed again.
 QStringList informes(QWidget *ventana)
@@ -112,6 +126,8 @@ private slots:
     void acercaDe();
     void estudioGuardadoYReabierto();
     void agregarUnaVez();
+    void cargaNoValidaAlAgregar_data();
+    void cargaNoValidaAlAgregar();
     void ordenYMayorIndice();
     void quitarYDeshacer();
     void preguntaAntesDePerder_data();
@@ -120,13 +136,20 @@ private slots:
     void sinCambiosTerminaEnSeguida();
     void archivoMaloNoCambiaElEstudio_data();
     void archivoMaloNoCambiaElEstudio();
+    void exportarCsv_data();
     void exportarCsv();
+    void exportarExcel_data();
+    void exportarExcel();
     void alArrancarConArchivo_data();
     void alArrancarConArchivo();
     void tecladoEnElEstudio();
     void tablaDesdeElTeclado_data();
     void tablaDesdeElTeclado();
     void tablaEstrecha();
+    void tecladoEnLaTabla();
+    void camposPorAccesibilidad_data();
+    void camposPorAccesibilidad();
+    void verEstudioUnaVez();
     void pdfDelEstudio();
     void pdfPalabrasEnteras_data();
     void pdfPalabrasEnteras();
@@ -244,7 +267,7 @@ void TstEstudio::barraDeMenu()
             estudio << a->text();
     }
     QCOMPARE(estudio, (QStringList{"&Nuevo", "&Abrir...", "&Guardar", "Guardar &como...",
-                                   "&Ver estudio...", "&Exportar CSV..."}));
+                                   "&Ver estudio...", "&Exportar CSV...", "Exportar a E&xcel..."}));
     QVERIFY(barra->isEnabled());
     QVERIFY(pulsar(menu, QStringLiteral("Option1(3)")));
     QVERIFY(pulsar(menu, QStringLiteral("cb_continuar")));
@@ -342,6 +365,40 @@ void TstEstudio::agregarUnaVez()
     QCOMPARE(dialogos::vistos(), (QStringList{QStringLiteral("aviso_agregar: La evaluación se añadió al estudio; ahora tiene 1 evaluación."),
                                               QStringLiteral("aviso_agregar: Esta evaluación ya está en el estudio.")}));
     QCOMPARE(estudio::actual()->evaluaciones().size(), 1);
+}
+
+void TstEstudio::cargaNoValidaAlAgregar_data()
+{
+    QTest::addColumn<QString>("carga");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("not a number") << "doce" << "Escriba solo un número, con una coma o un punto decimal (por ejemplo 12,5).";
+    QTest::newRow("negative") << "-3" << "El valor debe ser mayor que cero.";
+    QTest::newRow("over 1000 kg") << "1200" << "El valor pasa de 1000 Kilogramos, más de lo que una persona puede manejar.";
+}
+
+// A load typed wrong is not added: the message says why, in whole sentences,
+// and the study stays as it was.
+void TstEstudio::cargaNoValidaAlAgregar()
+{
+    QFETCH(QString, carga);
+    QFETCH(QString, motivo);
+    QWidget *asistente = abrirActividad(3);
+    QVERIFY(asistente && responder(asistente, {2, 1, 1}));
+    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
+    QVERIFY(resultados && pulsar(resultados, QStringLiteral("cb_informe")));
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    QVERIFY(informe);
+    auto *campo = control<QLineEdit>(informe, QStringLiteral("carga"));
+    QVERIFY(campo);
+    QTest::keyClicks(campo, carga);
+    dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
+    QVERIFY(pulsar(informe, QStringLiteral("cb_agregar")));
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    QCOMPARE(dialogos::vistos(),
+             QStringList{QStringLiteral("aviso_estudio: La carga real no es válida: %1 Corríjala o bórrela antes de "
+                                        "añadir la evaluación al estudio.").arg(motivo)});
+    QVERIFY(!estudio::actual());
+    QVERIFY(pulsar(informe, QStringLiteral("cb_cerrar")));
 }
 
 // Worst index first; the task that sets the job's risk named in words.
@@ -571,6 +628,11 @@ void TstEstudio::archivoMaloNoCambiaElEstudio_data()
     QTest::newRow("otro formato") << QByteArray("{\"formato\": \"x\"}") << "no es un estudio de Quilmar";
     QTest::newRow("versión nueva") << QByteArray("{\"formato\": \"quilmar-estudio\", \"version\": 9}") << "versión más nueva";
     QTest::newRow("carpeta") << QByteArray() << "es una carpeta";
+    // The file: an empty list of evaluations after the real one.
+    QTest::newRow("evaluaciones dos veces")
+        << QByteArray("{\"formato\": \"quilmar-estudio\", \"version\": 1, \"nombre\": \"\", \"empresa\": \"\", "
+                      "\"evaluador\": \"\", \"unidad\": 0, \"evaluaciones\": [], \"evaluaciones\": []}")
+        << "la clave «evaluaciones» está dos veces en un mismo objeto";
 }
 
 void TstEstudio::archivoMaloNoCambiaElEstudio()
@@ -609,16 +671,85 @@ void TstEstudio::archivoMaloNoCambiaElEstudio()
     QVERIFY(abierto->modificado());
 }
 
+void TstEstudio::exportarCsv_data()
+{
+    QTest::addColumn<QString>("filtro"); // chosen in the dialog; empty: the one offered
+    QTest::addColumn<char>("separador");
+    QTest::newRow("the locale's, preselected") << QString() << ';';
+    QTest::newRow("semicolon chosen") << QString::fromUtf8(exportar::kCsvPuntoYComa.filtro) << ';';
+    QTest::newRow("comma chosen") << QString::fromUtf8(exportar::kCsvComas.filtro) << ',';
+}
+
+// The dialog offers both conventions by name with the Spanish locale's
+// preselected, and the file is written in the one chosen.
 void TstEstudio::exportarCsv()
 {
+    QFETCH(QString, filtro);
+    QFETCH(char, separador);
     QVERIFY(agregar({1}));
     const QString ruta = archivos.filePath(QStringLiteral("estudio ñ.csv"));
-    dialogos::elegirArchivo(ruta);
+    dialogos::elegirArchivo(ruta, filtro);
     accion(QStringLiteral("accion_csv"))->trigger();
     procesar();
+    const auto [ofrecidos, preseleccionado] = dialogos::filtrosOfrecidos();
+    QCOMPARE(ofrecidos, QStringLiteral("CSV, separado por punto y coma (coma decimal) (*.csv);;"
+                                       "CSV, separado por comas (punto decimal) (*.csv)"));
+    QCOMPARE(preseleccionado, QStringLiteral("CSV, separado por punto y coma (coma decimal) (*.csv)"));
     QFile f(ruta);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), resumen::csv(estudio::actual()->datos()));
+    const exportar::ConvencionCsv &c = separador == ';' ? exportar::kCsvPuntoYComa : exportar::kCsvComas;
+    QCOMPARE(f.readAll(), exportar::csv(estudio::actual()->datos(), c));
+}
+
+void TstEstudio::exportarExcel_data()
+{
+    QTest::addColumn<bool>("desdeLaVentana"); // the study window's button, else the menu's action
+    QTest::addColumn<bool>("falla");
+    QTest::newRow("from the menu") << false << false;
+    QTest::newRow("from the study window") << true << false;
+    QTest::newRow("a name that is a folder") << true << true;
+}
+
+// The workbook is written where asked; a save that fails says so and
+// leaves what was there.
+void TstEstudio::exportarExcel()
+{
+    QFETCH(bool, desdeLaVentana);
+    QFETCH(bool, falla);
+    QVERIFY(agregar({0, 1}));
+    const QString ruta = archivos.filePath(falla ? QStringLiteral("carpeta.xlsx") : QStringLiteral("estudio ñ.xlsx"));
+    QFile::remove(ruta);
+    if (falla) {
+        QVERIFY(QDir(archivos.path()).mkpath(QStringLiteral("carpeta.xlsx")));
+        dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
+    }
+    dialogos::elegirArchivo(ruta);
+    if (desdeLaVentana) {
+        QWidget *w = verEstudio();
+        QVERIFY(w);
+        QVERIFY(pulsar(w, QStringLiteral("cb_excel")));
+    } else {
+        accion(QStringLiteral("accion_excel"))->trigger();
+    }
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    procesar();
+    const QStringList vistos = dialogos::vistos();
+    const QStringList pedidos = vistos.filter(QRegularExpression(QStringLiteral("^archivo: ")));
+    QVERIFY2(pedidos.size() == 1 && pedidos[0].startsWith(QStringLiteral("archivo: Exportar a Excel: "))
+                 && pedidos[0].endsWith(QStringLiteral("/Estudio.xlsx")),
+             qPrintable(vistos.join(u'\n')));
+    if (falla) {
+        QVERIFY2(vistos.last().startsWith(QStringLiteral("aviso_estudio: No se pudo guardar «%1»: ")
+                                              .arg(QDir::toNativeSeparators(ruta))),
+                 qPrintable(vistos.join(u'\n')));
+        QVERIFY(QFileInfo(ruta).isDir());
+        return;
+    }
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.read(4) == QByteArray("PK\x03\x04", 4)); // a zip container, as a workbook is
+    QCOMPARE(QDir(archivos.path()).entryList({QStringLiteral("*.xlsx*")}, QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(ruta).fileName()});
 }
 
 void TstEstudio::tablaDesdeElTeclado_data()
@@ -723,11 +854,13 @@ void TstEstudio::pdfPalabrasEnteras_data()
 {
     QTest::addColumn<QList<int>>("evaluaciones"); // rows of kEvaluaciones
     QTest::addColumn<QString>("puesto");          // of the last one; empty: as typed
-    QTest::newRow("carry in kilograms and push") << QList<int>{0, 1} << QString();
-    QTest::newRow("one-hand lift and two-hand lift") << QList<int>{2, 3} << QString();
-    QTest::newRow("all four") << QList<int>{0, 1, 2, 3} << QString();
+    QTest::addColumn<bool>("dosIndices");         // the first one's two forces both compared
+    QTest::newRow("carry in kilograms and push") << QList<int>{0, 1} << QString() << false;
+    QTest::newRow("one-hand lift and two-hand lift") << QList<int>{2, 3} << QString() << false;
+    QTest::newRow("all four") << QList<int>{0, 1, 2, 3} << QString() << false;
     QTest::newRow("a task written as one long word")
-        << QList<int>{0, 1} << QStringLiteral("Almacenamiento-refrigerado-principal-del-segundo-turno");
+        << QList<int>{0, 1} << QStringLiteral("Almacenamiento-refrigerado-principal-del-segundo-turno") << false;
+    QTest::newRow("a push with both forces' indices") << QList<int>{1} << QString() << true;
 }
 
 // The summary page's table as a reader sees it: every fixed word of every
@@ -737,12 +870,22 @@ void TstEstudio::pdfPalabrasEnteras()
 {
     QFETCH(QList<int>, evaluaciones);
     QFETCH(QString, puesto);
+    QFETCH(bool, dosIndices);
     QVERIFY(agregar(evaluaciones));
     if (!puesto.isEmpty()) {
         const int ultima = static_cast<int>(estudio::actual()->evaluaciones().size()) - 1;
         EvaluacionEstudio e = estudio::actual()->quitar(ultima);
         e.informe.campos.puesto = puesto;
         estudio::actual()->insertar(ultima, e);
+    }
+    if (dosIndices) {
+        EvaluacionEstudio e = estudio::actual()->quitar(0);
+        e.informe.registro.peso_resultado = 50;
+        e.informe.registro.peso_sostenido = 30;
+        e.informe.carga = informe::Carga{45.5, 0};
+        e.informe.sostenida = informe::Carga{33.25, 0};
+        estudio::actual()->insertar(0, e);
+        QVERIFY(resumen::textoIndice(e).contains(QStringLiteral("sostenida")));
     }
     QWidget *w = verEstudio();
     QVERIFY(w);
@@ -752,12 +895,23 @@ void TstEstudio::pdfPalabrasEnteras()
     QString error;
     const QString pagina = textoDePdf(ruta, {QStringLiteral("-l"), QStringLiteral("1")}, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QString cuantas = evaluaciones.size() == 1 ? QStringLiteral("1 evaluación.")
+                                                     : QStringLiteral("%1 evaluaciones.").arg(evaluaciones.size());
+    QVERIFY2(pagina.contains(cuantas + QStringLiteral(" Valores en")), qPrintable(pagina));
     const QStringList leidas = pagina.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     // The table's columns that the summary page has too, all but the answers;
-    // the task is the user's own text, which may have to be broken.
+    // the task is the user's own text, which may have to be broken. The page
+    // writes a push's or a pull's two indices where the table has room for
+    // the larger one only.
     const QList<int> columnas = {0, 1, 4, 5, 6, 7, 8};
-    const QString titulos = QStringLiteral("Fecha|Actividad||Respuestas|Valor recomendado|Carga real|Índice|Resultado|Nota");
-    for (const QString &fila : QStringList{titulos} + tabla(w)) {
+    QStringList filas = {QStringLiteral("Fecha|Actividad||Respuestas|Valor recomendado|Carga real|Índice|Resultado|Nota")};
+    const qint16 unidad = estudio::actual()->datos().unidad;
+    for (const EvaluacionEstudio &e : estudio::actual()->evaluaciones()) {
+        filas << QStringList{resumen::fecha(e), resumen::actividad(e), {}, {}, resumen::recomendado(e, unidad),
+                             resumen::cargaReal(e, unidad), resumen::textoIndice(e), resumen::veredicto(e), {}}
+                     .join(u'|');
+    }
+    for (const QString &fila : filas + tabla(w)) {
         const QStringList celdas = fila.split(u'|');
         for (int c : columnas) {
             for (const QString &palabra : celdas.value(c).split(u' ', Qt::SkipEmptyParts))
@@ -797,6 +951,115 @@ void TstEstudio::pdfQueNoSePuedeGuardar()
     QVERIFY(ventana(QStringLiteral("Estudio"))); // the study window stays open
 }
 
+// Tab and Shift+Tab leave the table as they leave every control; the arrows
+// move from row to row inside it; the menu key (Shift+F10) opens the sort
+// menu at the current cell, where the keyboard user is looking, not in the
+// middle of the table.
+void TstEstudio::tecladoEnLaTabla()
+{
+    QVERIFY(agregar({0, 3}));
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
+    QVERIFY(vista);
+    vista->setFocus(Qt::TabFocusReason);
+    QCOMPARE(vista->currentIndex().row(), 0);
+    QTest::keyClick(vista, Qt::Key_Down);
+    QCOMPARE(vista->currentIndex().row(), 1);
+    QCOMPARE(QApplication::focusWidget(), vista);
+    QTest::keyClick(vista, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, QStringLiteral("cb_informe")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), vista);
+    QCOMPARE(vista->currentIndex().row(), 1);
+
+    const QRect celda(vista->viewport()->mapToGlobal(vista->visualRect(vista->currentIndex()).topLeft()),
+                      vista->visualRect(vista->currentIndex()).size());
+    QVERIFY(celda.isValid());
+    QContextMenuEvent tecla(QContextMenuEvent::Keyboard, vista->rect().center(),
+                            vista->mapToGlobal(vista->rect().center()));
+    QApplication::sendEvent(vista, &tecla);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QRect donde = menu->geometry();
+    QVERIFY2(donde.adjusted(-2, -2, 2, 2).intersects(celda) && celda.left() == donde.left(),
+             qPrintable(QStringLiteral("menu at %1,%2, cell at %3,%4 %5x%6")
+                            .arg(donde.x()).arg(donde.y()).arg(celda.x()).arg(celda.y())
+                            .arg(celda.width()).arg(celda.height())));
+    QCOMPARE(menu->actions().size(), int(ModeloEstudio::Columnas));
+    menu->close();
+    procesar();
+
+    QTest::keyClick(vista, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, QStringLiteral("unidad")));
+}
+
+void TstEstudio::camposPorAccesibilidad_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<int>("como"); // 0 the value set, 1 text replaced, 2 text inserted
+    for (const char *campo : {"nombre", "empresa", "evaluador"}) {
+        QTest::addRow("%s, value set", campo) << campo << 0;
+        QTest::addRow("%s, text replaced", campo) << campo << 1;
+        QTest::addRow("%s, text inserted", campo) << campo << 2;
+    }
+}
+
+// A screen reader or other assistive technology that sets a field's text
+// changes the study as typing does.
+void TstEstudio::camposPorAccesibilidad()
+{
+    QFETCH(QString, campo);
+    QFETCH(int, como);
+    DatosEstudio d;
+    d.nombre = d.empresa = d.evaluador = QStringLiteral("antes");
+    estudio::abrir(std::make_unique<Estudio>(d));
+    ventanas::mostrarMenu();
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    auto *edicion = control<QLineEdit>(w, campo);
+    QVERIFY(edicion);
+    QAccessibleInterface *accesible = QAccessible::queryAccessibleInterface(edicion);
+    QVERIFY(accesible && accesible->editableTextInterface());
+    const QString texto = QStringLiteral("Almacén ñ");
+    switch (como) {
+    case 0:
+        accesible->setText(QAccessible::Value, texto);
+        break;
+    case 1:
+        accesible->editableTextInterface()->replaceText(0, edicion->text().size(), texto);
+        break;
+    default:
+        accesible->editableTextInterface()->deleteText(0, edicion->text().size());
+        accesible->editableTextInterface()->insertText(0, texto);
+        break;
+    }
+    QCOMPARE(edicion->text(), texto);
+    const DatosEstudio &ahora = estudio::actual()->datos();
+    const QString guardado = campo == QLatin1String("nombre")    ? ahora.nombre
+                             : campo == QLatin1String("empresa") ? ahora.empresa
+                                                                 : ahora.evaluador;
+    QCOMPARE(guardado, texto);
+    QVERIFY(estudio::actual()->modificado());
+}
+
+// "Ver estudio..." with the study's window already open brings that window
+// forward instead of opening a second one.
+void TstEstudio::verEstudioUnaVez()
+{
+    ventanas::mostrarMenu();
+    accion(QStringLiteral("accion_nuevo"))->trigger();
+    procesar();
+    QWidget *abierta = ventana(QStringLiteral("Estudio"));
+    QVERIFY(abierta && QTest::qWaitForWindowExposed(abierta));
+    QCOMPARE(estudiosAbiertos(), 1);
+    QVERIFY(verEstudio());
+    QCOMPARE(estudiosAbiertos(), 1);
+    QCOMPARE(ventana(QStringLiteral("Estudio")), abierta);
+    QTRY_COMPARE(QApplication::activeWindow(), abierta);
+}
+
 void TstEstudio::alArrancarConArchivo_data()
 {
     QTest::addColumn<bool>("existe");
@@ -824,6 +1087,9 @@ void TstEstudio::alArrancarConArchivo()
         QCOMPARE(ventana(QStringLiteral("Estudio"))->parentWidget(), ventana(QStringLiteral("PDEMATER")));
         QCOMPARE(estudio::actual()->datos().nombre, d.nombre);
         QCOMPARE(estudio::actual()->ruta(), ruta);
+        // Opened by itself, it is the one "Ver estudio..." brings forward.
+        QVERIFY(verEstudio());
+        QCOMPARE(estudiosAbiertos(), 1);
     } else {
         QTRY_COMPARE(dialogos::pendientes(), 0);
         QVERIFY(dialogos::vistos().constLast().contains(QStringLiteral("el archivo no existe")));
@@ -859,7 +1125,7 @@ void TstEstudio::tecladoEnElEstudio()
         if (!b->objectName().isEmpty())
             mnemonicos << b->text().section(u'&', 1).left(1).toLower();
     }
-    QCOMPARE(mnemonicos.size(), 11);
+    QCOMPARE(mnemonicos.size(), 12);
     QCOMPARE(QSet<QString>(mnemonicos.begin(), mnemonicos.end()).size(), mnemonicos.size());
 }
 

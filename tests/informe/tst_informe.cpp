@@ -13,6 +13,8 @@ namespace {
 const QString kNoEsNumero = QStringLiteral(
     "Escriba solo un número, con una coma o un punto decimal (por ejemplo 12,5)");
 const QString kNoPositivo = QStringLiteral("El valor debe ser mayor que cero");
+const QString kMuyPoco = QStringLiteral(
+    "El valor no llega a 0.005 Kilogramos, menos de lo que pesa una carga real");
 const QString kDemasiado = QStringLiteral(
     "El valor pasa de 1000 Kilogramos, más de lo que una persona puede manejar");
 
@@ -97,6 +99,11 @@ void PruebaInforme::leerCarga_data()
     QTest::newRow("zero with decimals") << "0,00" << 1 << -1.0 << kNoPositivo;
     QTest::newRow("negative") << "-5" << 0 << -1.0 << kNoPositivo;
     QTest::newRow("negative zero") << "-0" << 0 << -1.0 << kNoPositivo;
+    QTest::newRow("0.005 kg") << "0,005" << 1 << 0.005 << QString();
+    QTest::newRow("0.012 pounds, over 0.005 kg") << "0.012" << 0 << 0.012 << QString();
+    QTest::newRow("under 0.005 kg") << "0,0049" << 1 << -1.0 << kMuyPoco;
+    QTest::newRow("0.011 pounds, under 0.005 kg") << "0,011" << 0 << -1.0 << kMuyPoco;
+    QTest::newRow("a hundredth of a gram") << "0.00001" << 1 << -1.0 << kMuyPoco;
     QTest::newRow("above 1000 kg") << "1000,01" << 1 << -1.0 << kDemasiado;
     QTest::newRow("above 1000 kg in pounds") << "2208" << 0 << -1.0 << kDemasiado;
     QTest::newRow("too long for a number") << QString(400, u'9') << 1 << -1.0 << kDemasiado;

@@ -175,21 +175,8 @@ private:
     QString documentos;
 };
 
-// The headless platform cannot hand a window's size limits on to a window
-// manager nor grab the keyboard for the file dialog's completer, and says
-// so each time.
-static QtMessageHandler manejadorAnterior = nullptr;
-
-static void filtrar(QtMsgType tipo, const QMessageLogContext &contexto, const QString &mensaje)
-{
-    if (mensaje != QLatin1String("This plugin does not support propagateSizeHints()")
-        && mensaje != QLatin1String("This plugin does not support grabbing the keyboard"))
-        manejadorAnterior(tipo, contexto, mensaje);
-}
-
 void PruebaVentanaInforme::initTestCase()
 {
-    manejadorAnterior = qInstallMessageHandler(filtrar);
     // As the program does at start-up: Qt's dialogs in Spanish.
     QVERIFY2(traducirDialogosDeQt(), "Qt's translations are missing: run tools/setup.sh");
     PruebaDeVentanas::initTestCase();
@@ -584,9 +571,21 @@ void PruebaVentanaInforme::soloLectura()
 
     QCOMPARE(textoVentana(w), lineas(informe::textoPlano(guardado)));
     QCOMPARE(w->informeActual(), guardado);
-    for (const char *nombre : {"empresa", "puesto", "evaluador", "carga", "sostenida"}) {
-        auto *l = control<QLineEdit>(w, QString::fromLatin1(nombre));
-        QVERIFY(l && l->isReadOnly());
+    // And they look it: drawn in the window's colour, not an editable
+    // field's white, with no text pointer over them.
+    const QColor fondo = w->palette().color(QPalette::Window);
+    for (const char *nombre : {"empresa", "puesto", "evaluador", "carga", "sostenida", "observaciones"}) {
+        auto *campo = control<QWidget>(w, QString::fromLatin1(nombre));
+        QVERIFY2(campo, nombre);
+        auto *l = qobject_cast<QLineEdit *>(campo);
+        auto *p = qobject_cast<QPlainTextEdit *>(campo);
+        QVERIFY2(l ? l->isReadOnly() : p && p->isReadOnly(), nombre);
+        const QImage dibujo = campo->grab().toImage();
+        const QColor visto = dibujo.pixelColor(dibujo.width() - 6, dibujo.height() / 2);
+        QVERIFY2(visto == fondo, qPrintable(QStringLiteral("%1: %2, the window %3")
+                                                 .arg(QLatin1String(nombre), visto.name(), fondo.name())));
+        QWidget *bajoElPuntero = p ? p->viewport() : campo;
+        QVERIFY2(bajoElPuntero->cursor().shape() != Qt::IBeamCursor, nombre);
     }
     QCOMPARE(control<QLineEdit>(w, QStringLiteral("carga"))->text(), QStringLiteral("30.5"));
     QCOMPARE(control<QComboBox>(w, QStringLiteral("sostenida_unidad"))->currentIndex(), 1);

@@ -31,7 +31,7 @@ const QStringList kUnidades = {"Libras", "Kilogramos"};
 const QString kAlturaInfo = QStringLiteral("Seleccione la altura de las manos");
 const QString kUnidadesInfo =
     QStringLiteral("Seleccione la unidad de medida en que desea ver los resultados");
-const QString kSinValor =
+const QString kTextoSinValor =
     QStringLiteral("No se puede calcular el peso máximo para la frecuencia dada");
 
 // What tells the two twin windows apart, as the user sees it.
@@ -503,12 +503,12 @@ void TstFuerzaDosManos::evaluacion_data()
     };
     for (int actividad : {4, 5}) {
         for (int h = 0; h < 3; ++h) {
-            fila(actividad, {1, 0, h, 0}, -1, -1, kSinValor);
-            fila(actividad, {1, 0, h, 1}, -1, -1, kSinValor);
+            fila(actividad, {1, 0, h, 0}, -1, -1, kTextoSinValor);
+            fila(actividad, {1, 0, h, 1}, -1, -1, kTextoSinValor);
         }
-        fila(actividad, {5, 2, 0, 1}, -1, -1, kSinValor);
-        fila(actividad, {5, 2, 1, 0}, -1, -1, kSinValor);
-        fila(actividad, {5, 2, 2, 0}, -1, -1, kSinValor);
+        fila(actividad, {5, 2, 0, 1}, -1, -1, kTextoSinValor);
+        fila(actividad, {5, 2, 1, 0}, -1, -1, kTextoSinValor);
+        fila(actividad, {5, 2, 2, 0}, -1, -1, kTextoSinValor);
     }
     fila(4, {0, 0, 0, 0}, 37, 18, dosFuerzas("37.", "18.", lb));
     fila(4, {0, 0, 0, 1}, 37, 18, dosFuerzas("16.76", "8.15", kg));
@@ -559,9 +559,9 @@ void TstFuerzaDosManos::cambiarUnidades_data()
     QTest::addColumn<QString>("libras");
     QTest::addColumn<QString>("kilos");
     QTest::newRow("PUSH2, no value, chosen in kilograms")
-        << 4 << QList<int>{3, 1, 1, 1} << kSinValor << kSinValor;
+        << 4 << QList<int>{3, 1, 1, 1} << kTextoSinValor << kTextoSinValor;
     QTest::newRow("PULL2, no value, chosen in pounds")
-        << 5 << QList<int>{5, 2, 2, 0} << kSinValor << kSinValor;
+        << 5 << QList<int>{5, 2, 2, 0} << kTextoSinValor << kTextoSinValor;
     QTest::newRow("PUSH2, 37 and 22 pounds")
         << 4 << QList<int>{2, 3, 1, 0} << dosFuerzas("37.", "22.", kUnidades[0])
         << dosFuerzas("16.76", "9.97", kUnidades[1]);

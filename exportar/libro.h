@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "estudio/estudio.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+// The study as an Excel workbook (.xlsx). Sheet "Evaluaciones": the bold,
+// frozen header with an autofilter and one row per evaluation, numbers as
+// number cells with two decimals, dates as date cells, everything else as
+// text cells (a text cell is never calculated, whatever it starts with),
+// each index coloured by its verdict, the columns as wide as their words.
+// Sheet "Resumen": the study's fields and the task that sets the job's
+// risk. Its properties name the study and the program with its version.
+namespace exportar {
+
+// The workbook's bytes; nothing when it could not be made (the temporary
+// folder it is made in is not writable or is full).
+std::optional<QByteArray> libro(const DatosEstudio &datos);
+
+} // namespace exportar

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exportar/tabla.h"
+
+#include "estudio/resumen.h"
+#include "results/formato.h"
+#include "results/textos.h"
+
+#include <array>
+
+namespace exportar {
+namespace {
+
+// What a column reads its cell from.
+struct Contexto {
+    const EvaluacionEstudio &e;
+    qint16 unidad;
+    bool mayor; // the evaluation that sets the job's risk
+};
+
+Celda texto(const QString &t, bool tecleado = false)
+{
+    Celda c;
+    c.texto = t;
+    c.tecleado = tecleado;
+    return c;
+}
+
+// A number as the table shows it (F's rounding), with a "0" before a bare
+// point and no point after a whole number; the cell's value is that text's.
+Celda numero(std::optional<double> x)
+{
+    Celda c;
+    c.tipo = Celda::Numero;
+    if (!x)
+        return c;
+    c.texto = formatoNumero(*x);
+    if (c.texto.endsWith(u'.'))
+        c.texto.chop(1);
+    if (c.texto.startsWith(u'.'))
+        c.texto.prepend(u'0');
+    c.numero = c.texto.toDouble();
+    return c;
+}
+
+std::optional<double> enUnidad(double libras, qint16 unidad)
+{
+    if (libras <= 0)
+        return std::nullopt;
+    return unidad == 1 ? libras * kKilosPorLibra : libras;
+}
+
+std::optional<double> carga(const std::optional<informe::Carga> &c, qint16 unidad)
+{
+    return c ? enUnidad(informe::enLibras(*c), unidad) : std::nullopt;
+}
+
+// The index as the report shows it, two decimals, coloured by its verdict.
+Celda indice(const std::optional<informe::Carga> &c, double recomendado)
+{
+    Celda celda;
+    celda.tipo = Celda::Numero;
+    if (!c || recomendado <= 0)
+        return celda;
+    const std::optional<informe::Comparacion> x = informe::comparar(*c, recomendado);
+    if (!x)
+        return celda;
+    celda.texto = x->indice;
+    celda.numero = x->indice.toDouble();
+    celda.dentro = x->dentro;
+    return celda;
+}
+
+bool dosFuerzas(const Contexto &c)
+{
+    return ::dosFuerzas(c.e.informe.registro.actividad);
+}
+
+Celda fecha(const Contexto &c)
+{
+    Celda celda;
+    celda.tipo = Celda::Fecha;
+    QDateTime t = c.e.informe.registro.momento.toLocalTime();
+    t.setTime(QTime(t.time().hour(), t.time().minute()));
+    celda.fecha = t;
+    celda.texto = t.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return celda;
+}
+
+Celda respuestas(const Contexto &c)
+{
+    Celda celda = texto(resumen::respuestas(c.e));
+    for (const Respuesta &r : c.e.informe.registro.respuestas)
+        celda.lineas << r.pregunta.trimmed() + QStringLiteral(": ") + r.respuesta.trimmed();
+    return celda;
+}
+
+Celda nota(const Contexto &c)
+{
+    QStringList nota;
+    if (c.mayor)
+        nota << QStringLiteral("Mayor índice del estudio");
+    if (!c.e.diferencias.isEmpty())
+        nota << QStringLiteral("Valores guardados distintos de las tablas");
+    return texto(nota.join(QStringLiteral("; ")));
+}
+
+struct Columna {
+    const char *titulo;
+    Celda (*valor)(const Contexto &);
+};
+
+// The columns, in their order in the file.
+constexpr std::array kColumnas{
+    Columna{"Fecha", &fecha},
+    Columna{"Actividad", [](const Contexto &c) { return texto(resumen::actividad(c.e)); }},
+    Columna{"Empresa o área", [](const Contexto &c) { return texto(c.e.informe.campos.empresa, true); }},
+    Columna{"Puesto o tarea", [](const Contexto &c) { return texto(c.e.informe.campos.puesto, true); }},
+    Columna{"Evaluador", [](const Contexto &c) { return texto(c.e.informe.campos.evaluador, true); }},
+    Columna{"Respuestas", &respuestas},
+    Columna{"Unidad", [](const Contexto &c) { return texto(nombreUnidad(c.unidad)); }},
+    Columna{"Valor recomendado",
+            [](const Contexto &c) { return numero(enUnidad(c.e.informe.registro.peso_resultado, c.unidad)); }},
+    Columna{"Fuerza sostenida recomendada",
+            [](const Contexto &c) {
+                return numero(dosFuerzas(c) ? enUnidad(c.e.informe.registro.peso_sostenido, c.unidad)
+                                            : std::nullopt);
+            }},
+    Columna{"Carga real", [](const Contexto &c) { return numero(carga(c.e.informe.carga, c.unidad)); }},
+    Columna{"Fuerza sostenida medida",
+            [](const Contexto &c) {
+                return numero(dosFuerzas(c) ? carga(c.e.informe.sostenida, c.unidad) : std::nullopt);
+            }},
+    Columna{"Índice",
+            [](const Contexto &c) { return indice(c.e.informe.carga, c.e.informe.registro.peso_resultado); }},
+    Columna{"Índice de la fuerza sostenida",
+            [](const Contexto &c) {
+                return dosFuerzas(c) ? indice(c.e.informe.sostenida, c.e.informe.registro.peso_sostenido)
+                                     : numero(std::nullopt);
+            }},
+    Columna{"Resultado", [](const Contexto &c) { return texto(resumen::veredicto(c.e)); }},
+    Columna{"Nota", &nota},
+    Columna{"Observaciones", [](const Contexto &c) { return texto(c.e.informe.campos.observaciones, true); }},
+};
+
+} // namespace
+
+QStringList cabecera()
+{
+    QStringList t;
+    for (const Columna &c : kColumnas)
+        t << QString::fromUtf8(c.titulo);
+    return t;
+}
+
+QList<QList<Celda>> filas(const DatosEstudio &datos)
+{
+    const int mayor = resumen::mayorIndice(datos.evaluaciones);
+    QList<QList<Celda>> t;
+    t.reserve(datos.evaluaciones.size());
+    for (int i = 0; i < datos.evaluaciones.size(); ++i) {
+        const Contexto contexto{datos.evaluaciones[i], datos.unidad, i == mayor};
+        QList<Celda> celdas;
+        celdas.reserve(kColumnas.size());
+        for (const Columna &c : kColumnas)
+            celdas << c.valor(contexto);
+        t << celdas;
+    }
+    return t;
+}
+
+} // namespace exportar

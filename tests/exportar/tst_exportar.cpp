@@ -1,0 +1,509 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "../estudio/evaluaciones.h"
+
+#include "results/evaluacion.h"
+#include "estudio/estudio.h"
+#include "estudio/resumen.h"
+#include "exportar/csv.h"
+#include "exportar/libro.h"
+#include "exportar/tabla.h"
+#include "results/textos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <cmath>
+
+// The study's exports read back by what users open them with: the CSV by
+// Python's csv module (RFC 4180), the workbook by openpyxl, and all three
+// by LibreOffice Calc under the Spanish locale.
+class TstExportar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void convencionDelSistema_data();
+    void convencionDelSistema();
+    void csvLeidoDeVuelta_data();
+    void csvLeidoDeVuelta();
+    void csvSinFormulas_data();
+    void csvSinFormulas();
+    void libroLeidoDeVuelta();
+    void libroConTextosLargos();
+    void abiertoPorCalc();
+
+private:
+    QTemporaryDir dir;
+};
+
+namespace {
+
+// Every activity, real loads in both units, a two-hand push with both
+// forces (one within its value, one above), and typed fields holding both
+// separators, quotes, line breaks, accents and the start of a formula.
+DatosEstudio ejemplo()
+{
+    DatosEstudio d = unaDeCadaActividad(QStringLiteral("Almacén «Norte»; turno 1"));
+    for (qint16 a = 0; a <= 6; ++a) {
+        EvaluacionEstudio &e = d.evaluaciones[a];
+        e.informe.campos.empresa = d.empresa;
+        e.informe.campos.evaluador = a == 3 ? QStringLiteral("=SUMA(1;2)") : d.evaluador;
+        e.informe.campos.puesto = QStringLiteral("Tarea %1; \"caja\", grande").arg(a);
+        e.informe.campos.observaciones = QStringLiteral("Línea uno; sigue, sí\nlínea dos");
+        if (a % 2 == 0)
+            e.informe.carga = informe::Carga{12.5, 1};
+        if (a == 4) {
+            e.informe.carga = informe::Carga{1, 1};
+            e.informe.sostenida = informe::Carga{300, 0};
+        }
+    }
+    return d;
+}
+
+int columna(const QString &titulo)
+{
+    return int(exportar::cabecera().indexOf(titulo));
+}
+
+// Runs Python with `programa` and the arguments; its standard output as
+// JSON, null when it failed (the failure is printed).
+QJsonValue python(const QString &programa, const QStringList &argumentos)
+{
+    // Debian's own, whose modules (openpyxl) the set-up installs, before
+    // any other on the path.
+    const QString debian = QStringLiteral("/usr/bin/python3");
+    QProcess p;
+    p.start(QFile::exists(debian) ? debian : QStringLiteral("python3"), QStringList{QStringLiteral("-c"), programa} + argumentos);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        qWarning("python3: %s", p.readAllStandardError().constData());
+        return QJsonValue();
+    }
+    const QJsonDocument d = QJsonDocument::fromJson(p.readAllStandardOutput());
+    return d.isArray() ? QJsonValue(d.array()) : QJsonValue(d.object());
+}
+
+bool escribir(const QString &ruta, const QByteArray &bytes)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+// Every sheet of each workbook as openpyxl reads it: cells by row, each
+// with its value (a date as ISO text), type, number format, boldness, wrap
+// and fill; the frozen cell, the filter, column widths, the document's
+// title and comments; and whether any worksheet holds a formula.
+const QString kLeerLibros = QStringLiteral(R"(
+import json, sys, zipfile, openpyxl
+from openpyxl.utils import get_column_letter
+libros = []
+for ruta in sys.argv[1:]:
+    libro = openpyxl.load_workbook(ruta)
+    with zipfile.ZipFile(ruta) as z:
+        formulas = any(b'<f>' in z.read(n) or b'<f ' in z.read(n) for n in z.namelist() if n.startswith('xl/worksheets/'))
+    hojas = []
+    for hoja in libro.worksheets:
+        filas = []
+        for fila in hoja.iter_rows():
+            celdas = []
+            for c in fila:
+                v = c.value
+                if hasattr(v, 'isoformat'):
+                    v = v.isoformat()
+                celdas.append({'v': v, 't': 'd' if c.is_date else c.data_type, 'f': c.number_format,
+                               'b': bool(c.font.b), 'w': bool(c.alignment.wrap_text),
+                               'fondo': c.fill.fgColor.rgb if c.fill.fill_type == 'solid' else None})
+            filas.append(celdas)
+        anchos = [hoja.column_dimensions[get_column_letter(i + 1)].width for i in range(hoja.max_column)]
+        hojas.append({'nombre': hoja.title, 'filas': filas, 'fija': hoja.freeze_panes,
+                      'filtro': hoja.auto_filter.ref, 'anchos': anchos})
+    libros.append({'hojas': hojas, 'titulo': libro.properties.title,
+                   'comentario': libro.properties.description, 'formulas': formulas})
+print(json.dumps(libros))
+)");
+
+QJsonArray leerLibros(const QStringList &rutas)
+{
+    return python(kLeerLibros, rutas).toArray();
+}
+
+// The cells' values of a sheet, row by row.
+QList<QVariantList> valores(const QJsonObject &hoja)
+{
+    QList<QVariantList> filas;
+    for (const QJsonValue &f : hoja.value(QStringLiteral("filas")).toArray()) {
+        QVariantList fila;
+        for (const QJsonValue &c : f.toArray())
+            fila << c.toObject().value(QStringLiteral("v")).toVariant();
+        filas << fila;
+    }
+    return filas;
+}
+
+QString fechaIso(const EvaluacionEstudio &e)
+{
+    QDateTime t = e.informe.registro.momento.toLocalTime();
+    t.setTime(QTime(t.time().hour(), t.time().minute()));
+    return t.toString(Qt::ISODate);
+}
+
+// What every reading of the study must give: the header, one row per
+// evaluation with every column in place, the typed texts whole, numbers as
+// numbers (when `numeros`), the values the table shows.
+void comprobarFilas(const QList<QVariantList> &filas, const DatosEstudio &datos, bool numeros)
+{
+    const QStringList cabecera = exportar::cabecera();
+    QVERIFY(cabecera.size() >= 14);
+    QCOMPARE(filas.size(), datos.evaluaciones.size() + 1);
+    QStringList titulos;
+    for (const QVariant &v : filas[0])
+        titulos << v.toString();
+    while (!titulos.isEmpty() && titulos.last().isEmpty())
+        titulos.removeLast();
+    QCOMPARE(titulos, cabecera);
+    const QList<QList<exportar::Celda>> celdas = exportar::filas(datos);
+    for (int i = 0; i < datos.evaluaciones.size(); ++i) {
+        const QVariantList &fila = filas[i + 1];
+        const EvaluacionEstudio &e = datos.evaluaciones[i];
+        QVERIFY2(fila.size() >= cabecera.size(), qPrintable(QString::number(i)));
+        for (qsizetype c = cabecera.size(); c < fila.size(); ++c)
+            QVERIFY(fila[c].toString().isEmpty()); // nothing shifted past the last column
+        QCOMPARE(fila[columna(QStringLiteral("Puesto o tarea"))].toString(), e.informe.campos.puesto);
+        QCOMPARE(fila[columna(QStringLiteral("Empresa o área"))].toString(), e.informe.campos.empresa);
+        QCOMPARE(fila[columna(QStringLiteral("Actividad"))].toString(), resumen::actividad(e));
+        QCOMPARE(fila[columna(QStringLiteral("Unidad"))].toString(), QStringLiteral("Kilogramos"));
+        QCOMPARE(fila[columna(QStringLiteral("Resultado"))].toString(), resumen::veredicto(e));
+        for (const char *titulo : {"Valor recomendado", "Fuerza sostenida recomendada", "Carga real",
+                                   "Fuerza sostenida medida", "Índice", "Índice de la fuerza sostenida"}) {
+            const int c = columna(QString::fromUtf8(titulo));
+            const exportar::Celda &esperada = celdas[i][c];
+            const QVariant leido = fila[c];
+            if (esperada.texto.isEmpty()) {
+                QVERIFY2(leido.toString().isEmpty(), titulo);
+            } else if (numeros) {
+                QVERIFY2(leido.typeId() == QMetaType::Double || leido.typeId() == QMetaType::LongLong,
+                         qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(titulo), leido.toString())));
+                QCOMPARE(leido.toDouble(), esperada.numero);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void TstExportar::convencionDelSistema_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<char>("separador");
+    QTest::addColumn<char>("decimal");
+    for (const char *l : {"es_ES", "es_AR", "es_CO", "es_CL", "es_UY"})
+        QTest::newRow(l) << QString::fromLatin1(l) << ';' << ',';
+    for (const char *l : {"es_MX", "es_GT", "en_US"})
+        QTest::newRow(l) << QString::fromLatin1(l) << ',' << '.';
+}
+
+// A locale that writes a decimal comma gets ";" with the comma; one that
+// writes a point gets "," with the point.
+void TstExportar::convencionDelSistema()
+{
+    QFETCH(QString, locale);
+    QFETCH(char, separador);
+    QFETCH(char, decimal);
+    const exportar::ConvencionCsv &c = exportar::convencionDe(QLocale(locale));
+    QCOMPARE(c.separador, separador);
+    QCOMPARE(c.decimal, decimal);
+}
+
+void TstExportar::csvLeidoDeVuelta_data()
+{
+    QTest::addColumn<char>("separador");
+    QTest::newRow("semicolon, decimal comma") << ';';
+    QTest::newRow("comma, decimal point") << ',';
+}
+
+// Read back as RFC 4180 says, every row keeps every column, with the
+// separator, quotes and line breaks inside the typed fields and the
+// answers; numbers carry the convention's decimal mark.
+void TstExportar::csvLeidoDeVuelta()
+{
+    QFETCH(char, separador);
+    const exportar::ConvencionCsv &c = separador == ';' ? exportar::kCsvPuntoYComa : exportar::kCsvComas;
+    const DatosEstudio datos = ejemplo();
+    const QByteArray csv = exportar::csv(datos, c);
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+    const QString ruta = dir.filePath(QStringLiteral("estudio.csv"));
+    QVERIFY(escribir(ruta, csv));
+    const QJsonArray leidas = python(QStringLiteral("import csv, json, sys\n"
+                                                    "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+                                                    "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2], strict=True))))\n"),
+                                     {ruta, QString(QLatin1Char(separador))})
+                                  .toArray();
+    QList<QVariantList> filas;
+    for (const QJsonValue &f : leidas)
+        filas << f.toArray().toVariantList();
+    comprobarFilas(filas, datos, false);
+    if (QTest::currentTestFailed())
+        return;
+    for (int i = 0; i < datos.evaluaciones.size(); ++i) {
+        const QVariantList &fila = filas[i + 1];
+        const EvaluacionEstudio &e = datos.evaluaciones[i];
+        QCOMPARE(fila[columna(QStringLiteral("Respuestas"))].toString(), resumen::respuestas(e));
+        QCOMPARE(fila[columna(QStringLiteral("Observaciones"))].toString(), e.informe.campos.observaciones);
+        QCOMPARE(fila[columna(QStringLiteral("Fecha"))].toString(), fechaIso(e).replace(u'T', u' ').chopped(3));
+        // Worked out here: the value in kilograms, the load over the value
+        // as the report shows it in the load's unit.
+        const auto numero = [&c](const QVariant &v) {
+            bool bien = false;
+            const double x = v.toString().replace(QLatin1Char(c.decimal), u'.').toDouble(&bien);
+            return bien ? x : -1;
+        };
+        const double valor = e.informe.registro.peso_resultado;
+        if (valor > 0)
+            QVERIFY(qAbs(numero(fila[columna(QStringLiteral("Valor recomendado"))]) - valor * 0.453) < 0.006);
+        QCOMPARE(fila[columna(QStringLiteral("Carga real"))].toString(),
+                 e.informe.carga ? QString(e.informe.carga->valor == 1 ? "1" : "12.5").replace(u'.', QLatin1Char(c.decimal))
+                                 : QString());
+        const auto indice = [&c](const std::optional<informe::Carga> &carga, double valor) {
+            if (!carga || valor <= 0)
+                return QString();
+            const double enSuUnidad = carga->unidad == 1 ? std::round(valor * 0.453 * 100) / 100 : valor;
+            return QString::number(carga->valor / enSuUnidad, 'f', 2).replace(u'.', QLatin1Char(c.decimal));
+        };
+        QCOMPARE(fila[columna(QStringLiteral("Índice"))].toString(), indice(e.informe.carga, valor));
+        QCOMPARE(fila[columna(QStringLiteral("Índice de la fuerza sostenida"))].toString(),
+                 indice(e.informe.sostenida, e.informe.registro.peso_sostenido));
+    }
+    // The push: 1 kg within its initial force, 300 lb above its sustained one.
+    const QVariantList &empuje = filas[4 + 1];
+    QVERIFY(!empuje[columna(QStringLiteral("Índice"))].toString().isEmpty());
+    QVERIFY(!empuje[columna(QStringLiteral("Índice de la fuerza sostenida"))].toString().isEmpty());
+    QCOMPARE(empuje[columna(QStringLiteral("Resultado"))].toString(), QStringLiteral("Supera el valor recomendado"));
+}
+
+void TstExportar::csvSinFormulas_data()
+{
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("enLaHoja");
+    QTest::newRow("igual") << QStringLiteral("=HYPERLINK(\"http://x\",\"y\")")
+                           << QStringLiteral("'=HYPERLINK(\"http://x\",\"y\")");
+    QTest::newRow("más") << QStringLiteral("+1+1") << QStringLiteral("'+1+1");
+    QTest::newRow("menos") << QStringLiteral("-2+3") << QStringLiteral("'-2+3");
+    QTest::newRow("arroba") << QStringLiteral("@SUMA(A1)") << QStringLiteral("'@SUMA(A1)");
+    QTest::newRow("tabulador") << QStringLiteral("\t=1") << QStringLiteral("'\t=1");
+    QTest::newRow("texto") << QStringLiteral("Almacén = norte") << QStringLiteral("Almacén = norte");
+    QTest::newRow("vacío") << QString() << QString();
+}
+
+// A text the user typed, or that came in a study file, never reaches a
+// spreadsheet as a formula; everything else is written as typed.
+void TstExportar::csvSinFormulas()
+{
+    QFETCH(QString, tecleado);
+    QFETCH(QString, enLaHoja);
+    DatosEstudio datos;
+    EvaluacionEstudio e = evaluacionDe(3, {0, 0});
+    e.informe.campos = {tecleado, tecleado, tecleado, tecleado};
+    datos.evaluaciones.append(e);
+    const QString ruta = dir.filePath(QStringLiteral("formulas.csv"));
+    QVERIFY(escribir(ruta, exportar::csv(datos, exportar::kCsvPuntoYComa)));
+    const QJsonArray filas = python(QStringLiteral("import csv, json, sys\n"
+                                                   "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+                                                   "    print(json.dumps(list(csv.reader(f, delimiter=';', strict=True))))\n"),
+                                    {ruta})
+                                 .toArray();
+    QCOMPARE(filas.size(), 2);
+    const QStringList fila = filas[1].toVariant().toStringList();
+    QCOMPARE(fila.size(), exportar::cabecera().size());
+    for (const char *c : {"Empresa o área", "Puesto o tarea", "Evaluador", "Observaciones"})
+        QCOMPARE(fila[columna(QString::fromUtf8(c))], enLaHoja);
+}
+
+// The workbook as openpyxl reads it: its two sheets, the header bold and
+// frozen with a filter, numbers, dates and texts in cells of their type
+// (no formula anywhere, whatever a text starts with), indices coloured by
+// their verdict, columns as wide as their words, and its properties.
+void TstExportar::libroLeidoDeVuelta()
+{
+    const DatosEstudio datos = ejemplo();
+    const std::optional<QByteArray> libro = exportar::libro(datos);
+    QVERIFY(libro);
+    const QString ruta = dir.filePath(QStringLiteral("estudio ñ.xlsx"));
+    QVERIFY(escribir(ruta, *libro));
+    const QJsonArray libros = leerLibros({ruta});
+    QCOMPARE(libros.size(), 1);
+    const QJsonObject l = libros[0].toObject();
+    QCOMPARE(l.value(QStringLiteral("titulo")).toString(), QStringLiteral("Estudio: Almacén «Norte»; turno 1"));
+    QVERIFY2(l.value(QStringLiteral("comentario")).toString().contains(QStringLiteral("Quilmar " QUILMAR_VERSION_ESPERADA)),
+             qPrintable(l.value(QStringLiteral("comentario")).toString()));
+    QCOMPARE(l.value(QStringLiteral("formulas")).toBool(), false);
+    const QJsonArray hojas = l.value(QStringLiteral("hojas")).toArray();
+    QCOMPARE(hojas.size(), 2);
+    const QJsonObject ev = hojas[0].toObject();
+    QCOMPARE(ev.value(QStringLiteral("nombre")).toString(), QStringLiteral("Evaluaciones"));
+    QCOMPARE(hojas[1].toObject().value(QStringLiteral("nombre")).toString(), QStringLiteral("Resumen"));
+    QCOMPARE(ev.value(QStringLiteral("fija")).toString(), QStringLiteral("A2"));
+    QCOMPARE(ev.value(QStringLiteral("filtro")).toString(), QStringLiteral("A1:P8"));
+
+    comprobarFilas(valores(ev), datos, true);
+    if (QTest::currentTestFailed())
+        return;
+    const QJsonArray filas = ev.value(QStringLiteral("filas")).toArray();
+    const auto celda = [&filas](int fila, const char *titulo) {
+        return filas[fila].toArray()[columna(QString::fromUtf8(titulo))].toObject();
+    };
+    const auto campo = [](const QJsonObject &c, const char *k) { return c.value(QLatin1String(k)); };
+    for (const QJsonValue &c : filas[0].toArray())
+        QVERIFY(campo(c.toObject(), "b").toBool());
+    const QList<QList<exportar::Celda>> celdas = exportar::filas(datos);
+    for (int i = 0; i < datos.evaluaciones.size(); ++i) {
+        const EvaluacionEstudio &e = datos.evaluaciones[i];
+        const QJsonObject fecha = celda(i + 1, "Fecha");
+        QCOMPARE(campo(fecha, "t").toString(), QStringLiteral("d"));
+        QCOMPARE(campo(fecha, "v").toString(), fechaIso(e));
+        const QJsonObject valor = celda(i + 1, "Valor recomendado");
+        if (e.informe.registro.peso_resultado > 0) {
+            QCOMPARE(campo(valor, "t").toString(), QStringLiteral("n"));
+            QCOMPARE(campo(valor, "f").toString(), QStringLiteral("0.00"));
+        }
+        for (const char *titulo : {"Empresa o área", "Puesto o tarea", "Evaluador", "Observaciones", "Respuestas"})
+            QCOMPARE(campo(celda(i + 1, titulo), "t").toString(), QStringLiteral("s"));
+        QCOMPARE(campo(celda(i + 1, "Evaluador"), "v").toString(), e.informe.campos.evaluador); // "=SUMA(1;2)" too
+        const QJsonObject obs = celda(i + 1, "Observaciones");
+        QCOMPARE(campo(obs, "v").toString(), e.informe.campos.observaciones);
+        QVERIFY(campo(obs, "w").toBool());
+        QStringList respuestas;
+        for (const Respuesta &r : e.informe.registro.respuestas)
+            respuestas << r.pregunta.trimmed() + QStringLiteral(": ") + r.respuesta.trimmed();
+        QCOMPARE(campo(celda(i + 1, "Respuestas"), "v").toString(), respuestas.join(u'\n'));
+        // Each index in the colour of its own verdict.
+        for (const char *titulo : {"Índice", "Índice de la fuerza sostenida"}) {
+            const exportar::Celda &x = celdas[i][columna(QString::fromUtf8(titulo))];
+            const QString fondo = campo(celda(i + 1, titulo), "fondo").toString();
+            if (!x.dentro)
+                QVERIFY2(fondo.isEmpty(), titulo);
+            else
+                QCOMPARE(fondo, *x.dentro ? QStringLiteral("FFC6EFCE") : QStringLiteral("FFFFC7CE"));
+        }
+    }
+    // The push: its initial force within, its sustained force above.
+    QCOMPARE(campo(celda(5, "Índice"), "fondo").toString(), QStringLiteral("FFC6EFCE"));
+    QCOMPARE(campo(celda(5, "Índice de la fuerza sostenida"), "fondo").toString(), QStringLiteral("FFFFC7CE"));
+    QCOMPARE(campo(celda(5, "Índice de la fuerza sostenida"), "t").toString(), QStringLiteral("n"));
+    QCOMPARE(campo(celda(5, "Resultado"), "v").toString(), QStringLiteral("Supera el valor recomendado"));
+
+    // Columns fit their words: the header with its filter button, and every
+    // line of a cell that is not wrapped.
+    const QJsonArray anchos = ev.value(QStringLiteral("anchos")).toArray();
+    const QStringList cabecera = exportar::cabecera();
+    QCOMPARE(anchos.size(), cabecera.size());
+    for (int c = 0; c < cabecera.size(); ++c) {
+        const double ancho = anchos[c].toDouble();
+        QVERIFY2(ancho >= cabecera[c].size() + 2, qPrintable(cabecera[c]));
+        for (int i = 0; i < datos.evaluaciones.size(); ++i) {
+            const exportar::Celda &x = celdas[i][c];
+            if (x.lineas.isEmpty() && !x.texto.contains(u'\n'))
+                QVERIFY2(ancho >= x.texto.size(), qPrintable(cabecera[c] + u' ' + x.texto));
+        }
+    }
+
+    const QList<QVariantList> resumen = valores(hojas[1].toObject());
+    QCOMPARE(resumen.size(), 6);
+    QCOMPARE(resumen[0], (QVariantList{QStringLiteral("Estudio"), datos.nombre}));
+    QCOMPARE(resumen[1], (QVariantList{QStringLiteral("Empresa o área"), datos.empresa}));
+    QCOMPARE(resumen[2], (QVariantList{QStringLiteral("Evaluador"), datos.evaluador}));
+    QCOMPARE(resumen[3], (QVariantList{QStringLiteral("Unidad"), QStringLiteral("Kilogramos")}));
+    QCOMPARE(resumen[4][0].toString(), QStringLiteral("Evaluaciones"));
+    QCOMPARE(resumen[4][1].toInt(), datos.evaluaciones.size());
+    QCOMPARE(resumen[5], (QVariantList{QStringLiteral("Tarea de mayor índice"),
+                                       resumen::textoMayorIndice(datos.evaluaciones)}));
+}
+
+// A text longer than a cell holds is cut to what it holds; the workbook is
+// still made, with the rest of the study whole.
+void TstExportar::libroConTextosLargos()
+{
+    DatosEstudio datos = ejemplo();
+    datos.evaluaciones[0].informe.campos.observaciones = QString(40000, u'ñ');
+    datos.evaluaciones[1].informe.campos.observaciones = QStringLiteral("😀").repeated(20000); // 4 bytes each
+    const std::optional<QByteArray> libro = exportar::libro(datos);
+    QVERIFY(libro);
+    const QString ruta = dir.filePath(QStringLiteral("largo.xlsx"));
+    QVERIFY(escribir(ruta, *libro));
+    const QJsonArray libros = leerLibros({ruta});
+    QCOMPARE(libros.size(), 1);
+    const QList<QVariantList> filas =
+        valores(libros[0].toObject().value(QStringLiteral("hojas")).toArray()[0].toObject());
+    QCOMPARE(filas.size(), datos.evaluaciones.size() + 1);
+    const QString cortado = filas[1][columna(QStringLiteral("Observaciones"))].toString();
+    QVERIFY(cortado.size() > 10000 && datos.evaluaciones[0].informe.campos.observaciones.startsWith(cortado));
+    const QString emojis = filas[2][columna(QStringLiteral("Observaciones"))].toString();
+    QVERIFY(emojis.size() > 10000 && datos.evaluaciones[1].informe.campos.observaciones.startsWith(emojis));
+    QCOMPARE(filas[3][columna(QStringLiteral("Puesto o tarea"))].toString(), datos.evaluaciones[2].informe.campos.puesto);
+}
+
+// LibreOffice Calc headless under es_ES.UTF-8 opens the semicolon CSV with
+// the separators its import dialog ticks by default (comma, semicolon and
+// tab) and the comma CSV under a point-decimal Spanish locale (es-MX), and
+// the workbook as it is; converted to workbooks, each gives every column
+// in place, accents whole and numbers as numbers.
+void TstExportar::abiertoPorCalc()
+{
+    if (qEnvironmentVariableIsEmpty("QUILMAR_CALC"))
+        QSKIP("Calc is slow to start: the exportar_calc test runs this");
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        QSKIP("LibreOffice Calc is not installed (apt-get install libreoffice-calc)");
+    const DatosEstudio datos = ejemplo();
+    const std::optional<QByteArray> libro = exportar::libro(datos);
+    QVERIFY(libro);
+    QVERIFY(escribir(dir.filePath(QStringLiteral("libro.xlsx")), *libro));
+    QVERIFY(escribir(dir.filePath(QStringLiteral("puntoycoma.csv")), exportar::csv(datos, exportar::kCsvPuntoYComa)));
+    QVERIFY(escribir(dir.filePath(QStringLiteral("comas.csv")), exportar::csv(datos, exportar::kCsvComas)));
+    const QString salida = dir.filePath(QStringLiteral("calc"));
+    const QString perfil = QUrl::fromLocalFile(dir.filePath(QStringLiteral("perfil"))).toString();
+    // CSV filter options: separators (44 comma, 59 semicolon, 9 tab), quote
+    // (34), UTF-8 (76), first row, column formats, language of the numbers.
+    const QList<QPair<QString, QString>> conversiones = {
+        {QStringLiteral("libro.xlsx"), QString()},
+        {QStringLiteral("puntoycoma.csv"), QStringLiteral("CSV:44/59/9,34,76,1,,3082")},
+        {QStringLiteral("comas.csv"), QStringLiteral("CSV:44/59/9,34,76,1,,2058")},
+    };
+    for (const auto &[archivo, filtro] : conversiones) {
+        QStringList argumentos{QStringLiteral("-env:UserInstallation=") + perfil, QStringLiteral("--headless"),
+                               QStringLiteral("--norestore")};
+        if (!filtro.isEmpty())
+            argumentos << QStringLiteral("--infilter=") + filtro;
+        argumentos << QStringLiteral("--convert-to") << QStringLiteral("xlsx") << QStringLiteral("--outdir") << salida
+                   << dir.filePath(archivo);
+        QProcess calc;
+        calc.setProcessChannelMode(QProcess::MergedChannels);
+        calc.start(soffice, argumentos);
+        QVERIFY2(calc.waitForFinished(240000), qPrintable(archivo));
+        QVERIFY2(calc.exitCode() == 0, calc.readAll().constData());
+    }
+    const QStringList nombres{QStringLiteral("libro"), QStringLiteral("puntoycoma"), QStringLiteral("comas")};
+    QStringList rutas;
+    for (const QString &n : nombres) {
+        rutas << QDir(salida).filePath(n + QStringLiteral(".xlsx"));
+        QVERIFY2(QFile::exists(rutas.last()), qPrintable(rutas.last()));
+    }
+    const QJsonArray libros = leerLibros(rutas);
+    QCOMPARE(libros.size(), rutas.size());
+    for (int i = 0; i < rutas.size(); ++i) {
+        qInfo("%s", qPrintable(nombres[i]));
+        const QJsonObject hoja = libros[i].toObject().value(QStringLiteral("hojas")).toArray()[0].toObject();
+        comprobarFilas(valores(hoja), datos, true);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+QTEST_GUILESS_MAIN(TstExportar)
+#include "tst_exportar.moc"
