@@ -75,17 +75,6 @@ QList<qint16> menor(qint16 actividad, double *valor)
     }
 }
 
-[[nodiscard]] bool escribir(QWidget *w, const QString &nombre, const QString &texto)
-{
-    auto *campo = control<QLineEdit>(w, nombre);
-    if (!campo || !campo->isVisible())
-        return false;
-    campo->setFocus();
-    campo->clear();
-    QTest::keyClicks(campo, texto);
-    procesar();
-    return true;
-}
 
 } // namespace
 
