@@ -60,15 +60,71 @@ QString nombreSugerido(const QString &extension)
     return nombre + extension;
 }
 
+// What to do with a file that changed on the disk since it was read or
+// saved here (another program wrote it).
+enum class AnteCambio { Reemplazar, GuardarComo, Cancelar };
+
+AnteCambio preguntarCambiado(QWidget *padre, const QString &ruta)
+{
+    QMessageBox caja(QMessageBox::Warning, estudio::tituloDialogos(),
+                     QStringLiteral("El archivo «%1» cambió en el disco desde que se abrió o se guardó aquí: "
+                                    "otro programa lo modificó. Si lo reemplaza, esos cambios se pierden.")
+                         .arg(QDir::toNativeSeparators(ruta)),
+                     QMessageBox::NoButton, padre);
+    caja.setObjectName(QStringLiteral("pregunta_cambiado"));
+    QPushButton *reemplazar = caja.addButton(QStringLiteral("&Reemplazarlo"), QMessageBox::DestructiveRole);
+    QPushButton *como = caja.addButton(QStringLiteral("Guardar &como..."), QMessageBox::AcceptRole);
+    QPushButton *cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    reemplazar->setObjectName(QStringLiteral("cb_reemplazar"));
+    como->setObjectName(QStringLiteral("cb_guardar_como"));
+    cancelar->setObjectName(QStringLiteral("cb_cancelar"));
+    caja.setDefaultButton(como);
+    caja.setEscapeButton(cancelar);
+    caja.exec();
+    padre->window()->activateWindow();
+    if (caja.clickedButton() == reemplazar)
+        return AnteCambio::Reemplazar;
+    return caja.clickedButton() == como ? AnteCambio::GuardarComo : AnteCambio::Cancelar;
+}
+
 bool guardarEn(QWidget *padre, const QString &ruta)
 {
     Estudio *e = estudio::actual();
-    const QString error = archivo_estudio::guardar(ruta, e->datos());
+    const QString destino = QFileInfo(ruta).absoluteFilePath();
+    const bool mismoArchivo = destino == e->ruta();
+    // Into a file another program has open, never.
+    archivo_estudio::Bloqueo bloqueo;
+    if (!mismoArchivo || !e->bloqueado()) {
+        bloqueo = archivo_estudio::bloquear(destino);
+        if (!bloqueo.otro.isEmpty()) {
+            avisar(padre, escritura::mensaje(destino, QStringLiteral("ese estudio está abierto en otro programa (%1)")
+                                                          .arg(bloqueo.otro)));
+            return false;
+        }
+    }
+    if (mismoArchivo) {
+        const QByteArray enDisco = archivo_estudio::firmaEnDisco(destino);
+        if (!enDisco.isEmpty() && !e->firma().isEmpty() && enDisco != e->firma()) {
+            switch (preguntarCambiado(padre, destino)) {
+            case AnteCambio::Reemplazar:
+                break;
+            case AnteCambio::GuardarComo:
+                return guardarComo(padre);
+            case AnteCambio::Cancelar:
+                return false;
+            }
+        }
+    }
+    QByteArray firma;
+    const QString error = archivo_estudio::guardar(destino, e->datos(), &firma);
     if (!error.isEmpty()) {
         avisar(padre, error);
         return false;
     }
-    e->guardadoEn(ruta);
+    if (bloqueo.archivo || !mismoArchivo)
+        e->ponerBloqueo(std::move(bloqueo.archivo));
+    e->ponerSoloLectura(false);
+    e->guardadoEn(destino, firma);
     return true;
 }
 
@@ -181,13 +237,28 @@ void abrir(QWidget *padre)
 
 bool abrirArchivo(QWidget *padre, const QString &ruta)
 {
-    auto leido = archivo_estudio::leer(ruta);
+    QByteArray firma;
+    auto leido = archivo_estudio::leer(ruta, &firma);
     if (const QString *error = std::get_if<QString>(&leido)) {
         avisar(padre, *error);
         return false;
     }
     const QString absoluta = QFileInfo(ruta).absoluteFilePath();
-    estudio::abrir(std::make_unique<Estudio>(std::move(std::get<DatosEstudio>(leido)), absoluta));
+    // The study open again from its own file keeps its lock.
+    archivo_estudio::Bloqueo bloqueo;
+    if (Estudio *abierto = estudio::actual(); abierto && abierto->ruta() == absoluta && abierto->bloqueado())
+        bloqueo.archivo = abierto->soltarBloqueo();
+    else
+        bloqueo = archivo_estudio::bloquear(absoluta);
+    auto nuevo = std::make_unique<Estudio>(std::move(std::get<DatosEstudio>(leido)), absoluta, firma);
+    nuevo->ponerBloqueo(std::move(bloqueo.archivo));
+    nuevo->ponerSoloLectura(!bloqueo.otro.isEmpty());
+    estudio::abrir(std::move(nuevo));
+    if (!bloqueo.otro.isEmpty()) {
+        avisar(padre, QStringLiteral("El estudio «%1» está abierto en otro programa (%2). Se abre solo para "
+                                     "leer: sus cambios se pueden guardar en otro archivo con «Guardar como...».")
+                          .arg(QDir::toNativeSeparators(absoluta), bloqueo.otro));
+    }
     int distintas = 0;
     for (const EvaluacionEstudio &e : estudio::actual()->evaluaciones())
         distintas += e.diferencias.isEmpty() ? 0 : 1;
@@ -219,7 +290,7 @@ bool guardar(QWidget *padre)
     const Estudio *e = estudio::actual();
     if (!e)
         return true;
-    if (e->ruta().isEmpty())
+    if (e->ruta().isEmpty() || e->soloLectura())
         return guardarComo(padre);
     return guardarEn(padre, e->ruta());
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/acciones.h"
+#include "base/controles.h"
 #include "base/traduccion.h"
 #include "base/ventanas.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
 {
     QApplication aplicacion(argc, argv);
     traducirDialogosDeQt();
+    ponerFuenteDelPrograma();
     // Lets the desktop match the windows with the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILMAR_APP_ID));
     // The program ends only through its own commands and the menu's close box.

@@ -3,6 +3,7 @@
 
 #include "base/opcion.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -285,6 +286,16 @@ QFont arial(double puntos, bool negrita, bool cursiva)
     fuente.setBold(negrita);
     fuente.setItalic(cursiva);
     return fuente;
+}
+
+void ponerFuenteDelPrograma()
+{
+    // Left to the desktop's default, Qt asks for a family named "Sans
+    // Serif"; where only the fonts the program installs are found, that
+    // resolves to a typewriter face.
+    QFont fuente = QApplication::font();
+    fuente.setFamilies({QStringLiteral("Arial")});
+    QApplication::setFont(fuente);
 }
 
 QFont msSansSerif(double puntos)

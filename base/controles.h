@@ -18,6 +18,11 @@ QRect rectTwips(int left, int top, int width, int height);
 
 // Fonts by family and size in points.
 QFont arial(double puntos, bool negrita = false, bool cursiva = false);
+
+// Draws what Qt draws with the application's font (the menu bar and its
+// menus, message boxes, Qt's own dialogs) in the windows' Arial, at the
+// desktop's size. Call once, after the application object exists.
+void ponerFuenteDelPrograma();
 QFont msSansSerif(double puntos);
 
 // Controls placed at design positions (twips) and named for tests and

@@ -21,6 +21,12 @@ struct Respuesta {
     friend bool operator==(const Respuesta &, const Respuesta &) = default;
 };
 
+// What the tables give for one evaluation's answers, in pounds.
+struct Valores {
+    double peso_resultado = 0; // kSinValor when there is none
+    double peso_sostenido = 0; // two-hand push and pull only
+};
+
 struct Registro {
     qint16 actividad = 0;        // 0 to 6, as in the menu
     QList<Respuesta> respuestas; // the question steps, in order

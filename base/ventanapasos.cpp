@@ -196,6 +196,14 @@ void VentanaPasos::cargarDibujo(const QString &archivo)
     Imagen->cargar(archivo);
 }
 
+QList<qint16> VentanaPasos::opcionesRespondidas() const
+{
+    QList<qint16> opciones;
+    for (const Respuesta &r : respuestas_)
+        opciones << r.opcion;
+    return opciones;
+}
+
 QString VentanaPasos::textoOpcion(int i) const
 {
     return opciones_[i]->text();

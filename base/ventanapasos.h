@@ -110,6 +110,10 @@ protected:
     // Shows the results window and unloads this one.
     void Terminar();
 
+    // The option index of each question step answered so far, in step
+    // order: what the window looks its value up with.
+    QList<qint16> opcionesRespondidas() const;
+
     QString textoOpcion(int i) const;
     int pasoUnidades() const { return pasos + 1; }
 

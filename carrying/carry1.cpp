@@ -48,7 +48,7 @@ void CARRY1::Siguiente()
     case 2:
         frecuencia = static_cast<qint16>(opcion_sel + 1);
         cargarDibujo(QStringLiteral("umedida.bmp"));
-        compartido::peso_resultado = carry1::peso(frecuencia, distancia);
+        compartido::peso_resultado = carry1::valores(opcionesRespondidas()).peso_resultado;
         PideUnidades();
         paso = 3;
         break;

@@ -75,8 +75,8 @@ void CARRY2::Siguiente()
     case 3:
         cargarDibujo(QStringLiteral("umedida.bmp"));
         // The carry height is still the selected option.
-        columna = static_cast<qint16>(distancia + 3 * opcion_sel);
-        compartido::peso_resultado = carry2::peso(frecuencia, columna);
+        columna = carry2::columna(distancia, opcion_sel);
+        compartido::peso_resultado = carry2::valores(opcionesRespondidas()).peso_resultado;
         PideUnidades();
         paso = 4;
         break;

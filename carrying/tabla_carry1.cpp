@@ -20,4 +20,10 @@ double peso(qint16 frecuencia, qint16 distancia)
     return tabla_pesos[frecuencia - 1][distancia - 1];
 }
 
+// Distance, frequency.
+Valores valores(const QList<qint16> &o)
+{
+    return {peso(static_cast<qint16>(o[1] + 1), static_cast<qint16>(o[0] + 1))};
+}
+
 } // namespace carry1

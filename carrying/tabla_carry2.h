@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/registro.h"
+
+#include <QList>
 #include <QtGlobal>
 
 namespace carry2 {
@@ -8,5 +11,15 @@ namespace carry2 {
 // Recommended weight in pounds for carrying with two hands (women):
 // frecuencia 1 to 7, columna 1 to 6, as recorded by the wizard.
 double peso(qint16 frecuencia, qint16 columna);
+
+// The column of distance `distancia` (1 to 3) at carry height option
+// `nivel` (0 elbows, 1 knees).
+qint16 columna(qint16 distancia, int nivel);
+
+// The values the answers give, by the option index of each question step
+// (from 0, one per step, each within its step's options): how the
+// answers pick the row and the column, written once for the window and for
+// the evaluation without it.
+Valores valores(const QList<qint16> &opciones);
 
 } // namespace carry2

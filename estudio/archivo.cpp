@@ -7,6 +7,7 @@
 #include "base/plataforma.h"
 #include "base/escritura.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -411,7 +412,7 @@ std::variant<DatosEstudio, QString> deJson(const QByteArray &contenido)
     return datos;
 }
 
-std::variant<DatosEstudio, QString> leer(const QString &ruta)
+std::variant<DatosEstudio, QString> leer(const QString &ruta, QByteArray *huella)
 {
     const auto falla = [&ruta](const QString &motivo) {
         return QStringLiteral("No se puede abrir el estudio «%1»: %2.").arg(nombreArchivo(ruta), motivo);
@@ -438,10 +439,56 @@ std::variant<DatosEstudio, QString> leer(const QString &ruta)
     auto resultado = deJson(contenido);
     if (auto *motivo = std::get_if<QString>(&resultado))
         return falla(*motivo);
+    if (huella)
+        *huella = firma(contenido);
     return resultado;
 }
 
-QString guardar(const QString &ruta, const DatosEstudio &datos)
+QByteArray firma(const QByteArray &contenido)
+{
+    return QCryptographicHash::hash(contenido, QCryptographicHash::Sha256);
+}
+
+QByteArray firmaEnDisco(const QString &ruta)
+{
+    QFile archivo;
+    if (!abrirArchivoRegular(archivo, ruta))
+        return {};
+    // A file grown past the limit differs from any study written.
+    const QByteArray contenido = archivo.read(kTamanoMaximo + 1);
+    return archivo.error() == QFileDevice::NoError ? firma(contenido) : QByteArray();
+}
+
+QString rutaBloqueo(const QString &ruta)
+{
+    const QFileInfo info(ruta);
+    return info.absoluteDir().filePath(QStringLiteral(".~lock.%1#").arg(info.fileName()));
+}
+
+Bloqueo bloquear(const QString &ruta)
+{
+    Bloqueo b;
+    b.archivo = std::make_unique<QLockFile>(rutaBloqueo(ruta));
+    // Never stale by age: a study stays open for hours. Only a lock whose
+    // program is no longer running on this computer is taken over.
+    b.archivo->setStaleLockTime(0);
+    if (b.archivo->tryLock(0))
+        return b;
+    if (b.archivo->error() == QLockFile::LockFailedError) {
+        qint64 proceso = 0;
+        QString equipo;
+        QString programa;
+        b.archivo->getLockInfo(&proceso, &equipo, &programa);
+        b.otro = QStringLiteral("%1, proceso %2 en el equipo «%3»")
+                     .arg(programa.isEmpty() ? QStringLiteral("otro programa") : programa)
+                     .arg(proceso)
+                     .arg(equipo);
+    }
+    b.archivo.reset();
+    return b;
+}
+
+QString guardar(const QString &ruta, const DatosEstudio &datos, QByteArray *huella)
 {
     const QByteArray json = aJson(datos);
     // Never a file this program would refuse to open.
@@ -450,7 +497,10 @@ QString guardar(const QString &ruta, const DatosEstudio &datos)
                                                        "16 MiB a lo sumo; quite evaluaciones o acorte sus "
                                                        "observaciones")
                                             .arg(QString::number(json.size() / (1024.0 * 1024.0), 'f', 1)));
-    return escritura::escribir(ruta, json);
+    const QString error = escritura::escribir(ruta, json);
+    if (error.isEmpty() && huella)
+        *huella = firma(json);
+    return error;
 }
 
 } // namespace archivo_estudio

@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QLockFile>
+
+#include <memory>
 #include <variant>
 
 // The study file (.quilmar): a JSON object in UTF-8 naming its format and
@@ -33,13 +36,36 @@ QByteArray aJson(const DatosEstudio &datos);
 std::variant<DatosEstudio, QString> deJson(const QByteArray &contenido);
 
 // Reads the study of file `ruta`; on failure the message names the file
-// and the reason. Never blocks on a pipe or a device.
-std::variant<DatosEstudio, QString> leer(const QString &ruta);
+// and the reason. Never blocks on a pipe or a device. `firma`, when given,
+// gets the signature of the bytes read.
+std::variant<DatosEstudio, QString> leer(const QString &ruta, QByteArray *firma = nullptr);
+
+// The signature of a file's contents (SHA-256), to tell whether the file on
+// the disk is still the one read or written last.
+QByteArray firma(const QByteArray &contenido);
+// That of the file `ruta` as it is now; empty when there is no such file
+// (or it cannot be read).
+QByteArray firmaEnDisco(const QString &ruta);
+
+// The lock a program holds on the study it has open, beside it as office
+// programs keep theirs: ".~lock.NAME#" in the study's folder.
+QString rutaBloqueo(const QString &ruta);
+
+// Takes the lock of study `ruta`. A lock left by a program that ended
+// without removing it (a crash, kill -9) is taken over. When another
+// running program holds it, `archivo` is null and `otro` says which
+// program, where; when the folder takes no lock (read-only, say), both are
+// empty and the study is opened without one.
+struct Bloqueo {
+    std::unique_ptr<QLockFile> archivo;
+    QString otro;
+};
+Bloqueo bloquear(const QString &ruta);
 
 // Writes the study into `ruta` as a whole or not at all. Empty on success,
 // else a Spanish message naming the file and the reason; a file that was
 // there survives a failure untouched. A study bigger than kTamanoMaximo is
 // refused before anything is written.
-QString guardar(const QString &ruta, const DatosEstudio &datos);
+QString guardar(const QString &ruta, const DatosEstudio &datos, QByteArray *firma = nullptr);
 
 } // namespace archivo_estudio

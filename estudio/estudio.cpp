@@ -3,9 +3,29 @@
 
 #include "results/textos.h"
 
-Estudio::Estudio(DatosEstudio datos, QString ruta)
-    : datos_(std::move(datos)), ruta_(std::move(ruta))
+Estudio::Estudio(DatosEstudio datos, QString ruta, QByteArray firma)
+    : datos_(std::move(datos)), ruta_(std::move(ruta)), firma_(std::move(firma))
 {
+}
+
+Estudio::~Estudio() = default;
+
+void Estudio::ponerSoloLectura(bool si)
+{
+    if (si == soloLectura_)
+        return;
+    soloLectura_ = si;
+    emit cambiado();
+}
+
+void Estudio::ponerBloqueo(std::unique_ptr<QLockFile> bloqueo)
+{
+    bloqueo_ = std::move(bloqueo);
+}
+
+std::unique_ptr<QLockFile> Estudio::soltarBloqueo()
+{
+    return std::move(bloqueo_);
 }
 
 void Estudio::cambiar()
@@ -77,9 +97,10 @@ void Estudio::insertar(int i, const EvaluacionEstudio &evaluacion)
     cambiar();
 }
 
-void Estudio::guardadoEn(const QString &ruta)
+void Estudio::guardadoEn(const QString &ruta, const QByteArray &firma)
 {
     ruta_ = ruta;
+    firma_ = firma;
     modificado_ = false;
     emit cambiado();
 }

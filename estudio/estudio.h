@@ -4,7 +4,9 @@
 #include "informe/informe.h"
 #include "base/registro.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -48,12 +50,23 @@ class Estudio : public QObject
     Q_OBJECT
 
 public:
-    explicit Estudio(DatosEstudio datos = {}, QString ruta = {});
+    explicit Estudio(DatosEstudio datos = {}, QString ruta = {}, QByteArray firma = {});
+    ~Estudio() override;
 
     const DatosEstudio &datos() const { return datos_; }
     const QList<EvaluacionEstudio> &evaluaciones() const { return datos_.evaluaciones; }
     QString ruta() const { return ruta_; }
     bool modificado() const { return modificado_; }
+    // The signature of the file's contents as read or written last.
+    QByteArray firma() const { return firma_; }
+    // Opened while another program held the file: saved only elsewhere.
+    bool soloLectura() const { return soloLectura_; }
+    void ponerSoloLectura(bool si);
+    // The lock held on the file while it is open here (none when another
+    // program holds it or the folder takes none); handed over by soltar.
+    bool bloqueado() const { return bloqueo_ != nullptr; }
+    void ponerBloqueo(std::unique_ptr<QLockFile> bloqueo);
+    std::unique_ptr<QLockFile> soltarBloqueo();
 
     void ponerNombre(const QString &nombre);
     void ponerEmpresa(const QString &empresa);
@@ -70,8 +83,8 @@ public:
     EvaluacionEstudio quitar(int i);
     void insertar(int i, const EvaluacionEstudio &evaluacion);
 
-    // The study is now the contents of `ruta`.
-    void guardadoEn(const QString &ruta);
+    // The study is now the contents of `ruta`, whose signature is `firma`.
+    void guardadoEn(const QString &ruta, const QByteArray &firma = {});
 
 signals:
     // Any change of the data or of the saved state.
@@ -82,7 +95,10 @@ private:
 
     DatosEstudio datos_;
     QString ruta_;
+    QByteArray firma_;
     bool modificado_ = false;
+    bool soloLectura_ = false;
+    std::unique_ptr<QLockFile> bloqueo_;
 };
 
 namespace estudio {

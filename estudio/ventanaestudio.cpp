@@ -239,6 +239,9 @@ void VentanaEstudio::mostrar()
     if (!estudio_)
         return;
     mayor_->setText(resumen::textoMayorIndice(estudio_->evaluaciones()));
+    // Another program has the file: said where the user looks first.
+    setWindowTitle(estudio_->soloLectura() ? QStringLiteral("Quilmar, Estudio (solo lectura)")
+                                           : QStringLiteral("Quilmar, Estudio"));
     const bool hay = seleccionada() >= 0;
     informe_->setEnabled(hay);
     quitar_->setEnabled(hay);

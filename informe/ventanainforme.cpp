@@ -342,7 +342,7 @@ void VentanaInforme::alImprimir()
     auto *impresora = new QPrinter(QPrinter::HighResolution);
     auto *dialogo = new QPrintDialog(impresora, this);
     impresora->setDocName(QStringLiteral("Informe de la evaluación"));
-    dialogo->setObjectName(QStringLiteral("dialogoImprimir"));
+    dialogo->setObjectName(QStringLiteral("dialogo_imprimir"));
     dialogo->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialogo, &QDialog::accepted, this, [this, impresora] {
         informe::imprimirEn(informeActual(), *impresora);
@@ -354,7 +354,7 @@ void VentanaInforme::alImprimir()
 void VentanaInforme::alGuardar()
 {
     auto *dialogo = new QFileDialog(this, QStringLiteral("Guardar el informe como PDF"));
-    dialogo->setObjectName(QStringLiteral("dialogoGuardar"));
+    dialogo->setObjectName(QStringLiteral("dialogo_guardar"));
     dialogo->setAttribute(Qt::WA_DeleteOnClose);
     dialogo->setAcceptMode(QFileDialog::AcceptSave);
     dialogo->setFileMode(QFileDialog::AnyFile);
@@ -385,7 +385,7 @@ void VentanaInforme::alElegirArchivo(const QString &archivo)
         QStringLiteral("El archivo «%1» ya existe. ¿Desea reemplazarlo?")
             .arg(QDir::toNativeSeparators(destino.absoluteFilePath())),
         QMessageBox::NoButton, this);
-    pregunta->setObjectName(QStringLiteral("preguntaReemplazar"));
+    pregunta->setObjectName(QStringLiteral("pregunta_reemplazar"));
     pregunta->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton *reemplazar =
         pregunta->addButton(QStringLiteral("&Reemplazar"), QMessageBox::AcceptRole);
@@ -417,7 +417,7 @@ void VentanaInforme::avisar(const QString &t)
 {
     auto *aviso = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quilmar"), t,
                                   QMessageBox::NoButton, this);
-    aviso->setObjectName(QStringLiteral("avisoError"));
+    aviso->setObjectName(QStringLiteral("aviso_error"));
     aviso->setAttribute(Qt::WA_DeleteOnClose);
     aviso->addButton(QStringLiteral("&Aceptar"), QMessageBox::AcceptRole);
     aviso->open();

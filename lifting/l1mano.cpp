@@ -81,7 +81,7 @@ void L1MANO::Siguiente()
         seleccionar(0);
         break;
     case 4:
-        alcance = static_cast<qint16>((opcion_sel + 1) + 6 * postura);
+        alcance = l1mano::alcance(postura, opcion_sel);
         mostrarFrecuencias();
         paso = 5;
         seleccionar(0);
@@ -89,7 +89,7 @@ void L1MANO::Siguiente()
     case 5:
         frecuencia = opcion_sel;
         compartido::unidad_medida = 0;
-        compartido::peso_resultado = l1mano::peso(frecuencia, sexo, edad, alcance);
+        compartido::peso_resultado = l1mano::valores(opcionesRespondidas()).peso_resultado;
         paso = 6;
         PideUnidades();
         break;

@@ -104,8 +104,8 @@ void L2Manos::Siguiente()
         break;
     case 3:
         // The box size is still the selected option.
-        columna = static_cast<qint16>((opcion_sel + 1) + (rango - 1) * 3);
-        compartido::peso_resultado = l2manos::peso(frecuencia, columna);
+        columna = l2manos::columna(rango, opcion_sel);
+        compartido::peso_resultado = l2manos::valores(opcionesRespondidas()).peso_resultado;
         paso = 4;
         PideUnidades();
         break;

@@ -73,4 +73,15 @@ double peso(qint16 frecuencia, qint16 sexo, qint16 edad, qint16 alcance)
     return sexo == 1 ? libras * kFactorMujeres : libras;
 }
 
+qint16 alcance(qint16 postura, int opcion)
+{
+    return static_cast<qint16>((opcion + 1) + 6 * postura);
+}
+
+// Posture, sex, age, reach distance, frequency.
+Valores valores(const QList<qint16> &o)
+{
+    return {peso(o[4], o[1], static_cast<qint16>(o[2] + 1), alcance(o[0], o[3]))};
+}
+
 } // namespace l1mano

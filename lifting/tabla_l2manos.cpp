@@ -33,4 +33,15 @@ double peso(qint16 frecuencia, qint16 columna)
     return tabla_pesos[frecuencia - 1][columna - 1];
 }
 
+qint16 columna(qint16 rango, int caja)
+{
+    return static_cast<qint16>((caja + 1) + (rango - 1) * 3);
+}
+
+// Range, frequency, box size.
+Valores valores(const QList<qint16> &o)
+{
+    return {peso(static_cast<qint16>(o[1] + 1), columna(static_cast<qint16>(o[0] + 1), o[2]))};
+}
+
 } // namespace l2manos

@@ -22,8 +22,9 @@ void FuerzaDosManos::Registrar(qint16 n)
     case 3:
         // The height is not kept: it only picks the column.
         columna = variante.columna(distancia, opcion_sel);
-        compartido::peso_resultado = variante.inicial(frecuencia, columna);
-        compartido::peso_sostenido = variante.sostenida(frecuencia, columna);
+        const Valores v = variante.valores(opcionesRespondidas());
+        compartido::peso_resultado = v.peso_resultado;
+        compartido::peso_sostenido = v.peso_sostenido;
         break;
     }
 }

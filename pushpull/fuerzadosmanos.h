@@ -23,8 +23,7 @@ public:
         const char *ecoFrecuencia; // the frequency hint, followed by the option chosen
         qint16 (*distancia)(int opcion);
         qint16 (*columna)(qint16 distancia, int altura);
-        double (*inicial)(qint16 frecuencia, qint16 columna);
-        double (*sostenida)(qint16 frecuencia, qint16 columna);
+        Valores (*valores)(const QList<qint16> &opciones);
     };
 
 protected:

@@ -39,7 +39,7 @@ void PP1::Registrar(qint16 n)
         break;
     case 3:
         mano = opcion_sel;
-        compartido::peso_resultado = pp1::peso(frecuencia, actividad_pp, mano);
+        compartido::peso_resultado = pp1::valores(opcionesRespondidas()).peso_resultado;
         break;
     }
 }

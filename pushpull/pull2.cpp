@@ -18,8 +18,7 @@ const FuerzaDosManos::Variante kVariante{
     .ecoFrecuencia = "Uno cada ",
     .distancia = pull2::distancia,
     .columna = pull2::columna,
-    .inicial = pull2::inicial,
-    .sostenida = pull2::sostenida,
+    .valores = pull2::valores,
 };
 
 } // namespace

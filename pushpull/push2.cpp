@@ -24,8 +24,7 @@ const FuerzaDosManos::Variante kVariante{
     .ecoFrecuencia = "1 empuje cada ",
     .distancia = push2::distancia,
     .columna = push2::columna,
-    .inicial = push2::inicial,
-    .sostenida = push2::sostenida,
+    .valores = push2::valores,
 };
 
 } // namespace

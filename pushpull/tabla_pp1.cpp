@@ -25,4 +25,10 @@ double peso(qint16 frecuencia, qint16 actividad_pp, qint16 mano)
     return libras;
 }
 
+// Push or pull, frequency, hand used.
+Valores valores(const QList<qint16> &o)
+{
+    return {peso(static_cast<qint16>(o[1] + 1), static_cast<qint16>(o[0] + 1), o[2])};
+}
+
 } // namespace pp1

@@ -56,4 +56,12 @@ double sostenida(qint16 frecuencia, qint16 columna)
     return tabla_sostenida[frecuencia - 1][columna - 1];
 }
 
+// Distance, frequency, height of the hands: both forces.
+Valores valores(const QList<qint16> &o)
+{
+    const qint16 c = columna(distancia(o[0]), o[2]);
+    const auto frecuencia = static_cast<qint16>(o[1] + 1);
+    return {inicial(frecuencia, c), sostenida(frecuencia, c)};
+}
+
 } // namespace pull2

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/registro.h"
+
+#include <QList>
 #include <QtGlobal>
 
 // Two-hand pushing forces in pounds. Rows are the frequencies, 1 "6 segundos"
@@ -20,5 +23,11 @@ qint16 columna(qint16 distancia, int altura);
 // Maximum initial and maximum sustained force; frecuencia 1 to 7, columna 1 to 18.
 double inicial(qint16 frecuencia, qint16 columna);
 double sostenida(qint16 frecuencia, qint16 columna);
+
+// The values the answers give, by the option index of each question step
+// (from 0, one per step, each within its step's options): how the
+// answers pick the row and the column, written once for the window and for
+// the evaluation without it.
+Valores valores(const QList<qint16> &opciones);
 
 } // namespace push2

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/evaluacion.h"
 
+#include "base/actividad.h"
 #include "carrying/preguntas.h"
 #include "carrying/tabla_carry1.h"
 #include "carrying/tabla_carry2.h"
@@ -12,12 +13,37 @@
 #include "pushpull/tabla_pull2.h"
 #include "pushpull/tabla_push2.h"
 
+#include <iterator>
+
 namespace evaluacion {
 namespace {
 
-qint16 mas(qint16 a, int b)
+// How each activity without a window asks and looks up, in the
+// activities' order. Only the one-hand lift's reach distances depend on an
+// earlier answer: its step 4 offers the distances of the posture answered
+// at step 1.
+struct Evaluador {
+    Pregunta (*pregunta)(int paso, qint16 anterior);
+    Valores (*valores)(const QList<qint16> &opciones);
+    int pasoQueDepende = 0; // the step whose options depend on an earlier answer
+    int pasoDelQueDepende = 0;
+};
+
+constexpr Evaluador kEvaluadores[] = {
+    {[](int paso, qint16) { return l2manos::pregunta(paso); }, l2manos::valores},
+    {l1mano::pregunta, l1mano::valores, 4, 1},
+    {[](int paso, qint16) { return carry2::pregunta(paso); }, carry2::valores},
+    {[](int paso, qint16) { return carry1::pregunta(paso); }, carry1::valores},
+    {[](int paso, qint16) { return push2::pregunta(paso); }, push2::valores},
+    {[](int paso, qint16) { return pull2::pregunta(paso); }, pull2::valores},
+    {[](int paso, qint16) { return pp1::pregunta(paso); }, pp1::valores},
+    {nullptr, nullptr}, // awkward postures: no evaluation yet
+};
+static_assert(std::size(kEvaluadores) == kNumeroActividades);
+
+const Evaluador *evaluador(qint16 actividad)
 {
-    return static_cast<qint16>(a + b);
+    return pasosDe(actividad) > 0 ? &kEvaluadores[actividad] : nullptr;
 }
 
 } // namespace
@@ -29,26 +55,14 @@ int pasos(qint16 actividad)
 
 Pregunta pregunta(qint16 actividad, int paso, const QList<qint16> &anteriores)
 {
-    switch (actividad) {
-    case 0:
-        return l2manos::pregunta(paso);
-    case 1:
-        // The reach distances offered depend on the posture answered first.
-        if (paso == 4 && anteriores.isEmpty())
-            return {};
-        return l1mano::pregunta(paso, paso == 4 ? anteriores[0] : 0);
-    case 2:
-        return carry2::pregunta(paso);
-    case 3:
-        return carry1::pregunta(paso);
-    case 4:
-        return push2::pregunta(paso);
-    case 5:
-        return pull2::pregunta(paso);
-    case 6:
-        return pp1::pregunta(paso);
-    }
-    return {};
+    const Evaluador *e = evaluador(actividad);
+    if (!e)
+        return {};
+    if (paso != e->pasoQueDepende)
+        return e->pregunta(paso, 0);
+    if (anteriores.size() < e->pasoDelQueDepende)
+        return {};
+    return e->pregunta(paso, anteriores[e->pasoDelQueDepende - 1]);
 }
 
 std::optional<Registro> reconstruir(qint16 actividad, const QList<qint16> &o)
@@ -66,39 +80,9 @@ std::optional<Registro> reconstruir(qint16 actividad, const QList<qint16> &o)
             return std::nullopt;
         r.respuestas.append(Respuesta{p.marco, p.opciones[i], i});
     }
-
-    // Each window records its answers as its own variables and looks them
-    // up as it does; the same steps, written from the option indices.
-    switch (actividad) {
-    case 0: { // rango = o0 + 1, frecuencia = o1 + 1, columna = (box + 1) + (rango - 1) * 3
-        r.peso_resultado = l2manos::peso(mas(o[1], 1), mas(o[2], 1 + o[0] * 3));
-        break;
-    }
-    case 1: // postura, sexo, edad = o2 + 1, alcance = (o3 + 1) + 6 * postura, frecuencia
-        r.peso_resultado = l1mano::peso(o[4], o[1], mas(o[2], 1), mas(o[3], 1 + 6 * o[0]));
-        break;
-    case 2: // distancia = o0 + 1, frecuencia = o1 + 1, columna = distancia + 3 * height
-        r.peso_resultado = carry2::peso(mas(o[1], 1), mas(o[0], 1 + 3 * o[2]));
-        break;
-    case 3: // distancia = o0 + 1, frecuencia = o1 + 1
-        r.peso_resultado = carry1::peso(mas(o[1], 1), mas(o[0], 1));
-        break;
-    case 4: {
-        const qint16 columna = push2::columna(push2::distancia(o[0]), o[2]);
-        r.peso_resultado = push2::inicial(mas(o[1], 1), columna);
-        r.peso_sostenido = push2::sostenida(mas(o[1], 1), columna);
-        break;
-    }
-    case 5: {
-        const qint16 columna = pull2::columna(pull2::distancia(o[0]), o[2]);
-        r.peso_resultado = pull2::inicial(mas(o[1], 1), columna);
-        r.peso_sostenido = pull2::sostenida(mas(o[1], 1), columna);
-        break;
-    }
-    case 6: // actividad_pp = o0 + 1, frecuencia = o1 + 1, mano = o2
-        r.peso_resultado = pp1::peso(mas(o[1], 1), mas(o[0], 1), o[2]);
-        break;
-    }
+    const Valores v = evaluador(actividad)->valores(o);
+    r.peso_resultado = v.peso_resultado;
+    r.peso_sostenido = v.peso_sostenido;
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include "informe/informe.h"
 #include "base/carpeta.h"
 #include "base/compartido.h"
+#include "base/controles.h"
 #include "base/cuadrodibujo.h"
 #include "base/opcion.h"
 #include "app/pdemater.h"
@@ -96,6 +97,8 @@ bool cabeEnMarco(const QGroupBox *marco)
 
 void PruebaDeVentanas::initTestCase()
 {
+    // As the program does at start-up.
+    ponerFuenteDelPrograma();
     QVERIFY(dir.isValid());
     carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("dibujos")));
 }

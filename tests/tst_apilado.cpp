@@ -477,7 +477,7 @@ void TstApilado::informeEncima()
 
     // The same for the save dialog over the report.
     QVERIFY(clic(informe, QStringLiteral("cb_guardar")));
-    QPointer<QWidget> dialogo = informe->findChild<QWidget *>(QStringLiteral("dialogoGuardar"));
+    QPointer<QWidget> dialogo = informe->findChild<QWidget *>(QStringLiteral("dialogo_guardar"));
     QVERIFY(dialogo && dialogo->isVisible());
     QVERIFY(asentar());
     QCOMPARE(arribaYActiva(dialogo), QString());

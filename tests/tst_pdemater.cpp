@@ -11,7 +11,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
+#include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +41,8 @@ private slots:
     void teclado();
     void accesibilidad();
     void bordeFijoAlRestaurar();
+    void fuentes();
+    void teclaDeDosBotones();
 
 private:
     QWidget *abrirMenu();
@@ -280,6 +286,55 @@ void TstPdemater::bordeFijoAlRestaurar()
     procesar();
     QVERIFY(menu->isMaximized());
     QVERIFY(menu->minimumSize() != menu->maximumSize());
+}
+
+// Every text, Qt's own included, in the windows' proportional face, also
+// where only the fonts the program installs are found (a run of this test
+// sees only those; see tests/CMakeLists.txt).
+void TstPdemater::fuentes()
+{
+    QWidget *menu = abrirMenu();
+    QVERIFY(menu);
+    const QFontInfo arial(::arial(9));
+    QVERIFY2(!arial.fixedPitch(), qPrintable(arial.family()));
+    QMessageBox caja(QMessageBox::Information, QStringLiteral("Quilmar"), QStringLiteral("Aviso"),
+                     QMessageBox::Ok, menu);
+    const QList<QWidget *> vistos = {control<QMenuBar>(menu, QStringLiteral("barra_menu")),
+                                     control<QMenu>(menu, QStringLiteral("menu_estudio")),
+                                     control<QMenu>(menu, QStringLiteral("menu_ayuda")), &caja,
+                                     caja.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))};
+    for (QWidget *w : vistos) {
+        QVERIFY(w);
+        const QFontInfo visto(w->font());
+        QVERIFY2(visto.family() == arial.family() && !visto.fixedPitch(),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(w->metaObject()->className()), visto.family())));
+    }
+}
+
+// "&Continuar" and "&Cancelar" share their access key: Alt+C moves the
+// focus between the two and presses neither (Cancelar would end the
+// program); Space presses the one it is on.
+void TstPdemater::teclaDeDosBotones()
+{
+    QWidget *menu = abrirMenu();
+    QVERIFY(menu);
+    auto *continuar = control<QAbstractButton>(menu, QStringLiteral("cb_continuar"));
+    auto *cancelar = control<QAbstractButton>(menu, QStringLiteral("cb_cancelar"));
+    QVERIFY(continuar && cancelar);
+    QVERIFY(pulsar(menu, QStringLiteral("Option1(3)")));
+    QList<QWidget *> focos;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+        focos << QApplication::focusWidget();
+    }
+    QCOMPARE(vecesTerminado(), 0);
+    QVERIFY(!ventana(QStringLiteral("CARRY1")));
+    QVERIFY(focos.contains(continuar) && focos.contains(cancelar));
+    QCOMPARE(focos[0], focos[2]);
+    continuar->setFocus(Qt::ShortcutFocusReason);
+    QTest::keyClick(continuar, Qt::Key_Space);
+    procesar();
+    QVERIFY(ventana(QStringLiteral("CARRY1")));
 }
 
 QTEST_MAIN(TstPdemater)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 #include "dialogos.h"
+#include "disco.h"
 
 #include "app/acciones.h"
 #include "estudio/archivo.h"
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTextBrowser>
@@ -153,7 +155,11 @@ private slots:
     void pdfDelEstudio();
     void pdfPalabrasEnteras_data();
     void pdfPalabrasEnteras();
-    void pdfQueNoSePuedeGuardar();
+    void guardarFalla_data();
+    void guardarFalla();
+    void dosProgramas();
+    void cambiadoDesdeFuera_data();
+    void cambiadoDesdeFuera();
 
 private:
     // Makes evaluation `p` through its windows and adds it to the study;
@@ -933,24 +939,6 @@ void TstEstudio::pdfPalabrasEnteras()
     QVERIFY(vistas > 20);
 }
 
-void TstEstudio::pdfQueNoSePuedeGuardar()
-{
-    QVERIFY(agregar({0}));
-    QWidget *w = verEstudio();
-    QVERIFY(w);
-    const QString ruta = archivos.filePath(QStringLiteral("no existe/estudio.pdf"));
-    dialogos::elegirArchivo(ruta);
-    dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
-    QVERIFY(pulsar(w, QStringLiteral("cb_pdf")));
-    QTRY_COMPARE(dialogos::pendientes(), 0);
-    const QStringList vistos = dialogos::vistos();
-    QVERIFY(!vistos.isEmpty());
-    QVERIFY2(vistos.last().startsWith(QStringLiteral("aviso_estudio: No se pudo guardar «%1»: ").arg(QDir::toNativeSeparators(ruta))),
-             qPrintable(vistos.join(u'\n')));
-    QVERIFY(!QFile::exists(ruta));
-    QVERIFY(ventana(QStringLiteral("Estudio"))); // the study window stays open
-}
-
 // Tab and Shift+Tab leave the table as they leave every control; the arrows
 // move from row to row inside it; the menu key (Shift+F10) opens the sort
 // menu at the current cell, where the keyboard user is looking, not in the
@@ -1127,6 +1115,214 @@ void TstEstudio::tecladoEnElEstudio()
     }
     QCOMPARE(mnemonicos.size(), 12);
     QCOMPARE(QSet<QString>(mnemonicos.begin(), mnemonicos.end()).size(), mnemonicos.size());
+}
+
+namespace {
+
+QByteArray bytesDe(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+} // namespace
+
+void TstEstudio::guardarFalla_data()
+{
+    QTest::addColumn<QString>("camino");
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("motivo");
+    for (const char *camino : {"Guardar", "Guardar al salir", "Exportar CSV", "PDF del estudio"}) {
+        QTest::addRow("%s, disco lleno", camino) << camino << "lleno" << "¿el disco está lleno?";
+        // A disk is not made read-only while the study's lock is open on it.
+        if (!QByteArray(camino).startsWith("Guardar")) {
+            QTest::addRow("%s, disco de solo lectura", camino) << camino << "solo lectura" << "el disco es de solo lectura";
+            QTest::addRow("%s, carpeta que no existe", camino) << camino << "no existe" << "no hay» no existe";
+        }
+    }
+}
+
+// A save that fails on a real disk, by every way there is to save: the
+// earlier file stays byte for byte, a message says which file and why, the
+// study stays unsaved, and the quit question's "Guardar" keeps the program
+// open.
+void TstEstudio::guardarFalla()
+{
+    QFETCH(QString, camino);
+    QFETCH(QString, caso);
+    QFETCH(QString, motivo);
+    DiscoPequeno disco;
+    const bool enDisco = caso != u"no existe";
+    if (enDisco && !disco.listo())
+        QSKIP(qPrintable(disco.porQue()));
+    QVERIFY(agregar({0}));
+    const bool esEstudio = camino.startsWith(u"Guardar");
+    const QString carpeta = enDisco ? disco.carpeta() : archivos.filePath(QStringLiteral("no hay"));
+    const QString ruta = QDir(carpeta).filePath(esEstudio ? QStringLiteral("estudio ñ.quilmar")
+                                              : camino == u"Exportar CSV" ? QStringLiteral("estudio.csv")
+                                                                          : QStringLiteral("estudio.pdf"));
+    if (esEstudio) {
+        dialogos::elegirArchivo(ruta);
+        accion(QStringLiteral("accion_guardar"))->trigger();
+        QTRY_COMPARE(dialogos::pendientes(), 0);
+        QVERIFY(!estudio::actual()->modificado());
+        estudio::actual()->ponerNombre(QStringLiteral("cambiado después"));
+    } else if (enDisco) {
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("el de ayer");
+    }
+    const QByteArray antes = bytesDe(ruta);
+    const bool modificado = estudio::actual()->modificado();
+    if (enDisco)
+        QVERIFY(caso == u"lleno" ? disco.llenar() : disco.soloLectura(true));
+    dialogos::vistos();
+
+    if (camino == u"Guardar al salir")
+        dialogos::pulsarEn(QStringLiteral("pregunta_guardar"), QStringLiteral("cb_guardar"));
+    else if (!esEstudio)
+        dialogos::elegirArchivo(ruta);
+    dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
+    if (camino == u"Guardar") {
+        accion(QStringLiteral("accion_guardar"))->trigger();
+    } else if (camino == u"Guardar al salir") {
+        QVERIFY(pulsar(ventana(QStringLiteral("PDEMATER")), QStringLiteral("cb_cancelar")));
+    } else if (camino == u"Exportar CSV") {
+        accion(QStringLiteral("accion_csv"))->trigger();
+    } else {
+        QWidget *w = verEstudio();
+        QVERIFY(w);
+        QVERIFY(pulsar(w, QStringLiteral("cb_pdf")));
+    }
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    const QStringList vistos = dialogos::vistos();
+    QVERIFY(!vistos.isEmpty());
+    QVERIFY2(vistos.last().startsWith(QStringLiteral("aviso_estudio: No se pudo guardar «%1»: ").arg(QDir::toNativeSeparators(ruta))),
+             qPrintable(vistos.join(u'\n')));
+    QVERIFY2(vistos.last().contains(motivo), qPrintable(vistos.last()));
+    disco.soloLectura(false);
+    QCOMPARE(bytesDe(ruta), antes);
+    QCOMPARE(estudio::actual()->modificado(), modificado);
+    QCOMPARE(vecesTerminado(), 0);
+    QVERIFY(ventana(QStringLiteral("PDEMATER")));
+    QStringList quedan = QDir(carpeta).entryList(QDir::Files | QDir::Hidden);
+    quedan.removeAll(QStringLiteral(".relleno"));
+    quedan.removeAll(archivo_estudio::rutaBloqueo(ruta).section(u'/', -1));
+    QCOMPARE(quedan, enDisco ? QStringList{QFileInfo(ruta).fileName()} : QStringList());
+    // The study window stays open.
+    if (camino == u"PDF del estudio")
+        QVERIFY(pulsar(ventana(QStringLiteral("Estudio")), QStringLiteral("cb_cerrar")));
+}
+
+// Two copies of the program on one study: the second opens it read-only and
+// says why; it saves elsewhere but never over the file the first has open.
+// Once the first is killed (kill -9, its lock left behind), the lock is
+// taken over and the file saved.
+void TstEstudio::dosProgramas()
+{
+#if !defined(Q_OS_UNIX)
+    QSKIP("kill -9 is a Unix signal");
+#endif
+    const QString ruta = archivos.filePath(QStringLiteral("compartido ñ.quilmar"));
+    DatosEstudio d;
+    d.nombre = QStringLiteral("Del primero");
+    QCOMPARE(archivo_estudio::guardar(ruta, d), QString());
+    QProcess primero;
+    primero.start(QStringLiteral(QUILMAR_PROGRAMA), {ruta});
+    QVERIFY(primero.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(archivo_estudio::rutaBloqueo(ruta)), 30000);
+
+    ventanas::mostrarMenu();
+    dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
+    QVERIFY(acciones::abrirArchivo(ventanas::menu(), ruta));
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    QStringList vistos = dialogos::vistos();
+    QVERIFY(!vistos.isEmpty());
+    QVERIFY2(vistos.last().contains(QStringLiteral("está abierto en otro programa (quilmar, proceso %1 en el equipo").arg(primero.processId())),
+             qPrintable(vistos.join(u'\n')));
+    QVERIFY(vistos.last().contains(QStringLiteral("Se abre solo para leer")));
+    QVERIFY(estudio::actual()->soloLectura());
+    QWidget *w = ventana(QStringLiteral("Estudio"));
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Quilmar, Estudio (solo lectura)"));
+    QVERIFY(pulsar(w, QStringLiteral("cb_cerrar")));
+
+    // "Guardar" asks for another file; the same one is refused.
+    estudio::actual()->ponerNombre(QStringLiteral("Del segundo"));
+    dialogos::elegirArchivo(ruta);
+    dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
+    QVERIFY(!acciones::guardar(ventanas::menu()));
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    vistos = dialogos::vistos();
+    QVERIFY2(vistos.last().contains(QStringLiteral("ese estudio está abierto en otro programa")), qPrintable(vistos.join(u'\n')));
+    QCOMPARE(std::get<DatosEstudio>(archivo_estudio::leer(ruta)).nombre, QStringLiteral("Del primero"));
+    QVERIFY(estudio::actual()->modificado());
+
+    primero.kill();
+    QVERIFY(primero.waitForFinished());
+    QVERIFY(QFile::exists(archivo_estudio::rutaBloqueo(ruta)));
+    dialogos::elegirArchivo(ruta);
+    QVERIFY(acciones::guardar(ventanas::menu()));
+    QCOMPARE(std::get<DatosEstudio>(archivo_estudio::leer(ruta)).nombre, QStringLiteral("Del segundo"));
+    QVERIFY(!estudio::actual()->soloLectura());
+    QVERIFY(!estudio::actual()->modificado());
+    // The lock is this program's now, and goes with the study.
+    QVERIFY(QFile::exists(archivo_estudio::rutaBloqueo(ruta)));
+    estudio::abrir(nullptr);
+    QVERIFY(!QFile::exists(archivo_estudio::rutaBloqueo(ruta)));
+}
+
+void TstEstudio::cambiadoDesdeFuera_data()
+{
+    QTest::addColumn<QString>("boton");
+    QTest::newRow("Reemplazarlo") << "cb_reemplazar";
+    QTest::newRow("Guardar como") << "cb_guardar_como";
+    QTest::newRow("Cancelar") << "cb_cancelar";
+}
+
+// A file another program wrote after it was opened here is not overwritten
+// without a question: replace it, save under another name, or cancel.
+void TstEstudio::cambiadoDesdeFuera()
+{
+    QFETCH(QString, boton);
+    QVERIFY(agregar({0}));
+    const QString ruta = archivos.filePath(QStringLiteral("de fuera %1.quilmar").arg(QTest::currentDataTag()));
+    const QString otra = archivos.filePath(QStringLiteral("otra %1.quilmar").arg(QTest::currentDataTag()));
+    dialogos::elegirArchivo(ruta);
+    QVERIFY(acciones::guardar(ventanas::menu()));
+    DatosEstudio deFuera;
+    deFuera.nombre = QStringLiteral("Escrito por otro programa");
+    QCOMPARE(archivo_estudio::guardar(ruta, deFuera), QString());
+    const QByteArray suyo = bytesDe(ruta);
+    estudio::actual()->ponerNombre(QStringLiteral("El nuestro"));
+
+    dialogos::vistos();
+    dialogos::pulsarEn(QStringLiteral("pregunta_cambiado"), boton);
+    if (boton == u"cb_guardar_como")
+        dialogos::elegirArchivo(otra);
+    const bool guardado = acciones::guardar(ventanas::menu());
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    const QStringList vistos = dialogos::vistos();
+    QVERIFY(!vistos.isEmpty());
+    QVERIFY2(vistos.first().startsWith(QStringLiteral("pregunta_cambiado: El archivo «%1» cambió en el disco").arg(QDir::toNativeSeparators(ruta))),
+             qPrintable(vistos.join(u'\n')));
+    QCOMPARE(guardado, boton != u"cb_cancelar");
+    QCOMPARE(estudio::actual()->modificado(), !guardado);
+    if (boton == u"cb_reemplazar") {
+        QCOMPARE(std::get<DatosEstudio>(archivo_estudio::leer(ruta)).nombre, QStringLiteral("El nuestro"));
+    } else {
+        QCOMPARE(bytesDe(ruta), suyo);
+    }
+    if (boton == u"cb_guardar_como") {
+        QCOMPARE(std::get<DatosEstudio>(archivo_estudio::leer(otra)).nombre, QStringLiteral("El nuestro"));
+        QCOMPARE(estudio::actual()->ruta(), otra);
+    }
+    // Saved again without anyone else writing, it is not asked again.
+    if (guardado) {
+        estudio::actual()->ponerNombre(QStringLiteral("Otra vez"));
+        QVERIFY(acciones::guardar(ventanas::menu()));
+        QVERIFY(dialogos::vistos().isEmpty());
+    }
 }
 
 QTEST_MAIN(TstEstudio)

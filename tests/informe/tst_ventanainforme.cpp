@@ -588,7 +588,7 @@ void PruebaVentanaInforme::guardarPdf()
     QVERIFY(escribir(w, QStringLiteral("observaciones"), QStringLiteral("Señalización pendiente")));
     QVERIFY(escribir(w, QStringLiteral("carga"), QStringLiteral("7,5")));
     QVERIFY(pulsar(w, QStringLiteral("cb_guardar")));
-    auto *dialogo = hijoVisible<QFileDialog>(w, QStringLiteral("dialogoGuardar"));
+    auto *dialogo = hijoVisible<QFileDialog>(w, QStringLiteral("dialogo_guardar"));
     QVERIFY(dialogo);
     QCOMPARE(QDir(dialogo->directory()).canonicalPath(), QDir(documentos).canonicalPath());
     auto *v = static_cast<VentanaInforme *>(w);
@@ -600,7 +600,7 @@ void PruebaVentanaInforme::guardarPdf()
     procesar();
 
     QVERIFY(QFileInfo::exists(archivo));
-    QVERIFY(!hijoVisible<QMessageBox>(w, QStringLiteral("avisoError")));
+    QVERIFY(!hijoVisible<QMessageBox>(w, QStringLiteral("aviso_error")));
     QVERIFY(control<QLabel>(w, QStringLiteral("estado"))->text().contains(QDir::toNativeSeparators(archivo)));
     QCOMPARE(sobrantes(documentos, {nombre}), QStringList());
     QString error;
@@ -639,7 +639,7 @@ void PruebaVentanaInforme::reemplazar()
     QWidget *w = abrirInforme(3, {1, 1, 0});
     QVERIFY(w);
     QVERIFY(pulsar(w, QStringLiteral("cb_guardar")));
-    auto *dialogo = hijoVisible<QFileDialog>(w, QStringLiteral("dialogoGuardar"));
+    auto *dialogo = hijoVisible<QFileDialog>(w, QStringLiteral("dialogo_guardar"));
     QVERIFY(dialogo);
     dialogo->setDirectory(carpeta);
     // The name typed over the one offered, as a user does.
@@ -649,7 +649,7 @@ void PruebaVentanaInforme::reemplazar()
     QTest::keyClicks(nombre, QFileInfo(archivo).fileName());
     QCOMPARE(dialogo->selectedFiles(), QStringList{archivo});
     static_cast<QDialog *>(dialogo)->accept();
-    auto *pregunta = hijoVisible<QMessageBox>(w, QStringLiteral("preguntaReemplazar"));
+    auto *pregunta = hijoVisible<QMessageBox>(w, QStringLiteral("pregunta_reemplazar"));
     QVERIFY(pregunta);
     QVERIFY(pregunta->text().contains(QDir::toNativeSeparators(archivo)));
     QVERIFY(pregunta->text().contains(QStringLiteral("¿Desea reemplazarlo?")));
@@ -741,7 +741,7 @@ void PruebaVentanaInforme::fallos()
     QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QVERIFY(!guardado);
-    auto *aviso = hijoVisible<QMessageBox>(w, QStringLiteral("avisoError"));
+    auto *aviso = hijoVisible<QMessageBox>(w, QStringLiteral("aviso_error"));
     QVERIFY(aviso);
     QVERIFY2(aviso->text().contains(QStringLiteral("«%1»").arg(QDir::toNativeSeparators(archivo))),
              qPrintable(aviso->text()));
@@ -766,7 +766,7 @@ void PruebaVentanaInforme::imprimir()
     QVERIFY(w);
     QVERIFY(escribir(w, QStringLiteral("carga"), QStringLiteral("14,9")));
     QVERIFY(pulsar(w, QStringLiteral("cb_imprimir")));
-    auto *dialogo = hijoVisible<QPrintDialog>(w, QStringLiteral("dialogoImprimir"));
+    auto *dialogo = hijoVisible<QPrintDialog>(w, QStringLiteral("dialogo_imprimir"));
     QVERIFY(dialogo);
     QCOMPARE(dialogo->windowTitle(), QStringLiteral("Imprimir"));
     // Printed to a file, the one printer a machine without any has.
@@ -786,7 +786,7 @@ void PruebaVentanaInforme::imprimir()
 
     // Cancelled, nothing is printed and the report stays.
     QVERIFY(pulsar(w, QStringLiteral("cb_imprimir")));
-    dialogo = hijoVisible<QPrintDialog>(w, QStringLiteral("dialogoImprimir"));
+    dialogo = hijoVisible<QPrintDialog>(w, QStringLiteral("dialogo_imprimir"));
     QVERIFY(dialogo);
     dialogo->reject();
     procesar();
