@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/pdemater.h"
 
+#include "base/accesible.h"
 #include "carrying/carry1.h"
 #include "carrying/carry2.h"
 #include "app/acciones.h"
@@ -123,10 +124,15 @@ void PDEMATER::alContinuar()
     setEnabled(false);
     const bool conVentana = describir(actividad) && kVentanas[actividad];
     QWidget *ventana = conVentana ? kVentanas[actividad]() : nullptr;
-    if (ventana)
+    if (ventana) {
         mostrarSobre(ventana, this);
-    else
+    } else {
         ventanas::mostrarMenu();
+        // Nothing opens: the eye sees the menu stay; the ear is told why.
+        accesible::anunciar(this, QStringLiteral("%1: esta actividad todavía no tiene evaluación; "
+                                                 "no se abre ninguna ventana.")
+                                      .arg(accesible::nombreHablado(Option1->opcion(actividad)->text())));
+    }
     compartido::tipo_actividad = actividad;
     abierta = ventana;
 }

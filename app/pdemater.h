@@ -13,6 +13,7 @@ class GrupoOpciones;
 class PDEMATER : public QWidget
 {
     Q_OBJECT
+    Q_CLASSINFO("rolAccesible", "ventana")
     Q_PROPERTY(qint16 actividad MEMBER actividad)
 
 public:

@@ -11,17 +11,14 @@
 #include <QStyle>
 #include <QStyleOption>
 
-namespace {
-const char *const kSinDibujo = "Sin dibujo";
-}
-
 CuadroDibujo::CuadroDibujo(QWidget *padre, const QRect &twipsRect)
     : QLabel(padre)
 {
     setObjectName(QStringLiteral("Imagen"));
     setGeometry(rectTwips(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
     setScaledContents(true);
-    setAccessibleName(QString::fromUtf8(kSinDibujo));
+    // An empty box has nothing to say: a screen reader passes it by, as the
+    // eye does.
 }
 
 void CuadroDibujo::cargar(const QString &archivo)
@@ -41,7 +38,7 @@ void CuadroDibujo::limpiar()
 {
     clear();
     archivo_.clear();
-    setAccessibleName(QString::fromUtf8(kSinDibujo));
+    setAccessibleName(QString());
 }
 
 // A disabled label greys its picture anew at every paint, a millisecond for

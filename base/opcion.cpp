@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/opcion.h"
 
+#include "base/accesible.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFocusEvent>
@@ -22,6 +24,8 @@ Opcion::Opcion(QWidget *padre, const QRect &geometria)
 void Opcion::ponerTexto(const QString &texto)
 {
     setText(texto);
+    // Spoken without the spaces the eye skips.
+    accesible::nombrarComo(this, texto);
     ajustarAlto();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/ventanapasos.h"
 
+#include "base/accesible.h"
 #include "base/aplicacion.h"
 #include "base/compartido.h"
 #include "base/controles.h"
@@ -11,6 +12,7 @@
 #include "base/ventanas.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -51,11 +53,15 @@ VentanaPasos::VentanaPasos(const Disposicion &d)
     Frame1 = crearMarcoConTitulo(this, QStringLiteral("Frame1"), {240, d.marcosTop, 3615, 3255},
                                  arial(8.25));
 
-    // The options lie on the window over the frame, not inside it.
+    // The options lie on the window over the frame. For a screen reader
+    // they are the frame's: their box is inside it, laid over the whole
+    // window, so that they keep their places on it.
+    auto *caja = new CajaOpciones(Frame1);
+    caja->setGeometry(QRect(-Frame1->pos(), size()));
     Rangos1 = new GrupoOpciones(this);
     for (int i = 0; i < d.opciones; ++i) {
         Opcion *opcion = crearOpcion(
-            this, QStringLiteral("Rangos1(%1)").arg(i),
+            caja, QStringLiteral("Rangos1(%1)").arg(i),
             {d.opcionLeft, d.opcionTop + d.opcionSeparacion * i, d.opcionAncho, kAltoOpcion},
             arial(8.25));
         opcion->hide();
@@ -87,6 +93,8 @@ VentanaPasos::VentanaPasos(const Disposicion &d)
     connect(cb_siguiente, &QPushButton::clicked, this, &VentanaPasos::alPulsarSiguiente);
     connect(cb_anterior, &QPushButton::clicked, this, &VentanaPasos::alPulsarAnterior);
     connect(cb_cancel, &QPushButton::clicked, this, &VentanaPasos::Cerrar);
+
+    accesible::nombrarBotones(this);
 
     // Load: paso and opcion_sel start at 1 and 0; the window opens in place.
     move(twips(kLeftVentana), twips(kTopVentana));
@@ -170,9 +178,6 @@ void VentanaPasos::ponerPregunta(const QString &marco, const QStringList &opcion
         Opcion *opcion = opciones_[i];
         opcion->ponerTexto(i < opciones.size() ? opciones[i] : QString());
         opcion->setVisible(!opcion->text().isEmpty());
-        // The options lie over the frame rather than inside it: tell
-        // assistive technology which question they answer.
-        opcion->setAccessibleDescription(marco);
     }
 }
 
@@ -184,6 +189,8 @@ void VentanaPasos::ponerPregunta(const Pregunta &pregunta)
 void VentanaPasos::ponerInfo(const QString &texto)
 {
     info->setText(texto);
+    // The hint describes the step's question to a screen reader.
+    Frame1->setAccessibleDescription(accesible::nombreHablado(texto));
 }
 
 void VentanaPasos::seleccionar(int i)
@@ -252,6 +259,7 @@ void VentanaPasos::alPulsarSiguiente()
     Siguiente();
     aplicarPreseleccion();
     reponerFoco(enOpciones);
+    anunciarPaso();
 }
 
 void VentanaPasos::alPulsarAnterior()
@@ -263,6 +271,7 @@ void VentanaPasos::alPulsarAnterior()
     if (respuestas_.size() >= paso)
         respuestas_.resize(qMax(0, paso - 1));
     reponerFoco(enOpciones);
+    anunciarPaso();
 }
 
 bool VentanaPasos::focoEnOpciones() const
@@ -282,6 +291,56 @@ void VentanaPasos::reponerFoco(bool enOpciones)
         elegida->setFocus(Qt::OtherFocusReason);
     else
         cb_siguiente->setFocus(Qt::OtherFocusReason);
+}
+
+// The step has changed under the focus, which may well have stayed on the
+// button pressed: a screen reader says the new question, the option
+// selected and its place among those shown, and the hint.
+void VentanaPasos::anunciarPaso()
+{
+    accesible::nombrarBotones(this);
+    const int elegida = Rangos1->seleccionada();
+    int lugar = 0;
+    int visibles = 0;
+    for (int i = 0; i < opciones_.size(); ++i) {
+        if (opciones_[i]->isHidden())
+            continue;
+        ++visibles;
+        if (i == elegida)
+            lugar = visibles;
+    }
+    QString texto = accesible::nombreHablado(Frame1->title());
+    if (lugar > 0) {
+        texto += QStringLiteral(": %1, %2 de %3.")
+                     .arg(accesible::nombreHablado(textoOpcion(elegida)))
+                     .arg(lugar)
+                     .arg(visibles);
+    }
+    const QString pista = accesible::nombreHablado(info->text());
+    if (!pista.isEmpty())
+        texto += u' ' + pista;
+    accesible::anunciar(this, texto);
+}
+
+// When the window opens, a screen reader says its title, its hint and the
+// option focused: the first question follows, once that is said.
+void VentanaPasos::changeEvent(QEvent *evento)
+{
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && !pasoAnunciado_) {
+        pasoAnunciado_ = true;
+        anunciarPaso();
+    }
+}
+
+// Escape cancels, as "Cancelar" does.
+void VentanaPasos::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        cb_cancel->click();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }
 
 // Notes the answer of the question step that Next is leaving, as the step

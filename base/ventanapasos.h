@@ -27,6 +27,7 @@ class Opcion;
 class VentanaPasos : public QWidget
 {
     Q_OBJECT
+    Q_CLASSINFO("rolAccesible", "dialogo")
     Q_PROPERTY(qint16 paso MEMBER paso)
     Q_PROPERTY(qint16 opcion_sel MEMBER opcion_sel)
 
@@ -118,6 +119,8 @@ protected:
     int pasoUnidades() const { return pasos + 1; }
 
     void closeEvent(QCloseEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
 
     QGroupBox *Frame1;
     GrupoOpciones *Rangos1;
@@ -137,6 +140,7 @@ private:
     void alPulsarAnterior();
     bool focoEnOpciones() const;
     void reponerFoco(bool enOpciones);
+    void anunciarPaso();
     void anotarRespuesta();
     void aplicarPreseleccion();
 
@@ -153,4 +157,5 @@ private:
     const Estilo estilo;
     const bool descargaMenuAlTerminar;
     const Actividad actividad;
+    bool pasoAnunciado_ = false; // the first step, once the window is active
 };

@@ -7,13 +7,14 @@
 #include "estudio/resumen.h"
 #include "base/aplicacion.h"
 #include "base/archivos.h"
+#include "base/accesible.h"
+#include "informe/eleccionunidad.h"
 #include "informe/pdf.h"
 #include "informe/ventanainforme.h"
 #include "results/textos.h"
 #include "base/escritura.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -101,10 +102,7 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     nombre_ = campo(this, formulario, QStringLiteral("nombre"), QStringLiteral("&Nombre del estudio:"), d.nombre);
     empresa_ = campo(this, formulario, QStringLiteral("empresa"), QStringLiteral("&Empresa o área:"), d.empresa);
     evaluador_ = campo(this, formulario, QStringLiteral("evaluador"), QStringLiteral("E&valuador:"), d.evaluador);
-    unidad_ = new QComboBox(this);
-    unidad_->setObjectName(QStringLiteral("unidad"));
-    unidad_->addItems({nombreUnidad(0), nombreUnidad(1)});
-    unidad_->setCurrentIndex(d.unidad);
+    unidad_ = new EleccionUnidad(QStringLiteral("unidad"), d.unidad, this);
     auto *rotuloUnidad = new QLabel(QStringLiteral("&Unidad:"), this);
     rotuloUnidad->setBuddy(unidad_);
     formulario->addRow(rotuloUnidad, unidad_);
@@ -171,10 +169,13 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     connect(nombre_, &QLineEdit::textChanged, estudio, &Estudio::ponerNombre);
     connect(empresa_, &QLineEdit::textChanged, estudio, &Estudio::ponerEmpresa);
     connect(evaluador_, &QLineEdit::textChanged, estudio, &Estudio::ponerEvaluador);
-    connect(unidad_, &QComboBox::currentIndexChanged, estudio, [this](int i) {
+    connect(unidad_, &EleccionUnidad::cambiada, estudio, [this](qint16 u) {
         if (estudio_)
-            estudio_->ponerUnidad(qint16(i));
+            estudio_->ponerUnidad(u);
     });
+    for (QWidget *c : {static_cast<QWidget *>(nombre_), static_cast<QWidget *>(empresa_),
+                       static_cast<QWidget *>(evaluador_)})
+        accesible::focoAntesQueCursor(c);
     connect(estudio, &Estudio::cambiado, this, &VentanaEstudio::mostrar);
     connect(tabla_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &VentanaEstudio::mostrar);
     connect(orden_, &QAbstractItemModel::modelReset, this, &VentanaEstudio::mostrar);

@@ -6,7 +6,7 @@
 
 class Estudio;
 class OrdenEstudio;
-class QComboBox;
+class EleccionUnidad;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,7 +42,7 @@ private:
     QLineEdit *nombre_;
     QLineEdit *empresa_;
     QLineEdit *evaluador_;
-    QComboBox *unidad_;
+    EleccionUnidad *unidad_;
     QLabel *mayor_;
     QTableView *tabla_;
     QPushButton *informe_;

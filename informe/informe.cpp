@@ -58,6 +58,7 @@ struct Linea {
     QString etiqueta;
     QString valor;
     Tono tono = Tono::Normal;
+    bool comparacion = false; // an index or a verdict
 };
 
 struct Bloque {
@@ -81,13 +82,13 @@ void compararCon(QList<Linea> &lineas, const QString &nombreCarga, const std::op
     const std::optional<Comparacion> c = comparar(*carga, recomendado);
     if (!c)
         return;
-    lineas << Linea{indice, c->indice};
+    lineas << Linea{indice, c->indice, Tono::Normal, true};
     if (c->dentro) {
-        lineas << Linea{resultado, QStringLiteral("Dentro del valor recomendado"), Tono::Dentro};
+        lineas << Linea{resultado, QStringLiteral("Dentro del valor recomendado"), Tono::Dentro, true};
     } else {
         lineas << Linea{resultado,
                         QStringLiteral("Supera el valor recomendado en ") + excesoEnAmbasUnidades(c->exceso),
-                        Tono::Supera};
+                        Tono::Supera, true};
     }
 }
 
@@ -283,6 +284,18 @@ QString textoPlano(const Informe &informe)
     }
     texto += u'\n' + u8(kNota) + u'\n';
     return texto;
+}
+
+QString comparacionHablada(const Informe &informe)
+{
+    QStringList partes;
+    for (const Bloque &b : componer(informe).bloques) {
+        for (const Linea &l : b.lineas) {
+            if (l.comparacion)
+                partes << l.etiqueta + QStringLiteral(": ") + l.valor;
+        }
+    }
+    return partes.isEmpty() ? QString() : partes.join(QStringLiteral(". ")) + u'.';
 }
 
 QString html(const Informe &informe)

@@ -94,6 +94,10 @@ QList<Cambio> cambiosPropuestos(const Informe &informe);
 // original's own, when `informe` is a proposal itself.
 Original originalDe(const Informe &informe);
 
+// The report's indices and verdicts as one sentence, for a screen reader
+// to say as a load is typed; empty when there is none.
+QString comparacionHablada(const Informe &informe);
+
 // A file name for the report's PDF from its activity and the moment of its
 // results: "Informe acarrear a una mano 2026-12-22 10.41.pdf".
 QString nombreArchivo(const Informe &informe);

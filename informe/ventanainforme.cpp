@@ -3,14 +3,15 @@
 
 #include "base/actividad.h"
 #include "base/archivos.h"
+#include "informe/eleccionunidad.h"
 #include "informe/pdf.h"
+#include "base/accesible.h"
 #include "base/plataforma.h"
 #include "results/formato.h"
 #include "results/textos.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -29,7 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -95,9 +96,12 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     rejilla->setColumnStretch(1, 1);
     columna->addLayout(rejilla);
 
-    texto = new QTextBrowser(this);
+    // A read-only text, not a browser: a screen reader takes a browser's
+    // text for a label, heard only a line at a time, and this for a text
+    // it reads with its caret and reads whole.
+    texto = new QTextEdit(this);
     texto->setObjectName(QStringLiteral("texto_informe"));
-    texto->setOpenLinks(false);
+    texto->setReadOnly(true);
     // Read with the keyboard's caret, as a screen reader's user does.
     texto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     texto->document()->setDefaultFont(informe::fuenteInforme());
@@ -161,7 +165,7 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
         observaciones->setReadOnly(true);
         comoLeido(observaciones);
         observaciones->viewport()->setCursor(Qt::ArrowCursor);
-        for (QComboBox *c : {carga.unidad, sostenida.unidad}) {
+        for (EleccionUnidad *c : {carga.unidad, sostenida.unidad}) {
             if (c)
                 c->setEnabled(false);
         }
@@ -172,9 +176,14 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
             connect(l, &QLineEdit::textChanged, this, &VentanaInforme::actualizar);
     }
     connect(observaciones, &QPlainTextEdit::textChanged, this, &VentanaInforme::actualizar);
-    for (QComboBox *c : {carga.unidad, sostenida.unidad}) {
+    for (EleccionUnidad *c : {carga.unidad, sostenida.unidad}) {
         if (c)
-            connect(c, &QComboBox::currentIndexChanged, this, &VentanaInforme::actualizar);
+            connect(c, &EleccionUnidad::cambiada, this, &VentanaInforme::actualizar);
+    }
+    for (QWidget *campo : std::initializer_list<QWidget *>{empresa, puesto, evaluador, observaciones,
+                                                           carga.valor, sostenida.valor}) {
+        if (campo)
+            accesible::focoAntesQueCursor(campo);
     }
     connect(cb_imprimir, &QPushButton::clicked, this, &VentanaInforme::alImprimir);
     connect(cb_guardar, &QPushButton::clicked, this, &VentanaInforme::alGuardar);
@@ -204,13 +213,8 @@ VentanaInforme::CampoCarga VentanaInforme::crearCarga(QGridLayout *rejilla, int 
 {
     CampoCarga campo;
     campo.valor = linea(nombre, c ? textoDecimal(c->valor) : QString(), this);
-    campo.unidad = new QComboBox(this);
-    campo.unidad->setObjectName(nombre + QStringLiteral("_unidad"));
-    campo.unidad->addItems({nombreUnidad(0), nombreUnidad(1)});
-    campo.unidad->setCurrentIndex(enKilogramos(c ? c->unidad : unidad) ? 1 : 0);
-    // Which value the unit belongs to, for a screen reader.
-    campo.unidad->setAccessibleName(QString(nombreUnidadCampo).remove(u'&') + QStringLiteral(" de ")
-                                    + QString(nombreCampo).remove(u'&').toLower());
+    campo.unidad = new EleccionUnidad(nombre + QStringLiteral("_unidad"),
+                                      enKilogramos(c ? c->unidad : unidad) ? 1 : 0, this);
     campo.error = new QLabel(this);
     campo.error->setObjectName(nombre + QStringLiteral("_error"));
     campo.error->setTextFormat(Qt::PlainText);
@@ -220,7 +224,12 @@ VentanaInforme::CampoCarga VentanaInforme::crearCarga(QGridLayout *rejilla, int 
 
     rejilla->addWidget(etiqueta(nombreCampo, campo.valor, this), fila, 0);
     rejilla->addWidget(campo.valor, fila, 1);
-    rejilla->addWidget(etiqueta(nombreUnidadCampo, campo.unidad, this), fila, 2);
+    QLabel *rotuloUnidad = etiqueta(nombreUnidadCampo, campo.unidad, this);
+    // Which value the unit belongs to, for a screen reader, which names the
+    // options' group after its label.
+    rotuloUnidad->setAccessibleName(QString(nombreUnidadCampo).remove(u'&') + QStringLiteral(" de ")
+                                    + QString(nombreCampo).remove(u'&').toLower());
+    rejilla->addWidget(rotuloUnidad, fila, 2);
     rejilla->addWidget(campo.unidad, fila, 3);
     rejilla->addWidget(campo.error, fila + 1, 1, 1, 3);
     return campo;
@@ -230,7 +239,7 @@ std::optional<informe::Carga> VentanaInforme::leer(const CampoCarga &campo) cons
 {
     if (!campo.valor)
         return std::nullopt;
-    const qint16 unidad = static_cast<qint16>(campo.unidad->currentIndex());
+    const qint16 unidad = campo.unidad->unidad();
     const informe::Lectura l = informe::leerCarga(campo.valor->text(), unidad);
     if (!l.valor)
         return std::nullopt;
@@ -255,7 +264,7 @@ QString VentanaInforme::errorCarga() const
         if (!campo->valor)
             continue;
         const QString error = informe::leerCarga(campo->valor->text(),
-                                                 static_cast<qint16>(campo->unidad->currentIndex()))
+                                                 campo->unidad->unidad())
                                   .error;
         if (!error.isEmpty())
             return error;
@@ -273,12 +282,24 @@ void VentanaInforme::actualizar()
             continue;
         const QString error =
             informe::leerCarga(campo->valor->text(),
-                               static_cast<qint16>(campo->unidad->currentIndex()))
+                               campo->unidad->unidad())
                 .error;
         campo->error->setText(error);
         campo->error->setVisible(!error.isEmpty());
         // Read out with the field, where the eye finds it beside it.
         campo->valor->setAccessibleDescription(error);
+    }
+    // What changes below the field typed in goes out to a screen reader
+    // without moving the focus: the note on an unreadable value, else the
+    // indices and verdicts, each time it changes.
+    if (!soloLectura) {
+        const QString error = errorCarga();
+        const QString dicho = !error.isEmpty() ? error : informe::comparacionHablada(actual);
+        if (dicho != dicho_) {
+            dicho_ = dicho;
+            if (isVisible())
+                accesible::anunciar(this, dicho);
+        }
     }
     // Typing below the report must not throw its reader back to the top.
     const int posicion = texto->verticalScrollBar()->value();

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-class QComboBox;
+class EleccionUnidad;
 class QFileDialog;
 class QGridLayout;
 class QHBoxLayout;
@@ -14,7 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-class QTextBrowser;
+class QTextEdit;
 
 // The report window: the optional fields, the real load(s) and the report
 // itself, shown as it will be printed, saved or copied. It opens over the
@@ -61,7 +61,7 @@ protected:
 private:
     struct CampoCarga {
         QLineEdit *valor = nullptr;
-        QComboBox *unidad = nullptr;
+        EleccionUnidad *unidad = nullptr;
         QLabel *error = nullptr;
     };
 
@@ -87,7 +87,8 @@ private:
     QPlainTextEdit *observaciones;
     CampoCarga carga;
     CampoCarga sostenida;
-    QTextBrowser *texto;
+    QTextEdit *texto;
+    QString dicho_; // what the screen reader was told last of the loads
     QLabel *etiquetaCambios;
     QListWidget *listaCambios;          // the same changes as the report's section
     QList<QList<qint16>> opcionesCambios; // the option indices of each

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/respuestas.h"
 
+#include "base/accesible.h"
 #include "results/textos.h"
 #include "base/aplicacion.h"
 #include "base/compartido.h"
@@ -57,9 +58,12 @@ Respuestas::Respuestas()
     Frame3->setTitle(QStringLiteral("Unidades"));
     Frame3->hide();
     unidades = new GrupoOpciones(this);
-    Opcion *Option1 = crearOpcion(Frame3, QStringLiteral("Option1"), {360, 240, 2295, 255}, font());
+    // The options' own box, so that a screen reader names the frame once.
+    auto *caja = new CajaOpciones(Frame3);
+    caja->setGeometry(Frame3->rect());
+    Opcion *Option1 = crearOpcion(caja, QStringLiteral("Option1"), {360, 240, 2295, 255}, font());
     Option1->ponerTexto(nombreUnidad(0));
-    Opcion *Option2 = crearOpcion(Frame3, QStringLiteral("Option2"), {360, 600, 2175, 255}, font());
+    Opcion *Option2 = crearOpcion(caja, QStringLiteral("Option2"), {360, 600, 2175, 255}, font());
     Option2->ponerTexto(nombreUnidad(1));
     unidades->agregar(Option1, 0);
     unidades->agregar(Option2, 1);
@@ -91,19 +95,21 @@ void Respuestas::MuestraResultado()
 
 void Respuestas::alCambiarUnidades()
 {
-    const bool conFoco = cb_unidades->hasFocus();
-    cb_unidades->setEnabled(false);
+    // The keyboard goes on at the unit selected, before the button pressed
+    // is disabled for good and would hand the focus to the next one.
     Frame3->show();
-    unidades->seleccionar(compartido::unidad_medida == 0 ? 0 : 1);
-    // The button pressed is disabled for good: go on at the unit selected.
-    if (conFoco || !focusWidget() || !focusWidget()->isVisible())
-        unidades->opcion(unidades->seleccionada())->setFocus(Qt::OtherFocusReason);
+    const int unidad = compartido::unidad_medida == 0 ? 0 : 1;
+    unidades->opcion(unidad)->setFocus(Qt::OtherFocusReason);
+    cb_unidades->setEnabled(false);
+    unidades->seleccionar(unidad);
 }
 
 void Respuestas::alPulsarUnidad(int unidad)
 {
     compartido::unidad_medida = static_cast<qint16>(unidad);
     MuestraResultado();
+    // The text changes away from the focus: say it.
+    accesible::anunciar(this, accesible::nombreHablado(mle_resultado->toPlainText()));
 }
 
 void Respuestas::alPedirInforme()

@@ -14,6 +14,7 @@ class QPushButton;
 class Respuestas : public QWidget
 {
     Q_OBJECT
+    Q_CLASSINFO("rolAccesible", "ventana")
 
 public:
     Respuestas();

@@ -4,6 +4,8 @@
 // checked after every key, and the options as a screen reader sees them.
 #include "apoyo.h"
 
+#include "base/accesible.h"
+
 #include "base/compartido.h"
 #include "base/opcion.h"
 #include "base/ventanas.h"
@@ -136,7 +138,7 @@ void TstTeclado::opcionesSonBotonesDeRadio()
             QAccessibleInterface *a = QAccessible::queryAccessibleInterface(o);
             if (!a || a->role() != QAccessible::RadioButton || !a->state().checkable
                 || bool(a->state().checked) != o->isChecked()
-                || a->text(QAccessible::Name) != o->text())
+                || a->text(QAccessible::Name) != accesible::nombreHablado(o->text()))
                 return o->objectName() + QStringLiteral(" of ") + w->objectName()
                        + QStringLiteral(" is no radio button to assistive technology");
         }

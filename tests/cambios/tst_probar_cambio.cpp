@@ -13,7 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTextBrowser>
+#include <QTextEdit>
 
 using namespace apoyo;
 
@@ -165,7 +165,9 @@ void PruebaProbarCambio::probar()
     QVERIFY(propuesta);
     QCOMPARE(control<QLineEdit>(propuesta, QStringLiteral("puesto"))->text(), QStringLiteral("Estiba de cajas"));
     QCOMPARE(control<QLineEdit>(propuesta, QStringLiteral("carga"))->text(), textoDecimal(carga));
-    const QString texto = control<QTextBrowser>(propuesta, QStringLiteral("texto_informe"))->toPlainText();
+    auto *textoInforme = control<QTextEdit>(propuesta, QStringLiteral("texto_informe"));
+    QVERIFY(textoInforme);
+    const QString texto = textoInforme->toPlainText();
     QVERIFY2(texto.contains(QStringLiteral("Propuesta para «Estiba de cajas» del ") + informe::fechaEnEspanol(momento)),
              qPrintable(texto));
     const int medidas = dosFuerzas(a) ? 2 : 1;
@@ -218,8 +220,9 @@ void PruebaProbarCambio::cancelarYVolverAlMenu()
     QWidget *informe = ventana(QStringLiteral("Informe"));
     QVERIFY(informe);
     QVERIFY(control<QLineEdit>(informe, QStringLiteral("carga"))->text().isEmpty());
-    QVERIFY(!control<QTextBrowser>(informe, QStringLiteral("texto_informe"))->toPlainText().contains(
-        QStringLiteral("Propuesta")));
+    auto *texto = control<QTextEdit>(informe, QStringLiteral("texto_informe"));
+    QVERIFY(texto);
+    QVERIFY(!texto->toPlainText().contains(QStringLiteral("Propuesta")));
 }
 
 QTEST_MAIN(PruebaProbarCambio)

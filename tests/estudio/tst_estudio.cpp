@@ -34,7 +34,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
-#include <QTextBrowser>
+#include <QTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -101,7 +102,7 @@ QStringList informes(QWidget *ventana)
         if (!pulsar(ventana, QStringLiteral("cb_informe")))
             return {QStringLiteral("<cannot open report %1>").arg(f)};
         QWidget *informe = apoyo::ventana(QStringLiteral("Informe"));
-        auto *texto = control<QTextBrowser>(informe, QStringLiteral("texto_informe"));
+        auto *texto = control<QTextEdit>(informe, QStringLiteral("texto_informe"));
         auto *puesto = control<QLineEdit>(informe, QStringLiteral("puesto"));
         if (!texto || !puesto || !puesto->isReadOnly() || control<QWidget>(informe, QStringLiteral("cb_agregar")))
             return {QStringLiteral("<report %1 not read-only>").arg(f)};
@@ -789,7 +790,7 @@ void TstEstudio::tablaDesdeElTeclado()
     procesar();
     QWidget *informe = ventana(QStringLiteral("Informe"));
     QVERIFY(informe);
-    auto *texto = informe->findChild<QTextBrowser *>();
+    auto *texto = informe->findChild<QTextEdit *>(QStringLiteral("texto_informe"));
     QVERIFY(texto);
     QVERIFY2(texto->toPlainText().contains(primera.section(u'|', 1, 1)), qPrintable(texto->toPlainText()));
     QVERIFY(pulsar(informe, QStringLiteral("cb_cerrar")));
@@ -980,7 +981,8 @@ void TstEstudio::tecladoEnLaTabla()
     procesar();
 
     QTest::keyClick(vista, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, QStringLiteral("unidad")));
+    // On the unit chosen.
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, QStringLiteral("unidad"))->focusProxy());
 }
 
 void TstEstudio::camposPorAccesibilidad_data()
@@ -1094,7 +1096,7 @@ void TstEstudio::tecladoEnElEstudio()
     ventanas::mostrarMenu();
     QWidget *w = verEstudio();
     QVERIFY(w);
-    const QStringList orden = {"nombre", "empresa", "evaluador", "unidad", "tabla"};
+    const QStringList orden = {"nombre", "empresa", "evaluador", "unidad(0)", "tabla"};
     control<QWidget>(w, orden.first())->setFocus();
     QStringList visto;
     for (int i = 0; i < orden.size(); ++i) {
@@ -1109,7 +1111,7 @@ void TstEstudio::tecladoEnElEstudio()
             mnemonicos << l->text().section(u'&', 1).left(1).toLower();
         }
     }
-    for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+    for (QPushButton *b : w->findChildren<QPushButton *>()) {
         if (!b->objectName().isEmpty())
             mnemonicos << b->text().section(u'&', 1).left(1).toLower();
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 
+#include "base/accesible.h"
+#include "informe/eleccionunidad.h"
 #include "informe/informe.h"
 #include "informe/ventanainforme.h"
 #include "base/compartido.h"
@@ -10,7 +12,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -24,7 +25,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTextDocument>
 
 #ifdef Q_OS_LINUX
@@ -51,7 +52,7 @@ QStringList lineas(const QString &texto)
 
 QStringList textoVentana(QWidget *w)
 {
-    auto *t = control<QTextBrowser>(w, QStringLiteral("texto_informe"));
+    auto *t = control<QTextEdit>(w, QStringLiteral("texto_informe"));
     return t ? lineas(t->toPlainText()) : QStringList{QStringLiteral("<no report text>")};
 }
 
@@ -342,15 +343,18 @@ void PruebaVentanaInforme::entradaIncorrecta()
     QWidget *w = abrirInforme(3, {0, 0, unidad});
     QVERIFY(w);
     auto *error = control<QLabel>(w, QStringLiteral("carga_error"));
-    auto *unidadCarga = control<QComboBox>(w, QStringLiteral("carga_unidad"));
+    auto *unidadCarga = control<EleccionUnidad>(w, QStringLiteral("carga_unidad"));
     QVERIFY(error && unidadCarga);
-    QCOMPARE(unidadCarga->currentIndex(), unidad); // the results window's unit
+    QCOMPARE(unidadCarga->unidad(), unidad); // the results window's unit
     QVERIFY(!error->isVisible());
     QVERIFY(escribir(w, QStringLiteral("carga"), texto));
     QVERIFY(error->isVisible());
     QCOMPARE(error->text(), informe::leerCarga(texto, qint16(unidad)).error);
     QVERIFY(!error->text().isEmpty());
     QCOMPARE(control<QWidget>(w, QStringLiteral("carga"))->accessibleDescription(), error->text());
+    // Said to a screen reader as it appears, the focus left in the field.
+    QCOMPARE(accesible::ultimoAnuncio(w), error->text());
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, QStringLiteral("carga")));
     for (const QString &l : textoVentana(w)) {
         QVERIFY2(!l.startsWith(QStringLiteral("Peso real")) && !l.startsWith(QStringLiteral("Índice"))
                      && !l.startsWith(QStringLiteral("Conclusión")),
@@ -358,12 +362,17 @@ void PruebaVentanaInforme::entradaIncorrecta()
     }
 
     if (unidadArreglo != unidad)
-        unidadCarga->setCurrentIndex(unidadArreglo);
+        QVERIFY(pulsar(w, QStringLiteral("carga_unidad(%1)").arg(unidadArreglo)));
     if (arreglo != texto)
         QVERIFY(escribir(w, QStringLiteral("carga"), arreglo));
     QVERIFY(!error->isVisible());
     QVERIFY2(textoVentana(w).contains(QStringLiteral("Peso real de la carga: ") + linea),
              qPrintable(textoVentana(w).join(u'\n')));
+    // The index and the verdict, said as they appear.
+    const QString dicho = accesible::ultimoAnuncio(w);
+    QVERIFY2(dicho.startsWith(QStringLiteral("Índice (peso real ÷ peso recomendado): "))
+                 && dicho.contains(QStringLiteral("Conclusión: ")),
+             qPrintable(dicho));
 }
 
 // The fields typed in one report are offered in the next one of the run.
@@ -415,8 +424,8 @@ void PruebaVentanaInforme::modalYVuelta()
         QCOMPARE(QApplication::activeModalWidget(), w);
         QCOMPARE(QApplication::activeWindow(), w);
         // The loads start in the unit the results window shows now.
-        QCOMPARE(control<QComboBox>(w, QStringLiteral("carga_unidad"))->currentIndex(), 0);
-        QCOMPARE(control<QComboBox>(w, QStringLiteral("sostenida_unidad"))->currentIndex(), 0);
+        QCOMPARE(control<EleccionUnidad>(w, QStringLiteral("carga_unidad"))->unidad(), 0);
+        QCOMPARE(control<EleccionUnidad>(w, QStringLiteral("sostenida_unidad"))->unidad(), 0);
         if (manera == 0)
             QVERIFY(pulsar(w, QStringLiteral("cb_cerrar")));
         else if (manera == 1)
@@ -443,11 +452,11 @@ void PruebaVentanaInforme::teclado_data()
                                  "cb_agregar", "cb_cerrar"};
     QTest::newRow("one load") << 3 << QList<int>{0, 0, 0}
                               << QStringList{"empresa", "puesto", "evaluador", "observaciones",
-                                             "carga", "carga_unidad"} + botones;
+                                             "carga", "carga_unidad(0)"} + botones;
     QTest::newRow("two forces") << 5 << QList<int>{0, 0, 0, 0}
                                 << QStringList{"empresa", "puesto", "evaluador", "observaciones",
-                                               "carga", "carga_unidad", "sostenida",
-                                               "sostenida_unidad"} + botones;
+                                               "carga", "carga_unidad(0)", "sostenida",
+                                               "sostenida_unidad(0)"} + botones;
 }
 
 // Tab goes top to bottom; every field has a label with a mnemonic of its
@@ -473,6 +482,9 @@ void PruebaVentanaInforme::teclado()
         mnemonicos << b->text().section(u'&', 1).left(1).toLower();
     for (const QString &nombre : orden.mid(0, orden.indexOf(QStringLiteral("cb_imprimir")))) {
         QWidget *campo = control<QWidget>(w, nombre);
+        // A unit's option is named by the label of its pair.
+        if (auto *par = qobject_cast<EleccionUnidad *>(campo->parentWidget()))
+            campo = par;
         QLabel *etiqueta = nullptr;
         for (QLabel *l : w->findChildren<QLabel *>()) {
             if (l->buddy() == campo)
@@ -563,9 +575,9 @@ void PruebaVentanaInforme::soloLectura()
         QVERIFY2(bajoElPuntero->cursor().shape() != Qt::IBeamCursor, nombre);
     }
     QCOMPARE(control<QLineEdit>(w, QStringLiteral("carga"))->text(), QStringLiteral("30.5"));
-    QCOMPARE(control<QComboBox>(w, QStringLiteral("sostenida_unidad"))->currentIndex(), 1);
+    QCOMPARE(control<EleccionUnidad>(w, QStringLiteral("sostenida_unidad"))->unidad(), 1);
     QVERIFY(control<QPlainTextEdit>(w, QStringLiteral("observaciones"))->isReadOnly());
-    QVERIFY(!control<QComboBox>(w, QStringLiteral("carga_unidad"))->isEnabled());
+    QVERIFY(!control<EleccionUnidad>(w, QStringLiteral("carga_unidad"))->isEnabled());
     QCOMPARE(informe::ultimos_campos.empresa, QStringLiteral("Otra"));
 
     control<QWidget>(w, QStringLiteral("cb_copiar"))->setFocus();

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// What a screen reader hears beyond what Qt tells it by itself.
+//
+// A window declares the role it has for assistive technology with
+// Q_CLASSINFO("rolAccesible", "ventana") (a frame: the menu, the results)
+// or "dialogo" (a question window); a plain widget window is otherwise a
+// mere "filler". A widget holding a group of controls declares "grupo".
+namespace accesible {
+
+// Says `texto` through the screen reader without moving the focus: a
+// notification shown to assistive technology by the window of `donde`.
+// Nothing is shown on screen.
+void anunciar(QWidget *donde, const QString &texto);
+
+// The last text announced in the window of `donde`; empty if none.
+QString ultimoAnuncio(const QWidget *donde);
+
+// A caption as a screen reader should speak it: no mnemonic mark, no
+// arrows drawn with "<" and ">", no doubled or trailing spaces.
+QString nombreHablado(const QString &texto);
+
+// Names `control` to a screen reader as `texto` is spoken, where that
+// differs from the text itself; otherwise leaves it to Qt.
+void nombrarComo(QWidget *control, const QString &texto);
+
+// Gives every push button of `ventana` the spoken name of its caption,
+// where that differs from the caption itself. Run again after captions
+// change.
+void nombrarBotones(QWidget *ventana);
+
+// A one-line text field whose focus a screen reader hears: Qt tells of the
+// text Tab selects in it before it tells of the focus, and Orca then takes
+// the field for the one it was already in and says nothing of it. Other
+// widgets are left as they are.
+void focoAntesQueCursor(QWidget *campo);
+
+} // namespace accesible
+
+// A container of the options of one question, lying over its frame. To a
+// screen reader it holds only the options in sight, so that an option's
+// place ("2 de 3") counts those a step shows, and Orca names the question
+// once when the focus enters it, not before every option.
+class CajaOpciones : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
