@@ -3,6 +3,7 @@
 
 #include "app/acciones.h"
 #include "app/pdemater.h"
+#include "app/sesion.h"
 #include "base/compartido.h"
 #include "base/ventanapasos.h"
 #include "base/ventanas.h"
@@ -65,8 +66,8 @@ QWidget *crearResultados(QWidget *pasos)
 void abrirInforme(QWidget *resultados)
 {
     informe::Informe nuevo;
-    nuevo.registro = compartido::registro;
-    nuevo.campos = informe::ultimos_campos;
+    nuevo.registro = sesion().registro;
+    nuevo.campos = sesion().campos;
     // A change tried from a report starts with that report's fields and loads.
     if (auto *p = resultados->findChild<Propuesta *>(QStringLiteral("propuesta"))) {
         nuevo.campos = p->original.campos;
@@ -93,4 +94,34 @@ bool guardarCambios(QWidget *padre)
     return acciones::guardarCambios(padre);
 }
 
+Registro &registro()
+{
+    return sesion().registro;
+}
+
+void recordarCampos(const informe::Campos &campos)
+{
+    sesion().campos = campos;
+}
+
 } // namespace aplicacion
+
+Sesion &sesion()
+{
+    static Sesion laSesion;
+    return laSesion;
+}
+
+namespace estudio {
+
+Estudio *actual()
+{
+    return sesion().estudio.get();
+}
+
+void abrir(std::unique_ptr<Estudio> nuevo)
+{
+    sesion().estudio = std::move(nuevo);
+}
+
+} // namespace estudio

@@ -2,6 +2,7 @@
 #include "informe/ventanainforme.h"
 
 #include "base/actividad.h"
+#include "base/aplicacion.h"
 #include "base/archivos.h"
 #include "informe/eleccionunidad.h"
 #include "informe/pdf.h"
@@ -276,7 +277,7 @@ void VentanaInforme::actualizar()
 {
     const informe::Informe actual = informeActual();
     if (!soloLectura)
-        informe::ultimos_campos = actual.campos;
+        aplicacion::recordarCampos(actual.campos);
     for (const CampoCarga *campo : {&carga, &sostenida}) {
         if (!campo->valor)
             continue;

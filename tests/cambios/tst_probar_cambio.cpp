@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 
+#include "app/sesion.h"
 #include "base/compartido.h"
 #include "informe/informe.h"
 #include "results/evaluacion.h"
@@ -109,9 +110,9 @@ void PruebaProbarCambio::probar()
     QVERIFY(escribir(w, QStringLiteral("carga"), textoDecimal(carga)));
     if (dosFuerzas(a))
         QVERIFY(escribir(w, QStringLiteral("sostenida"), QStringLiteral("1")));
-    const QDateTime momento = compartido::registro.momento;
+    const QDateTime momento = sesion().registro.momento;
     informe::Informe antes;
-    antes.registro = compartido::registro;
+    antes.registro = sesion().registro;
     antes.campos.puesto = QStringLiteral("Estiba de cajas");
     antes.carga = informe::Carga{carga, qint16(unidad)};
     if (dosFuerzas(a))
@@ -150,7 +151,7 @@ void PruebaProbarCambio::probar()
     }
     QWidget *resultados = ventana(QStringLiteral("Respuestas"));
     QVERIFY(resultados);
-    const Registro propuesto = compartido::registro;
+    const Registro propuesto = sesion().registro;
     const std::optional<Registro> buscado = evaluacion::reconstruir(a, opciones);
     QVERIFY(buscado);
     QCOMPARE(propuesto.respuestas, buscado->respuestas);
@@ -193,7 +194,7 @@ void PruebaProbarCambio::probar()
         QVERIFY(pulsar(porMenu, QStringLiteral("cb_siguiente")));
     }
     QCOMPARE(preseleccionadas, pulsadas);
-    QCOMPARE(compartido::registro.respuestas, propuesto.respuestas);
+    QCOMPARE(sesion().registro.respuestas, propuesto.respuestas);
 }
 
 // A proposal's question window cancelled leaves nothing behind: the next

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
+#include "app/sesion.h"
 
 #include "base/accesible.h"
 #include "informe/eleccionunidad.h"
@@ -288,11 +289,11 @@ void PruebaVentanaInforme::contenido()
     QCOMPARE(texto.value(0), QStringLiteral("Informe de la evaluación"));
     QVERIFY2(texto.value(1).startsWith(QStringLiteral("Quilmar ")), qPrintable(texto.value(1)));
     QCOMPARE(texto.value(2), QStringLiteral("Resultados del ")
-                                 + informe::fechaEnEspanol(compartido::registro.momento));
+                                 + informe::fechaEnEspanol(sesion().registro.momento));
     QVERIFY(texto.contains(QStringLiteral("Empresa o área: Almacén Ñandú")));
     QVERIFY(texto.contains(QStringLiteral("Evaluador: Ana")));
     QVERIFY(!texto.join(u'\n').contains(QStringLiteral("Puesto o tarea")));
-    for (const Respuesta &r : compartido::registro.respuestas)
+    for (const Respuesta &r : sesion().registro.respuestas)
         QVERIFY2(texto.contains((r.pregunta + QStringLiteral(": ") + r.respuesta).trimmed()),
                  qPrintable(r.pregunta));
     for (const QString &e : esperadas)
@@ -544,7 +545,7 @@ void PruebaVentanaInforme::soloLectura()
                        QStringLiteral("Rampa")};
     guardado.carga = informe::Carga{30.5, 0};
     guardado.sostenida = informe::Carga{11.33, 1};
-    informe::ultimos_campos.empresa = QStringLiteral("Otra");
+    sesion().campos.empresa = QStringLiteral("Otra");
 
     QWidget padre;
     padre.setObjectName(QStringLiteral("Estudio"));
@@ -578,7 +579,7 @@ void PruebaVentanaInforme::soloLectura()
     QCOMPARE(control<EleccionUnidad>(w, QStringLiteral("sostenida_unidad"))->unidad(), 1);
     QVERIFY(control<QPlainTextEdit>(w, QStringLiteral("observaciones"))->isReadOnly());
     QVERIFY(!control<EleccionUnidad>(w, QStringLiteral("carga_unidad"))->isEnabled());
-    QCOMPARE(informe::ultimos_campos.empresa, QStringLiteral("Otra"));
+    QCOMPARE(sesion().campos.empresa, QStringLiteral("Otra"));
 
     control<QWidget>(w, QStringLiteral("cb_copiar"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
