@@ -11,6 +11,7 @@
 #include "base/archivos.h"
 #include "base/compartido.h"
 #include "app/pdemater.h"
+#include "app/sesion.h"
 #include "base/escritura.h"
 #include "base/plataforma.h"
 #include "base/ventanas.h"

@@ -3,6 +3,7 @@
 
 #include "app/acciones.h"
 #include "app/pdemater.h"
+#include "app/sesion.h"
 #include "base/compartido.h"
 #include "informe/ventanainforme.h"
 #include "results/respuestas.h"
@@ -22,8 +23,8 @@ QWidget *crearResultados()
 void abrirInforme(QWidget *resultados)
 {
     informe::Informe nuevo;
-    nuevo.registro = compartido::registro;
-    nuevo.campos = informe::ultimos_campos;
+    nuevo.registro = sesion().registro;
+    nuevo.campos = sesion().campos;
     auto *ventana = new VentanaInforme(nuevo, compartido::unidad_medida, resultados);
     acciones::ponerBotonAgregar(ventana);
     ventana->show();
@@ -39,4 +40,34 @@ bool guardarCambios(QWidget *padre)
     return acciones::guardarCambios(padre);
 }
 
+Registro &registro()
+{
+    return sesion().registro;
+}
+
+void recordarCampos(const informe::Campos &campos)
+{
+    sesion().campos = campos;
+}
+
 } // namespace aplicacion
+
+Sesion &sesion()
+{
+    static Sesion laSesion;
+    return laSesion;
+}
+
+namespace estudio {
+
+Estudio *actual()
+{
+    return sesion().estudio.get();
+}
+
+void abrir(std::unique_ptr<Estudio> nuevo)
+{
+    sesion().estudio = std::move(nuevo);
+}
+
+} // namespace estudio

@@ -2,6 +2,10 @@
 #pragma once
 
 class QWidget;
+struct Registro;
+namespace informe {
+struct Campos;
+}
 
 // What the windows of the lower folders ask of the application above them:
 // declared here and defined by the application (app/aplicacion.cpp), so
@@ -13,6 +17,13 @@ QWidget *crearMenu();
 
 // A new results window for the evaluation just finished, not shown yet.
 QWidget *crearResultados();
+
+// The record of the evaluation just finished, which the question window
+// fills in when it finishes and the results window stamps when it opens.
+Registro &registro();
+
+// Keeps the report fields as typed, for the next report of the run.
+void recordarCampos(const informe::Campos &campos);
 
 // The results window's "&Informe...": the report of its evaluation over it.
 void abrirInforme(QWidget *resultados);

@@ -202,7 +202,7 @@ QString VentanaPasos::textoOpcion(int i) const
 
 void VentanaPasos::Terminar()
 {
-    compartido::registro = Registro{
+    aplicacion::registro() = Registro{
         .actividad = qint16(actividad),
         .respuestas = respuestas_,
         .peso_resultado = compartido::peso_resultado,

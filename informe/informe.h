@@ -24,10 +24,6 @@ struct Campos {
     friend bool operator==(const Campos &, const Campos &) = default;
 };
 
-// The fields typed last in this run, offered again in the next report: an
-// ergonomist evaluates several tasks of one workplace in a row.
-inline Campos ultimos_campos;
-
 // The load and its comparison with a value, as the report writes them.
 using cargas::Carga;
 using cargas::Comparacion;

@@ -2,10 +2,12 @@
 #include "informe/ventanainforme.h"
 
 #include "base/actividad.h"
+#include "base/aplicacion.h"
 #include "base/archivos.h"
 #include "informe/eleccionunidad.h"
 #include "informe/pdf.h"
 #include "base/accesible.h"
+#include "base/linea.h"
 #include "base/plataforma.h"
 #include "results/formato.h"
 #include "results/textos.h"
@@ -68,10 +70,13 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     auto *formulario = new QFormLayout;
     empresa = linea(QStringLiteral("empresa"), inf.campos.empresa, this);
     formulario->addRow(etiqueta(QStringLiteral("&Empresa o área"), empresa, this), empresa);
+    formulario->addRow(nullptr, conLimite(empresa));
     puesto = linea(QStringLiteral("puesto"), inf.campos.puesto, this);
     formulario->addRow(etiqueta(QStringLiteral("Puesto o &tarea"), puesto, this), puesto);
+    formulario->addRow(nullptr, conLimite(puesto));
     evaluador = linea(QStringLiteral("evaluador"), inf.campos.evaluador, this);
     formulario->addRow(etiqueta(QStringLiteral("E&valuador"), evaluador, this), evaluador);
+    formulario->addRow(nullptr, conLimite(evaluador));
     observaciones = new QPlainTextEdit(inf.campos.observaciones, this);
     observaciones->setObjectName(QStringLiteral("observaciones"));
     observaciones->setTabChangesFocus(true);
@@ -254,7 +259,7 @@ void VentanaInforme::actualizar()
 {
     const informe::Informe actual = informeActual();
     if (!soloLectura)
-        informe::ultimos_campos = actual.campos;
+        aplicacion::recordarCampos(actual.campos);
     for (const CampoCarga *campo : {&carga, &sostenida}) {
         if (!campo->valor)
             continue;

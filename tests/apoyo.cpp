@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
+#include "app/sesion.h"
 
 #include "informe/informe.h"
 #include "base/carpeta.h"
@@ -268,13 +269,17 @@ void reiniciar(const QString &carpeta)
     fijarCarpetaDibujos(carpeta);
     terminado = 0;
     ventanas::alTerminar([] { ++terminado; });
+    estadoDeArranque();
+}
+
+void estadoDeArranque()
+{
     compartido::ruta_dibujos.clear();
     compartido::tipo_actividad = 0;
     compartido::peso_resultado = 0;
     compartido::peso_sostenido = 0;
     compartido::unidad_medida = 0;
-    compartido::registro = {};
-    informe::ultimos_campos = {};
+    sesion() = {};
 }
 
 int vecesTerminado()

@@ -78,9 +78,14 @@ QStringList textosVisibles(QWidget *asistente);
 // Index of the checked option of a question window, -1 for none.
 int opcionMarcada(QWidget *asistente);
 
-// Fresh start for a test: no window loaded, the shared values as at start-up,
-// `carpeta` as the picture folder; ending the program only counts.
+// Fresh start for a test: no window loaded, the shared values and the run's
+// state as at start-up, `carpeta` as the picture folder; ending the program
+// only counts.
 void reiniciar(const QString &carpeta);
+
+// The shared values and the run's state (no record, no report fields, no
+// study) as the program starts with them.
+void estadoDeArranque();
 
 // How often the program has been ended since reiniciar().
 int vecesTerminado();
