@@ -15,6 +15,7 @@
 #include "base/escritura.h"
 #include "base/plataforma.h"
 #include "base/ventanas.h"
+#include "guia/ventanaguia.h"
 
 #include <QAction>
 #include <QApplication>
@@ -163,6 +164,13 @@ QMenuBar *crearBarra(QWidget *ventana)
 
     QMenu *ayuda = barra->addMenu(QStringLiteral("A&yuda"));
     ayuda->setObjectName(QStringLiteral("menu_ayuda"));
+    // F1 from any window; while the menu takes no input (another window is
+    // open over it), the guide's own catch of the key answers it.
+    QAction *guiaDeUso = ayuda->addAction(QStringLiteral("&Guía de uso"), ventana,
+                                          [] { VentanaGuia::mostrarPara(QApplication::activeWindow()); });
+    guiaDeUso->setObjectName(QStringLiteral("accion_guia"));
+    guiaDeUso->setShortcut(Qt::Key_F1);
+    guiaDeUso->setShortcutContext(Qt::ApplicationShortcut);
     QAction *acerca = ayuda->addAction(QStringLiteral("&Acerca de Quilmar"), ventana,
                                        [ventana] { acercaDe(ventana); });
     acerca->setObjectName(QStringLiteral("accion_acerca"));

@@ -103,6 +103,15 @@ QWidget *abrirActividad(int actividad);
 // "Ver Resultados" last. False as soon as a click cannot be made.
 [[nodiscard]] bool responder(QWidget *asistente, const QList<int> &opciones);
 
+// Types `texto` into the field `nombre` of `w` as a user does (other text
+// than ASCII as an input method puts it in), replacing what it held. False
+// when the field is missing or hidden.
+[[nodiscard]] bool escribir(QWidget *w, const QString &nombre, const QString &texto);
+
+// The report window over the results of answering `actividad` with
+// `opciones` (the unit last), or null.
+QWidget *abrirInforme(int actividad, const QList<int> &opciones);
+
 // Cancels an open question window with its Cancel button or, when `cierre`,
 // its close box, and checks that control is back in the menu as the user
 // left it: the only window loaded, enabled and active, `actividad` still

@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextEdit>
 #include <QTextDocument>
@@ -50,46 +51,6 @@ QStringList lineas(const QString &texto)
     return l;
 }
 
-// The report window over the results of answering `actividad` with
-// `opciones` (the unit last), or null.
-QWidget *abrirInforme(int actividad, const QList<int> &opciones)
-{
-    QWidget *asistente = abrirActividad(actividad);
-    if (!asistente || !responder(asistente, opciones))
-        return nullptr;
-    QWidget *respuestas = ventana(QStringLiteral("Respuestas"));
-    if (!respuestas || !QTest::qWaitForWindowExposed(respuestas)
-        || !pulsar(respuestas, QStringLiteral("cb_informe")))
-        return nullptr;
-    QWidget *informe = ventana(QStringLiteral("Informe"));
-    return informe && QTest::qWaitForWindowExposed(informe) ? informe : nullptr;
-}
-
-// Types into a field as a user does; keyboard simulation only knows ASCII,
-// so other text is put in as an input method would.
-[[nodiscard]] bool escribir(QWidget *w, const QString &nombre, const QString &texto)
-{
-    QWidget *campo = control<QWidget>(w, nombre);
-    if (!campo || !campo->isVisible())
-        return false;
-    campo->setFocus();
-    if (auto *l = qobject_cast<QLineEdit *>(campo))
-        l->clear();
-    else if (auto *o = qobject_cast<QPlainTextEdit *>(campo))
-        o->clear();
-    bool ascii = true;
-    for (QChar c : texto)
-        ascii = ascii && c.unicode() >= 32 && c.unicode() < 127;
-    if (ascii) {
-        QTest::keyClicks(campo, texto);
-    } else if (auto *l = qobject_cast<QLineEdit *>(campo)) {
-        l->insert(texto);
-    } else if (auto *o = qobject_cast<QPlainTextEdit *>(campo)) {
-        o->insertPlainText(texto);
-    }
-    procesar();
-    return true;
-}
 
 QStringList textoVentana(QWidget *w)
 {
@@ -181,6 +142,7 @@ private slots:
     void teclado();
     void soloLectura();
     void guardarPdf();
+    void sinCarpetaDocumentos();
     void reemplazar_data();
     void reemplazar();
     void fallos_data();
@@ -673,6 +635,25 @@ void PruebaVentanaInforme::guardarPdf()
     const QString fuentes = fuentesIncrustadas(archivo);
     QVERIFY2(fuentes.isEmpty(), qPrintable(fuentes));
     QVERIFY(QFile::remove(archivo));
+}
+
+// Where the system has no Documents folder, "Guardar PDF..." offers the
+// home folder, as the README says, and never a folder that is not there.
+void PruebaVentanaInforme::sinCarpetaDocumentos()
+{
+    const QString fuera = documentos + QStringLiteral(" (fuera)");
+    QVERIFY(QDir().rename(documentos, fuera));
+    const auto devolver = qScopeGuard([&] { QDir().rename(fuera, documentos); });
+    QWidget *w = abrirInforme(3, {0, 0, 0});
+    QVERIFY(w);
+    QVERIFY(pulsar(w, QStringLiteral("cb_guardar")));
+    auto *dialogo = hijoVisible<QFileDialog>(w, QStringLiteral("dialogo_guardar"));
+    QVERIFY(dialogo);
+    QCOMPARE(QDir(dialogo->directory()).canonicalPath(), QDir::home().canonicalPath());
+    static_cast<QDialog *>(dialogo)->reject();
+    procesar();
+    QVERIFY(!QFileInfo::exists(documentos));
+    QVERIFY(pulsar(w, QStringLiteral("cb_cerrar")));
 }
 
 void PruebaVentanaInforme::reemplazar_data()
