@@ -11,9 +11,11 @@
 #include "base/archivos.h"
 #include "base/compartido.h"
 #include "app/pdemater.h"
+#include "app/sesion.h"
 #include "base/escritura.h"
 #include "base/plataforma.h"
 #include "base/ventanas.h"
+#include "guia/ventanaguia.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +27,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace acciones {
 namespace {
@@ -130,24 +131,8 @@ bool guardarEn(QWidget *padre, const QString &ruta)
 
 } // namespace
 
-QMenuBar *ponerBarra(QWidget *ventana)
+QMenuBar *crearBarra(QWidget *ventana)
 {
-    QList<QWidget *> orden;
-    for (QWidget *w = ventana->nextInFocusChain(); w && w != ventana; w = w->nextInFocusChain())
-        orden << w;
-    auto *area = new QWidget(ventana);
-    area->setObjectName(QStringLiteral("area"));
-    for (QWidget *hijo : ventana->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (hijo == area)
-            continue;
-        const bool oculto = hijo->isHidden();
-        hijo->setParent(area);
-        hijo->setVisible(!oculto);
-    }
-    for (int i = 1; i < orden.size(); ++i)
-        QWidget::setTabOrder(orden[i - 1], orden[i]);
-    area->setMinimumSize(ventana->size());
-
     auto *barra = new QMenuBar(ventana);
     barra->setObjectName(QStringLiteral("barra_menu"));
     QMenu *menuEstudio = barra->addMenu(QStringLiteral("&Estudio"));
@@ -179,16 +164,16 @@ QMenuBar *ponerBarra(QWidget *ventana)
 
     QMenu *ayuda = barra->addMenu(QStringLiteral("A&yuda"));
     ayuda->setObjectName(QStringLiteral("menu_ayuda"));
+    // F1 from any window; while the menu takes no input (another window is
+    // open over it), the guide's own catch of the key answers it.
+    QAction *guiaDeUso = ayuda->addAction(QStringLiteral("&Guía de uso"), ventana,
+                                          [] { VentanaGuia::mostrarPara(QApplication::activeWindow()); });
+    guiaDeUso->setObjectName(QStringLiteral("accion_guia"));
+    guiaDeUso->setShortcut(Qt::Key_F1);
+    guiaDeUso->setShortcutContext(Qt::ApplicationShortcut);
     QAction *acerca = ayuda->addAction(QStringLiteral("&Acerca de Quilmar"), ventana,
                                        [ventana] { acercaDe(ventana); });
     acerca->setObjectName(QStringLiteral("accion_acerca"));
-
-    auto *disposicion = new QVBoxLayout(ventana);
-    disposicion->setContentsMargins(0, 0, 0, 0);
-    disposicion->setSpacing(0);
-    disposicion->setMenuBar(barra);
-    disposicion->addWidget(area);
-    ventana->resize(area->minimumWidth(), area->minimumHeight() + barra->sizeHint().height());
     return barra;
 }
 

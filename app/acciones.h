@@ -13,10 +13,9 @@ struct EvaluacionEstudio;
 // modal dialog over `padre`.
 namespace acciones {
 
-// Gives the activity menu its menu bar, "&Estudio" and "A&yuda", above an
-// area that takes over the window's controls, so that they keep their
-// positions relative to the window's part under the bar, and its tab order.
-QMenuBar *ponerBarra(QWidget *ventana);
+// The activity menu's menu bar, "&Estudio" and "A&yuda", whose commands
+// act over `ventana`; the menu lays it out above its controls.
+QMenuBar *crearBarra(QWidget *ventana);
 
 // Before the open study is closed or the program ends: with unsaved
 // changes asks "¿Guardar los cambios del estudio?" and saves when told.

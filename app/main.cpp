@@ -3,6 +3,7 @@
 #include "base/controles.h"
 #include "base/traduccion.h"
 #include "base/ventanas.h"
+#include "guia/ventanaguia.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication aplicacion(argc, argv);
     traducirDialogosDeQt();
     ponerFuenteDelPrograma();
+    VentanaGuia::instalarTeclaDeAyuda();
     // Lets the desktop match the windows with the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILMAR_APP_ID));
     // The program ends only through its own commands and the menu's close box.

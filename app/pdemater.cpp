@@ -23,7 +23,9 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
@@ -64,16 +66,28 @@ PDEMATER::PDEMATER()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     sinBotonEnBarraDeTareas(this);
-    resize(tamanoDeDiseno());
 
-    QGroupBox *Frame1 = crearMarco(this, QStringLiteral("Frame1"), {240, 0, 8775, 855});
+    // The menu bar on top; under it an area of the design size that holds
+    // the controls at their design positions.
+    auto *area = new QWidget(this);
+    area->setObjectName(QStringLiteral("area"));
+    area->setMinimumSize(tamanoDeDiseno());
+    QMenuBar *barra = acciones::crearBarra(this);
+    auto *disposicion = new QVBoxLayout(this);
+    disposicion->setContentsMargins(0, 0, 0, 0);
+    disposicion->setSpacing(0);
+    disposicion->setMenuBar(barra);
+    disposicion->addWidget(area);
+    resize(area->minimumWidth(), area->minimumHeight() + barra->sizeHint().height());
+
+    QGroupBox *Frame1 = crearMarco(area, QStringLiteral("Frame1"), {240, 0, 8775, 855});
     QLabel *titulo_lbl = crearEtiqueta(
         Frame1, QStringLiteral("titulo_lbl"),
         QStringLiteral("Evaluación de pesos recomendados para el manejo de materiales"),
         {120, 120, 8295, 855}, arial(15.75, true));
     titulo_lbl->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    QGroupBox *Frame2 = crearMarco(this, QStringLiteral("Frame2"), {240, 960, 4575, 4815});
+    QGroupBox *Frame2 = crearMarco(area, QStringLiteral("Frame2"), {240, 960, 4575, 4815});
     Option1 = new GrupoOpciones(this);
     for (int i = 0; i < kNumeroActividades; ++i) {
         const Posicion &p = kPosiciones[i];
@@ -83,23 +97,21 @@ PDEMATER::PDEMATER()
         Option1->agregar(opcion, i);
     }
 
-    QGroupBox *Frame3 = crearMarco(this, QStringLiteral("Frame3"), {4920, 960, 4125, 5415});
+    QGroupBox *Frame3 = crearMarco(area, QStringLiteral("Frame3"), {4920, 960, 4125, 5415});
     Imagen = new CuadroDibujo(Frame3, {120, 240, 3855, 5055});
 
-    auto *cb_continuar = crearBoton(this, QStringLiteral("cb_continuar"),
+    auto *cb_continuar = crearBoton(area, QStringLiteral("cb_continuar"),
                                     QStringLiteral("&Continuar"), {960, 5880, 1335, 615},
                                     arial(9.75));
-    auto *cb_cancelar = crearBoton(this, QStringLiteral("cb_cancelar"),
+    auto *cb_cancelar = crearBoton(area, QStringLiteral("cb_cancelar"),
                                    QStringLiteral("&Cancelar"), {2520, 5880, 1335, 615},
                                    arial(9.75));
-    crearInfo(this, QStringLiteral("Seleccione la opción que corresponda al manejo de material"),
+    crearInfo(area, QStringLiteral("Seleccione la opción que corresponda al manejo de material"),
               {360, 6600, 8655, 375});
 
     connect(Option1, &GrupoOpciones::pulsada, this, &PDEMATER::alPulsarOpcion);
     connect(cb_continuar, &QPushButton::clicked, this, &PDEMATER::alContinuar);
     connect(cb_cancelar, &QPushButton::clicked, this, &PDEMATER::alCancelar);
-
-    acciones::ponerBarra(this);
 
     // Load.
     compartido::ruta_dibujos = carpetaDibujos();
@@ -123,7 +135,8 @@ void PDEMATER::alContinuar()
     focoAlVolver = focusWidget();
     setEnabled(false);
     const bool conVentana = describir(actividad) && kVentanas[actividad];
-    if (QWidget *ventana = conVentana ? kVentanas[actividad]() : nullptr) {
+    QWidget *ventana = conVentana ? kVentanas[actividad]() : nullptr;
+    if (ventana) {
         mostrarSobre(ventana, this);
     } else {
         ventanas::mostrarMenu();
@@ -133,6 +146,15 @@ void PDEMATER::alContinuar()
                                       .arg(accesible::nombreHablado(Option1->opcion(actividad)->text())));
     }
     compartido::tipo_actividad = actividad;
+    abierta = ventana;
+}
+
+QWidget *PDEMATER::abrirActividad(qint16 a)
+{
+    Option1->seleccionar(a);
+    abierta = nullptr;
+    alContinuar();
+    return abierta;
 }
 
 void PDEMATER::alCancelar()

@@ -26,9 +26,4 @@ inline double peso_sostenido = 0;
 // Unit of the results: 0 Libras, 1 Kilogramos.
 inline qint16 unidad_medida = 0;
 
-// What the evaluation just finished asked and found, handed to the results
-// window beside the values above: the question windows fill it when they
-// finish, the results window stamps it with the moment it opens.
-inline Registro registro;
-
 } // namespace compartido

@@ -78,9 +78,16 @@ QWindow *duenoInvisible()
     return dueno;
 }
 
+// Only the Windows platform's windows are Windows windows: under another
+// (offscreen, in the tests) a window id is no handle to give Windows.
+bool ventanasDeWindows()
+{
+    return QGuiApplication::platformName() == QLatin1String("windows");
+}
+
 void pedirEstiloBarra(QWidget *ventana)
 {
-    if (!ventana->windowHandle())
+    if (!ventana->windowHandle() || !ventanasDeWindows())
         return;
     const bool sinBoton = ventana->property(kSinBoton).toBool();
     if (sinBoton && !ventana->windowHandle()->transientParent())

@@ -9,6 +9,7 @@
 // check that everything still builds and runs.
 
 #include "informe/pdf.h"
+#include "app/sesion.h"
 #include "results/respuestas.h"
 #include "base/compartido.h"
 #include "results/evaluacion.h"
@@ -94,9 +95,9 @@ int main(int argc, char *argv[])
     // The longest report: the two-hand push, both forces, as its window
     // leaves it.
     compartido::tipo_actividad = 4;
-    compartido::registro = *evaluacion::reconstruir(4, {2, 3, 1});
-    compartido::peso_resultado = compartido::registro.peso_resultado;
-    compartido::peso_sostenido = compartido::registro.peso_sostenido;
+    sesion().registro = *evaluacion::reconstruir(4, {2, 3, 1});
+    compartido::peso_resultado = sesion().registro.peso_resultado;
+    compartido::peso_sostenido = sesion().registro.peso_sostenido;
     auto *respuestas = new Respuestas;
     respuestas->show();
     procesar();
@@ -145,7 +146,7 @@ int main(int argc, char *argv[])
     if (!carpeta.isValid())
         fallar("no temporary folder");
     informe::Informe inf;
-    inf.registro = compartido::registro;
+    inf.registro = sesion().registro;
     inf.registro.momento = QDateTime::currentDateTime();
     inf.campos = {QStringLiteral("Almacén central"), QStringLiteral("Preparación de pedidos"),
                   QStringLiteral("Ana Núñez"), QStringLiteral("Carros de cuatro ruedas.")};

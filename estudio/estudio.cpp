@@ -106,25 +106,6 @@ void Estudio::guardadoEn(const QString &ruta, const QByteArray &firma)
 }
 
 namespace estudio {
-namespace {
-
-std::unique_ptr<Estudio> &elActual()
-{
-    static std::unique_ptr<Estudio> abierto;
-    return abierto;
-}
-
-} // namespace
-
-Estudio *actual()
-{
-    return elActual().get();
-}
-
-void abrir(std::unique_ptr<Estudio> nuevo)
-{
-    elActual() = std::move(nuevo);
-}
 
 QString tituloDialogos()
 {

@@ -103,14 +103,6 @@ private:
 
 namespace estudio {
 
-// The study open in the program, null when none is; it outlives every
-// window, since the menu itself is unloaded by one evaluation.
-Estudio *actual();
-
-// Opens `nuevo` in place of the current one (which is destroyed); null
-// closes the study.
-void abrir(std::unique_ptr<Estudio> nuevo);
-
 // The caption of the program's study dialogs.
 QString tituloDialogos();
 

@@ -13,6 +13,7 @@
 #include "informe/ventanainforme.h"
 #include "results/textos.h"
 #include "base/escritura.h"
+#include "base/linea.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -74,6 +75,7 @@ QLineEdit *campo(QWidget *padre, QFormLayout *formulario, const QString &nombre,
     auto *rotulo = new QLabel(etiqueta, padre);
     rotulo->setBuddy(edicion);
     formulario->addRow(rotulo, edicion);
+    formulario->addRow(nullptr, conLimite(edicion));
     return edicion;
 }
 

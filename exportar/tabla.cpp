@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exportar/tabla.h"
 
+#include "base/actividad.h"
 #include "estudio/resumen.h"
 #include "results/formato.h"
 #include "results/textos.h"

@@ -94,7 +94,7 @@ QString formatoNumero(double x)
         std::string todo = entera + decimales + std::string(2 - decimales.size(), '0');
         const bool acarreo = sumarUno(todo);
         if (acarreo)
-            todo.insert(0, "1");
+            todo.insert(todo.begin(), '1');
         entera = todo.substr(0, todo.size() - 2);
         decimales = todo.substr(todo.size() - 2);
     }

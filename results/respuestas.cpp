@@ -75,7 +75,7 @@ Respuestas::Respuestas()
     connect(cb_continuar, &QPushButton::clicked, this, &Respuestas::alSalir);
 
     // Load.
-    compartido::registro.momento = QDateTime::currentDateTime();
+    aplicacion::registro().momento = QDateTime::currentDateTime();
     mle_resultado->clear();
     cb_unidades->show();
     cb_continuar->move(twips(1080), cb_continuar->y());

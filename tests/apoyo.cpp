@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
+#include "app/sesion.h"
 
 #include "informe/informe.h"
 #include "base/carpeta.h"
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -268,13 +270,17 @@ void reiniciar(const QString &carpeta)
     fijarCarpetaDibujos(carpeta);
     terminado = 0;
     ventanas::alTerminar([] { ++terminado; });
+    estadoDeArranque();
+}
+
+void estadoDeArranque()
+{
     compartido::ruta_dibujos.clear();
     compartido::tipo_actividad = 0;
     compartido::peso_resultado = 0;
     compartido::peso_sostenido = 0;
     compartido::unidad_medida = 0;
-    compartido::registro = {};
-    informe::ultimos_campos = {};
+    sesion() = {};
 }
 
 int vecesTerminado()
@@ -334,6 +340,43 @@ bool responder(QWidget *asistente, const QList<int> &opciones)
             return false;
     }
     return true;
+}
+
+bool escribir(QWidget *w, const QString &nombre, const QString &texto)
+{
+    QWidget *campo = control<QWidget>(w, nombre);
+    if (!campo || !campo->isVisible())
+        return false;
+    campo->setFocus();
+    if (auto *l = qobject_cast<QLineEdit *>(campo))
+        l->clear();
+    else if (auto *o = qobject_cast<QPlainTextEdit *>(campo))
+        o->clear();
+    bool ascii = true;
+    for (QChar c : texto)
+        ascii = ascii && c.unicode() >= 32 && c.unicode() < 127;
+    if (ascii) {
+        QTest::keyClicks(campo, texto);
+    } else if (auto *l = qobject_cast<QLineEdit *>(campo)) {
+        l->insert(texto);
+    } else if (auto *o = qobject_cast<QPlainTextEdit *>(campo)) {
+        o->insertPlainText(texto);
+    }
+    procesar();
+    return true;
+}
+
+QWidget *abrirInforme(int actividad, const QList<int> &opciones)
+{
+    QWidget *asistente = abrirActividad(actividad);
+    if (!asistente || !responder(asistente, opciones))
+        return nullptr;
+    QWidget *respuestas = ventana(QStringLiteral("Respuestas"));
+    if (!respuestas || !QTest::qWaitForWindowExposed(respuestas)
+        || !pulsar(respuestas, QStringLiteral("cb_informe")))
+        return nullptr;
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    return informe && QTest::qWaitForWindowExposed(informe) ? informe : nullptr;
 }
 
 QString cancelarAlMenu(QWidget *asistente, bool cierre, int actividad)

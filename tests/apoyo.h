@@ -78,9 +78,14 @@ QStringList textosVisibles(QWidget *asistente);
 // Index of the checked option of a question window, -1 for none.
 int opcionMarcada(QWidget *asistente);
 
-// Fresh start for a test: no window loaded, the shared values as at start-up,
-// `carpeta` as the picture folder; ending the program only counts.
+// Fresh start for a test: no window loaded, the shared values and the run's
+// state as at start-up, `carpeta` as the picture folder; ending the program
+// only counts.
 void reiniciar(const QString &carpeta);
+
+// The shared values and the run's state (no record, no report fields, no
+// study) as the program starts with them.
+void estadoDeArranque();
 
 // How often the program has been ended since reiniciar().
 int vecesTerminado();
@@ -97,6 +102,15 @@ QWidget *abrirActividad(int actividad);
 // step, the unit included, pressing Next after each; presses
 // "Ver Resultados" last. False as soon as a click cannot be made.
 [[nodiscard]] bool responder(QWidget *asistente, const QList<int> &opciones);
+
+// Types `texto` into the field `nombre` of `w` as a user does (other text
+// than ASCII as an input method puts it in), replacing what it held. False
+// when the field is missing or hidden.
+[[nodiscard]] bool escribir(QWidget *w, const QString &nombre, const QString &texto);
+
+// The report window over the results of answering `actividad` with
+// `opciones` (the unit last), or null.
+QWidget *abrirInforme(int actividad, const QList<int> &opciones);
 
 // Cancels an open question window with its Cancel button or, when `cierre`,
 // its close box, and checks that control is back in the menu as the user

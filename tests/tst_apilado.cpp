@@ -5,6 +5,7 @@
 // what the window manager publishes: the stacking order of the program's
 // windows, the active one and each window's taskbar hint.
 #include "apoyo.h"
+#include "app/sesion.h"
 
 #include "estudio/estudio.h"
 #include "base/controles.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
+#include "app/sesion.h"
 
 #include "base/compartido.h"
 #include "results/evaluacion.h"
@@ -36,7 +37,7 @@ QString unir(const QList<qint16> &opciones)
 // answers give, or empty when it is.
 QString comparar(qint16 actividad, const QList<qint16> &opciones)
 {
-    const Registro &r = compartido::registro;
+    const Registro &r = sesion().registro;
     const std::optional<Registro> esperado = evaluacion::reconstruir(actividad, opciones);
     if (!esperado)
         return QStringLiteral("no record for %1").arg(unir(opciones));
@@ -168,7 +169,7 @@ void PruebaRegistro::otraEvaluacionLoReemplaza()
     QVERIFY(w);
     QVERIFY(responder(w, {2, 1, 2, 5, 1, 1}));
     QVERIFY(pulsar(ventana(QStringLiteral("Respuestas")), QStringLiteral("cb_regresar")));
-    const QDateTime primero = compartido::registro.momento;
+    const QDateTime primero = sesion().registro.momento;
 
     w = abrirActividad(3);
     QVERIFY(w);
@@ -176,8 +177,8 @@ void PruebaRegistro::otraEvaluacionLoReemplaza()
     QVERIFY(ventana(QStringLiteral("Respuestas")));
     const QString diferencia = comparar(3, {1, 1});
     QVERIFY2(diferencia.isEmpty(), qPrintable(diferencia));
-    QVERIFY(compartido::registro.momento >= primero);
-    QCOMPARE(compartido::registro.peso_resultado, 10.0);
+    QVERIFY(sesion().registro.momento >= primero);
+    QCOMPARE(sesion().registro.peso_resultado, 10.0);
 }
 
 QTEST_MAIN(PruebaRegistro)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
+#include "app/sesion.h"
 #include "estudio/dialogos.h"
 
 #include "carrying/tabla_carry1.h"
@@ -166,16 +167,11 @@ QList<Registro> registros(const Estudio *e)
 
 } // namespace
 
-// A fresh start of the program: the shared values as at start-up, the menu.
+// A fresh start of the program: the shared values and the run's state as at
+// start-up (no study open), the menu.
 void TstUsoAlAzar::arrancar()
 {
-    compartido::ruta_dibujos.clear();
-    compartido::tipo_actividad = 0;
-    compartido::peso_resultado = 0;
-    compartido::peso_sostenido = 0;
-    compartido::unidad_medida = 0;
-    // A new run of the program has no study open.
-    estudio::abrir(nullptr);
+    estadoDeArranque();
     esperado.clear();
     quitadas.clear();
     ventanas::mostrarMenu();
@@ -391,6 +387,10 @@ QString TstUsoAlAzar::actuar(const QString &accion)
     } else if (que == u"accion_abrir" && sigue) {
         dialogos::elegirArchivo(QString());
     }
+    // The workbook goes into the scratch folder, over the last one, or the
+    // user thinks better of it at the file dialog.
+    if (que == u"cb_excel")
+        dialogos::elegirArchivo(azar.bounded(2) ? carpetaEstudios.filePath(QStringLiteral("estudio.xlsx")) : QString());
     if (que == u"cb_agregar")
         dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
     int quitada = -1;
@@ -435,8 +435,8 @@ QString TstUsoAlAzar::actuar(const QString &accion)
         guardados[guardaEn] = esperado;
         sellos.remove(guardaEn);
     }
-    if (que == u"cb_agregar" && !esperado.contains(compartido::registro)) {
-        esperado << compartido::registro;
+    if (que == u"cb_agregar" && !esperado.contains(sesion().registro)) {
+        esperado << sesion().registro;
         ++agregadas;
     }
     if (quitada >= 0) {

@@ -12,7 +12,7 @@ raiz="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 
 # The layers from the top down; the folders of one line stand side by side.
 capas="app
-exportar
+exportar guia
 estudio
 informe
 cambios

@@ -31,5 +31,6 @@ if [ -n "$docs" ]; then
     cp "$carpeta/CARRY1-paso3.png" docs/unidades.png
     cp "$carpeta/Respuestas-CARRY1.png" docs/resultado.png
     cp "$carpeta/Informe-CARRY1.png" docs/informe.png
-    echo "Refreshed docs/menu.png, docs/pregunta.png, docs/unidades.png, docs/resultado.png, docs/informe.png"
+    cp "$carpeta/Informe-L2Manos-cambios.png" docs/cambios.png
+    echo "Refreshed docs/menu.png, docs/pregunta.png, docs/unidades.png, docs/resultado.png, docs/informe.png, docs/cambios.png"
 fi

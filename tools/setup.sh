@@ -7,7 +7,9 @@
 # Python, which read the study files' type and the CSV export back, openpyxl
 # and LibreOffice Calc, which read the Excel and CSV exports back, an X
 # server with two window managers, and Orca with the accessibility bus),
-# with --package what making the Debian package needs. Uses sudo when not root.
+# with --package what making the Debian package needs, with --windows what
+# cross-building the Windows program, its installer and running them under
+# Wine need. Uses sudo when not root.
 set -eu
 
 paquetes="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libxcb1-dev libxlsxwriter-dev fonts-liberation2 qt6-translations-l10n"
@@ -25,6 +27,12 @@ case "${1:-}" in
 --package)
     paquetes="$paquetes dpkg-dev file"
     ;;
+--windows)
+    # mingw-w64 and Debian's Qt and xlsxwriter sources, unpacked by
+    # dpkg-source; makensis and zip; Wine, and an X server for the program.
+    paquetes="$paquetes g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev
+        dpkg-dev xz-utils nsis zip unzip wine wine64 xvfb x11-utils xdotool locales"
+    ;;
 esac
 
 # shellcheck disable=SC2086 # one word per package
@@ -36,7 +44,11 @@ else
     como_root="sudo"
 fi
 
-if [ "${1:-}" = "--tests" ] && ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
-    echo "Generating the es_ES.UTF-8 locale"
-    $como_root localedef -i es_ES -c -f UTF-8 es_ES.UTF-8
-fi
+case "${1:-}" in
+--tests | --windows)
+    if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
+        echo "Generating the es_ES.UTF-8 locale"
+        $como_root localedef -i es_ES -c -f UTF-8 es_ES.UTF-8
+    fi
+    ;;
+esac

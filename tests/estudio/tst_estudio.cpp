@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
+#include "app/sesion.h"
 #include "dialogos.h"
 #include "disco.h"
 
@@ -178,7 +179,7 @@ void TstEstudio::init()
 {
     PruebaDeVentanas::init();
     estudio::abrir(nullptr);
-    informe::ultimos_campos = {};
+    sesion().campos = {};
     dialogos::vistos();
 }
 

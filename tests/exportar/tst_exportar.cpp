@@ -38,6 +38,7 @@ private slots:
     void csvSinFormulas();
     void libroLeidoDeVuelta();
     void libroConTextosLargos();
+    void libroSinCarpetaTemporal();
     void abiertoPorCalc();
 
 private:
@@ -446,6 +447,28 @@ void TstExportar::libroConTextosLargos()
     const QString emojis = filas[2][columna(QStringLiteral("Observaciones"))].toString();
     QVERIFY(emojis.size() > 10000 && datos.evaluaciones[1].informe.campos.observaciones.startsWith(emojis));
     QCOMPARE(filas[3][columna(QStringLiteral("Puesto o tarea"))].toString(), datos.evaluaciones[2].informe.campos.puesto);
+}
+
+// Where no temporary folder can be made (the temporary "folder" is a file,
+// which even root cannot make a folder in), no workbook is made, and
+// nothing that is not one is handed on to be saved.
+void TstExportar::libroSinCarpetaTemporal()
+{
+#if defined(Q_OS_UNIX)
+    const QString archivo = dir.filePath(QStringLiteral("un archivo"));
+    QVERIFY(escribir(archivo, "x"));
+    const QByteArray antes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(archivo));
+    const std::optional<QByteArray> libro = exportar::libro(ejemplo());
+    if (antes.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", antes);
+    QVERIFY(!libro);
+    QVERIFY(exportar::libro(ejemplo()));
+#else
+    QSKIP("the temporary folder is named by TMPDIR on Unix only");
+#endif
 }
 
 // LibreOffice Calc headless under es_ES.UTF-8 opens the semicolon CSV with

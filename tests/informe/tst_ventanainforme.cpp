@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
+#include "app/sesion.h"
 
 #include "base/accesible.h"
 #include "informe/eleccionunidad.h"
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextEdit>
 #include <QTextDocument>
@@ -49,46 +51,6 @@ QStringList lineas(const QString &texto)
     return l;
 }
 
-// The report window over the results of answering `actividad` with
-// `opciones` (the unit last), or null.
-QWidget *abrirInforme(int actividad, const QList<int> &opciones)
-{
-    QWidget *asistente = abrirActividad(actividad);
-    if (!asistente || !responder(asistente, opciones))
-        return nullptr;
-    QWidget *respuestas = ventana(QStringLiteral("Respuestas"));
-    if (!respuestas || !QTest::qWaitForWindowExposed(respuestas)
-        || !pulsar(respuestas, QStringLiteral("cb_informe")))
-        return nullptr;
-    QWidget *informe = ventana(QStringLiteral("Informe"));
-    return informe && QTest::qWaitForWindowExposed(informe) ? informe : nullptr;
-}
-
-// Types into a field as a user does; keyboard simulation only knows ASCII,
-// so other text is put in as an input method would.
-[[nodiscard]] bool escribir(QWidget *w, const QString &nombre, const QString &texto)
-{
-    QWidget *campo = control<QWidget>(w, nombre);
-    if (!campo || !campo->isVisible())
-        return false;
-    campo->setFocus();
-    if (auto *l = qobject_cast<QLineEdit *>(campo))
-        l->clear();
-    else if (auto *o = qobject_cast<QPlainTextEdit *>(campo))
-        o->clear();
-    bool ascii = true;
-    for (QChar c : texto)
-        ascii = ascii && c.unicode() >= 32 && c.unicode() < 127;
-    if (ascii) {
-        QTest::keyClicks(campo, texto);
-    } else if (auto *l = qobject_cast<QLineEdit *>(campo)) {
-        l->insert(texto);
-    } else if (auto *o = qobject_cast<QPlainTextEdit *>(campo)) {
-        o->insertPlainText(texto);
-    }
-    procesar();
-    return true;
-}
 
 QStringList textoVentana(QWidget *w)
 {
@@ -180,11 +142,14 @@ private slots:
     void teclado();
     void soloLectura();
     void guardarPdf();
+    void sinCarpetaDocumentos();
     void reemplazar_data();
     void reemplazar();
     void fallos_data();
     void fallos();
     void imprimir();
+    void limiteDeLinea_data();
+    void limiteDeLinea();
 
 private:
     QTemporaryDir temporal;
@@ -328,11 +293,11 @@ void PruebaVentanaInforme::contenido()
     QCOMPARE(texto.value(0), QStringLiteral("Informe de la evaluación"));
     QVERIFY2(texto.value(1).startsWith(QStringLiteral("Quilmar ")), qPrintable(texto.value(1)));
     QCOMPARE(texto.value(2), QStringLiteral("Resultados del ")
-                                 + informe::fechaEnEspanol(compartido::registro.momento));
+                                 + informe::fechaEnEspanol(sesion().registro.momento));
     QVERIFY(texto.contains(QStringLiteral("Empresa o área: Almacén Ñandú")));
     QVERIFY(texto.contains(QStringLiteral("Evaluador: Ana")));
     QVERIFY(!texto.join(u'\n').contains(QStringLiteral("Puesto o tarea")));
-    for (const Respuesta &r : compartido::registro.respuestas)
+    for (const Respuesta &r : sesion().registro.respuestas)
         QVERIFY2(texto.contains((r.pregunta + QStringLiteral(": ") + r.respuesta).trimmed()),
                  qPrintable(r.pregunta));
     for (const QString &e : esperadas)
@@ -366,6 +331,9 @@ void PruebaVentanaInforme::entradaIncorrecta_data()
     QTest::newRow("grouping") << "1.000,5" << 1 << "1000" << 1 << "2207.51 Libras (1000. Kilogramos)";
     QTest::newRow("zero") << "0" << 0 << "0,5" << 0 << ".5 Libras (.23 Kilogramos)";
     QTest::newRow("negative") << "-3" << 1 << "3" << 1 << "6.62 Libras (3. Kilogramos)";
+    // Under 0.005 kg it would read "." in kilograms; the least load reads .01.
+    QTest::newRow("too light") << "0,004" << 1 << "0,005" << 1 << ".01 Libras (.01 Kilogramos)";
+    QTest::newRow("too light in pounds") << "0.011" << 0 << "0.012" << 0 << ".01 Libras (.01 Kilogramos)";
     QTest::newRow("too heavy in kilograms, fine in pounds")
         << "1500" << 1 << "1500" << 0 << "1500. Libras (679.5 Kilogramos)";
 }
@@ -584,7 +552,7 @@ void PruebaVentanaInforme::soloLectura()
                        QStringLiteral("Rampa")};
     guardado.carga = informe::Carga{30.5, 0};
     guardado.sostenida = informe::Carga{11.33, 1};
-    informe::ultimos_campos.empresa = QStringLiteral("Otra");
+    sesion().campos.empresa = QStringLiteral("Otra");
 
     QWidget padre;
     padre.setObjectName(QStringLiteral("Estudio"));
@@ -618,7 +586,7 @@ void PruebaVentanaInforme::soloLectura()
     QCOMPARE(control<EleccionUnidad>(w, QStringLiteral("sostenida_unidad"))->unidad(), 1);
     QVERIFY(control<QPlainTextEdit>(w, QStringLiteral("observaciones"))->isReadOnly());
     QVERIFY(!control<EleccionUnidad>(w, QStringLiteral("carga_unidad"))->isEnabled());
-    QCOMPARE(informe::ultimos_campos.empresa, QStringLiteral("Otra"));
+    QCOMPARE(sesion().campos.empresa, QStringLiteral("Otra"));
 
     control<QWidget>(w, QStringLiteral("cb_copiar"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -667,6 +635,25 @@ void PruebaVentanaInforme::guardarPdf()
     const QString fuentes = fuentesIncrustadas(archivo);
     QVERIFY2(fuentes.isEmpty(), qPrintable(fuentes));
     QVERIFY(QFile::remove(archivo));
+}
+
+// Where the system has no Documents folder, "Guardar PDF..." offers the
+// home folder, as the README says, and never a folder that is not there.
+void PruebaVentanaInforme::sinCarpetaDocumentos()
+{
+    const QString fuera = documentos + QStringLiteral(" (fuera)");
+    QVERIFY(QDir().rename(documentos, fuera));
+    const auto devolver = qScopeGuard([&] { QDir().rename(fuera, documentos); });
+    QWidget *w = abrirInforme(3, {0, 0, 0});
+    QVERIFY(w);
+    QVERIFY(pulsar(w, QStringLiteral("cb_guardar")));
+    auto *dialogo = hijoVisible<QFileDialog>(w, QStringLiteral("dialogo_guardar"));
+    QVERIFY(dialogo);
+    QCOMPARE(QDir(dialogo->directory()).canonicalPath(), QDir::home().canonicalPath());
+    static_cast<QDialog *>(dialogo)->reject();
+    procesar();
+    QVERIFY(!QFileInfo::exists(documentos));
+    QVERIFY(pulsar(w, QStringLiteral("cb_cerrar")));
 }
 
 void PruebaVentanaInforme::reemplazar_data()
@@ -843,6 +830,64 @@ void PruebaVentanaInforme::imprimir()
     dialogo->reject();
     procesar();
     QVERIFY(ventana(QStringLiteral("Informe")));
+}
+
+void PruebaVentanaInforme::limiteDeLinea_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("pegado");
+    QTest::addColumn<QString>("queda");
+    QTest::addColumn<QString>("nota");
+    const QString familia = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // one character of five code points
+    const QString limite = QStringLiteral("Hasta 200 caracteres.");
+    const QString cortado = QStringLiteral("Este campo admite hasta 200 caracteres: lo que pasaba de ahí no se escribió.");
+    QTest::newRow("a paste cut where an emoji sequence straddles the limit")
+        << "puesto" << QString(199, u'a') + familia + familia + QStringLiteral("resto") << true
+        << QString(199, u'a') + familia << cortado;
+    QTest::newRow("accented letters of two code points count once")
+        << "empresa" << QString(200, u'e').replace(u'e', QStringLiteral("e\u0301")) << true
+        << QString(200, u'e').replace(u'e', QStringLiteral("e\u0301")) << limite;
+    QTest::newRow("typed up to the limit") << "evaluador" << QString(200, u'x') << false << QString(200, u'x') << limite;
+    QTest::newRow("typed one past it") << "evaluador" << QString(201, u'x') << false << QString(200, u'x') << cortado;
+    QTest::newRow("under the limit") << "evaluador" << QString(199, u'x') << true << QString(199, u'x') << QString();
+}
+
+// A one-line field takes a stated number of characters: text past it is
+// cut at a character's end, never inside one, and a note under the field
+// says so; at the limit the note states it.
+void PruebaVentanaInforme::limiteDeLinea()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, texto);
+    QFETCH(bool, pegado);
+    QFETCH(QString, queda);
+    QFETCH(QString, nota);
+    QWidget *w = abrirInforme(3, {0, 0, 0});
+    QVERIFY(w);
+    auto *edicion = control<QLineEdit>(w, campo);
+    auto *etiqueta = control<QLabel>(w, campo + QStringLiteral("_nota"));
+    QVERIFY(edicion && etiqueta);
+    QCOMPARE(edicion->toolTip(), QStringLiteral("Hasta 200 caracteres."));
+    edicion->clear();
+    edicion->setFocus();
+    if (pegado) {
+        QGuiApplication::clipboard()->setText(texto);
+        QTest::keyClick(edicion, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(edicion, texto);
+    }
+    QCOMPARE(edicion->text(), queda);
+    QCOMPARE(etiqueta->isVisible(), !nota.isEmpty());
+    if (!nota.isEmpty()) {
+        QCOMPARE(etiqueta->text(), nota);
+        QCOMPARE(edicion->accessibleDescription(), nota);
+    }
+    // What the field holds is what the report holds.
+    QVERIFY(textoVentana(w).join(u'\n').contains(queda.left(150)));
+    edicion->clear();
+    QTest::keyClicks(edicion, QStringLiteral("b"));
+    QVERIFY(!etiqueta->isVisible());
 }
 
 QTEST_MAIN(PruebaVentanaInforme)

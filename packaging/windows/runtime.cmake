@@ -1,0 +1,30 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A Windows build with mingw-w64: the libraries the program needs beside it
+# besides Qt's (QUILMAR_WINDOWS_RUNTIME: the compiler's runtime and zlib,
+# which the Excel export needs), and, when cross-built, Wine to run the
+# tests and tools, finding those and Qt's libraries where they are
+# (tests/con_wine.sh).
+set(QUILMAR_WINDOWS_RUNTIME)
+foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll zlib1.dll)
+  execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${runtime}
+                  OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${runtime_path}" OR NOT EXISTS "${runtime_path}")
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not have ${runtime}")
+  endif()
+  get_filename_component(runtime_path "${runtime_path}" REALPATH)
+  list(APPEND QUILMAR_WINDOWS_RUNTIME "${runtime_path}")
+endforeach()
+
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  set(wine_paths "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
+  foreach(runtime IN LISTS QUILMAR_WINDOWS_RUNTIME)
+    get_filename_component(runtime_dir "${runtime}" DIRECTORY)
+    list(APPEND wine_paths "${runtime_dir}")
+  endforeach()
+  list(REMOVE_DUPLICATES wine_paths)
+  set(CMAKE_CROSSCOMPILING_EMULATOR sh "${PROJECT_SOURCE_DIR}/tests/con_wine.sh")
+  foreach(path IN LISTS wine_paths)
+    list(APPEND CMAKE_CROSSCOMPILING_EMULATOR --ruta "${path}")
+  endforeach()
+  list(APPEND CMAKE_CROSSCOMPILING_EMULATOR --)
+endif()
