@@ -124,8 +124,6 @@ private slots:
     void atrasDesdeLasOpciones();
     void octavaActividad();
     void enterPulsaElBoton();
-    void escapeCancela_data();
-    void escapeCancela();
 };
 
 // Every option of every window is one choice among several to a screen
@@ -266,7 +264,7 @@ void TstTeclado::atrasDesdeLasOpciones_data()
 }
 
 // Back by its mnemonic with the focus on an option of the second step: the
-// focus goes on from the option selected at the first step.
+// focus goes on from the option selected at the first step. Then Escape.
 void TstTeclado::atrasDesdeLasOpciones()
 {
     QFETCH(int, actividad);
@@ -288,6 +286,14 @@ void TstTeclado::atrasDesdeLasOpciones()
     QCOMPARE(tabHasta(QStringLiteral("cb_cancel")), QString());
     QCOMPARE(tabHastaLaOpcion(true), QString());
     QCOMPARE(nombreFoco(), QStringLiteral("Rangos1(0)"));
+    // Escape cancels, as "Cancelar" does: the menu is back, enabled, with
+    // the focus where it was, and nothing else is left open.
+    QCOMPARE(tecla(QStringLiteral("Escape")), QString());
+    QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu && menu->isEnabled());
+    QCOMPARE(QApplication::activeWindow(), menu);
+    QCOMPARE(nombreFoco(), QStringLiteral("cb_continuar"));
 }
 
 // "Continuar" on the activity that opens nothing leaves the focus where it
@@ -343,34 +349,6 @@ void TstTeclado::enterPulsaElBoton()
     QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
     QCOMPARE(QApplication::activeWindow(), menu);
     QVERIFY(menu->isEnabled());
-    QCOMPARE(nombreFoco(), QStringLiteral("cb_continuar"));
-}
-
-void TstTeclado::escapeCancela_data()
-{
-    QTest::addColumn<int>("actividad");
-    for (int a = 0; a < 7; ++a)
-        QTest::newRow(qPrintable(QString::number(a))) << a;
-}
-
-// Escape in a question window, at its second step with the focus on an
-// option, cancels as "Cancelar" does: the menu is back, enabled, with the
-// focus where it was, and nothing else is left open.
-void TstTeclado::escapeCancela()
-{
-    QFETCH(int, actividad);
-    QWidget *w = abrirActividad(actividad);
-    QVERIFY(w);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    procesar();
-    QCOMPARE(tabHastaLaOpcion(false), QString());
-    QCOMPARE(tecla(mnemonico(w, QStringLiteral("cb_siguiente"))), QString());
-    QCOMPARE(propiedad(w, "paso"), 2);
-    QCOMPARE(tecla(QStringLiteral("Escape")), QString());
-    QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
-    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
-    QVERIFY(menu && menu->isEnabled());
-    QCOMPARE(QApplication::activeWindow(), menu);
     QCOMPARE(nombreFoco(), QStringLiteral("cb_continuar"));
 }
 

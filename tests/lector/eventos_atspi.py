@@ -249,7 +249,7 @@ def main():
         comprobar(primero is not None and (cursor is None or primero < cursor),
                   "a field's focus is told before its cursor: %s" % delCampo)
 
-        inicio = tecla("alt+r")
+        inicio = tecla("alt+s")
         e.escribir("5,5")
         dicho = bus.esperar(lambda: bus.anuncio(r"^Índice", inicio), "the index said")
         comprobar(re.fullmatch(r"Índice \(peso real ÷ peso recomendado\): \d*\.\d*\. "

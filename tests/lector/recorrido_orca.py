@@ -199,7 +199,7 @@ class Recorrido:
                           "the sustained force's index and verdict")
             unidad = r"Unidad de fuerza inicial medida"
         else:
-            self.tecla("alt+r", r"Peso real de la carga", "the load's field")
+            self.tecla("alt+s", r"Peso real de la carga", "the load's field")
             self.escribir("5,5", r"^notificaci.n .ndice \(peso real . peso recomendado\): %s\. "
                                  r"Conclusi.n: (Dentro|Supera)" % NUMERO,
                           "the index and verdict")
