@@ -2,6 +2,6 @@
 target_sources(quilmar_ventanas PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pdemater.h ${CMAKE_CURRENT_LIST_DIR}/pdemater.cpp
   ${CMAKE_CURRENT_LIST_DIR}/acciones.h ${CMAKE_CURRENT_LIST_DIR}/acciones.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/aplicacion.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/aplicacion.cpp ${CMAKE_CURRENT_LIST_DIR}/sesion.h
 )
 target_compile_definitions(quilmar_ventanas PRIVATE QUILMAR_VERSION="${PROJECT_VERSION}")

@@ -14,6 +14,9 @@ class QAbstractButton;
 // driving them as a user does, and starting each test afresh.
 namespace apoyo {
 
+// The options of every question window's units step, as the user reads them.
+inline const QStringList kUnidades = {"Libras", "Kilogramos"};
+
 // What every window test starts from: a picture folder with one colour per
 // picture name, kept for the whole test program; a fresh start of the
 // program before each test; and, after it, proof that no window was left
