@@ -177,6 +177,15 @@ void procesar()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+QString sinLectorDePdf()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("skipped on Windows: the PDF is read back by Debian's pdftotext");
+#else
+    return {};
+#endif
+}
+
 QString textoDePdf(const QString &archivo, const QStringList &opciones, QString *error)
 {
     const QString programa = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));

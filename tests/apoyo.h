@@ -74,6 +74,10 @@ QStringList textosQueNoCaben(QWidget *ventana);
 // be read.
 QString textoDePdf(const QString &archivo, const QStringList &opciones, QString *error);
 
+// Why PDFs cannot be read back here, for the test to report as skipped at
+// that point (its checks before done); empty where pdftotext, Debian's, is.
+QString sinLectorDePdf();
+
 // The visible options of a question window, by index.
 QList<int> opcionesVisibles(QWidget *asistente);
 QStringList textosVisibles(QWidget *asistente);

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program under Wine, for CTest (the emulator of a Windows
 # build) and by hand:
-#   con_wine.sh [--ruta FOLDER]... [--] PROGRAM.exe [ARGUMENTS...]
+#   con_wine.sh [--ruta FOLDER]... [--fuentes FOLDER] [--] PROGRAM.exe [ARGUMENTS...]
 # Each --ruta folder (a Linux one) is added to the folders where Windows
-# looks for the program's libraries.
+# looks for the program's libraries; --fuentes names the folder whose fonts
+# Qt reads when headless (unless QT_QPA_FONTDIR is set).
 # Wine hands the program no QT_ variable of the environment unless it is
 # spelt WINEQT_, so every QT_ and QTEST_ variable is handed on that way.
 # WINEPREFIX names the Wine folder (test-windows.sh sets it); Qt Test writes
@@ -21,6 +22,10 @@ while [ $# -gt 0 ]; do
     case "$1" in
     --ruta)
         WINEPATH="${WINEPATH:+$WINEPATH;}Z:$2"
+        shift 2
+        ;;
+    --fuentes)
+        export QT_QPA_FONTDIR="${QT_QPA_FONTDIR:-Z:$2}"
         shift 2
         ;;
     --)

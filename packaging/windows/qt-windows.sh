@@ -32,7 +32,14 @@ clave="$(printf '%s\n' "$version_qt" "$version_xlsx" "$version_gcc" "$opciones_q
     | cat - "$aqui/mingw-w64.cmake" | sha256sum | cut -c1-12)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/quilmar"
 prefijo="$cache/qt-$(echo "$version_qt" | cut -d+ -f1)-mingw-w64-$clave"
+# Qt's Spanish texts are the same files on every system: the host's, where
+# the Windows Qt looks for them (the tests' dialogs read them there).
+traducciones() {
+    mkdir -p "$prefijo/translations"
+    cp /usr/share/qt6/translations/qtbase_es.qm "$prefijo/translations/"
+}
 if [ -e "$prefijo/.hecho" ]; then
+    traducciones
     echo "$prefijo"
     exit 0
 fi
@@ -82,5 +89,6 @@ cmake -S "$obra/xlsx" -B "$obra/xlsx/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$pr
 nice cmake --build "$obra/xlsx/build" -j "$jobs"
 cmake --install "$obra/xlsx/build" >/dev/null
 
+traducciones
 touch "$prefijo/.hecho"
 echo "$prefijo" >&3

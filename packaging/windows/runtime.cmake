@@ -26,5 +26,12 @@ if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
   foreach(path IN LISTS wine_paths)
     list(APPEND CMAKE_CROSSCOMPILING_EMULATOR --ruta "${path}")
   endforeach()
-  list(APPEND CMAKE_CROSSCOMPILING_EMULATOR --)
+  # Headless, Qt reads the fonts of one folder and knows no Arial: Liberation
+  # Sans, which has Arial's metrics, alone there is what every Arial gets.
+  find_path(QUILMAR_LIBERATION_SANS LiberationSans-Regular.ttf
+    PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
+    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  file(GLOB sans "${QUILMAR_LIBERATION_SANS}/LiberationSans-*.ttf")
+  file(COPY ${sans} DESTINATION "${CMAKE_BINARY_DIR}/fuentes-wine")
+  list(APPEND CMAKE_CROSSCOMPILING_EMULATOR --fuentes "${CMAKE_BINARY_DIR}/fuentes-wine" --)
 endif()

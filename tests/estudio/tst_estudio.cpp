@@ -847,6 +847,8 @@ void TstEstudio::pdfDelEstudio()
     QVERIFY(pulsar(w, QStringLiteral("cb_pdf")));
     QVERIFY(QFile::exists(ruta));
     QString error;
+    if (!sinLectorDePdf().isEmpty())
+        QSKIP(qPrintable(sinLectorDePdf()));
     const QString texto = textoDePdf(ruta, {}, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY2(texto.contains(QStringLiteral("Tarea de mayor índice")), qPrintable(texto));
@@ -901,6 +903,8 @@ void TstEstudio::pdfPalabrasEnteras()
     dialogos::elegirArchivo(ruta);
     QVERIFY(pulsar(w, QStringLiteral("cb_pdf")));
     QString error;
+    if (!sinLectorDePdf().isEmpty())
+        QSKIP(qPrintable(sinLectorDePdf()));
     const QString pagina = textoDePdf(ruta, {QStringLiteral("-l"), QStringLiteral("1")}, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QString cuantas = evaluaciones.size() == 1 ? QStringLiteral("1 evaluación.")
@@ -926,6 +930,8 @@ void TstEstudio::pdfPalabrasEnteras()
                 QVERIFY2(leidas.contains(palabra), qPrintable(palabra + QStringLiteral(" in:\n") + pagina));
         }
     }
+    if (!sinLectorDePdf().isEmpty())
+        QSKIP(qPrintable(sinLectorDePdf()));
     const QString cajas = textoDePdf(ruta, {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1")}, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QRegularExpressionMatch hoja = QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(cajas);

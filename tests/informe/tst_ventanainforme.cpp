@@ -603,6 +603,9 @@ void PruebaVentanaInforme::soloLectura()
 // the report does, accents included, with its fonts in it.
 void PruebaVentanaInforme::guardarPdf()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("skipped on Windows: its Documents folder comes from the user's profile, which the test does not replace");
+#endif
     QWidget *w = abrirInforme(1, {2, 1, 2, 5, 1, 1});
     QVERIFY(w);
     QVERIFY(escribir(w, QStringLiteral("empresa"), QStringLiteral("Compañía Añil, área de envíos")));
@@ -625,6 +628,8 @@ void PruebaVentanaInforme::guardarPdf()
     QVERIFY(control<QLabel>(w, QStringLiteral("estado"))->text().contains(QDir::toNativeSeparators(archivo)));
     QCOMPARE(sobrantes(documentos, {nombre}), QStringList());
     QString error;
+    if (!sinLectorDePdf().isEmpty())
+        QSKIP(qPrintable(sinLectorDePdf()));
     const QStringList pdf = leerPdf(archivo, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QStringList texto = textoVentana(w);
@@ -642,6 +647,9 @@ void PruebaVentanaInforme::guardarPdf()
 // home folder, as the README says, and never a folder that is not there.
 void PruebaVentanaInforme::sinCarpetaDocumentos()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("skipped on Windows: its Documents folder comes from the user's profile, which the test does not replace");
+#endif
     const QString fuera = documentos + QStringLiteral(" (fuera)");
     QVERIFY(QDir().rename(documentos, fuera));
     const auto devolver = qScopeGuard([&] { QDir().rename(fuera, documentos); });
@@ -707,6 +715,8 @@ void PruebaVentanaInforme::reemplazar()
         QCOMPARE(bytesDe(archivo), QByteArray("el informe de ayer"));
     } else {
         QString error;
+        if (!sinLectorDePdf().isEmpty())
+            QSKIP(qPrintable(sinLectorDePdf()));
         const QStringList pdf = leerPdf(archivo, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(pdf.contains(QStringLiteral("Peso máximo recomendado: 10. Libras (4.53 Kilogramos)")));
@@ -800,6 +810,9 @@ void PruebaVentanaInforme::fallos()
 // "Imprimir..." lays the same report out on the printer the user chose.
 void PruebaVentanaInforme::imprimir()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("skipped on Windows: its print dialog is Windows' own, no Qt window the test can fill in");
+#endif
     QWidget *w = abrirInforme(2, {1, 2, 0, 1});
     QVERIFY(w);
     QVERIFY(escribir(w, QStringLiteral("carga"), QStringLiteral("14,9")));
@@ -816,6 +829,8 @@ void PruebaVentanaInforme::imprimir()
     procesar();
     QVERIFY(ventana(QStringLiteral("Informe")));
     QString error;
+    if (!sinLectorDePdf().isEmpty())
+        QSKIP(qPrintable(sinLectorDePdf()));
     const QStringList pdf = leerPdf(archivo, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QString diferencia = compararConPdf(textoVentana(w), pdf);
