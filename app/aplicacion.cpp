@@ -5,8 +5,48 @@
 #include "app/pdemater.h"
 #include "app/sesion.h"
 #include "base/compartido.h"
+#include "base/ventanapasos.h"
+#include "base/ventanas.h"
 #include "informe/ventanainforme.h"
 #include "results/respuestas.h"
+
+namespace {
+
+// What an evaluation opened from a report's "&Probar el cambio..." carries
+// from its question window to its results and its report: the report it
+// was tried from. A child of the window that holds it, so that it goes
+// when that window does (a cancelled question window takes it along).
+class Propuesta : public QObject
+{
+public:
+    Propuesta(const informe::Informe &desde, QObject *padre)
+        : QObject(padre)
+        , original(desde)
+    {
+        setObjectName(QStringLiteral("propuesta"));
+    }
+
+    const informe::Informe original;
+};
+
+// "&Probar el cambio...": the report and its results window close, and the
+// question window of the activity opens with the change's answers and the
+// unit of the report selected, as if the menu's "&Continuar" had opened it.
+void probarCambio(VentanaInforme *ventana, QWidget *resultados, const QList<qint16> &opciones)
+{
+    const informe::Informe original = ventana->informeActual();
+    const qint16 unidad = compartido::unidad_medida;
+    ventanas::descargar(resultados); // the report, modal to it, goes with it
+    ventanas::mostrarMenu();
+    auto *menu = qobject_cast<PDEMATER *>(ventanas::menu());
+    auto *pasos = menu ? qobject_cast<VentanaPasos *>(menu->abrirActividad(original.registro.actividad)) : nullptr;
+    if (!pasos)
+        return;
+    new Propuesta(original, pasos);
+    pasos->preseleccionar(QList<qint16>(opciones) << unidad);
+}
+
+} // namespace
 
 namespace aplicacion {
 
@@ -15,9 +55,12 @@ QWidget *crearMenu()
     return new PDEMATER;
 }
 
-QWidget *crearResultados()
+QWidget *crearResultados(QWidget *pasos)
 {
-    return new Respuestas;
+    auto *resultados = new Respuestas;
+    if (auto *propuesta = pasos ? pasos->findChild<Propuesta *>(QStringLiteral("propuesta")) : nullptr)
+        propuesta->setParent(resultados);
+    return resultados;
 }
 
 void abrirInforme(QWidget *resultados)
@@ -25,8 +68,19 @@ void abrirInforme(QWidget *resultados)
     informe::Informe nuevo;
     nuevo.registro = sesion().registro;
     nuevo.campos = sesion().campos;
+    // A change tried from a report starts with that report's fields and loads.
+    if (auto *p = resultados->findChild<Propuesta *>(QStringLiteral("propuesta"))) {
+        nuevo.campos = p->original.campos;
+        nuevo.carga = p->original.carga;
+        nuevo.sostenida = p->original.sostenida;
+        nuevo.propuestaDe = informe::originalDe(p->original);
+    }
     auto *ventana = new VentanaInforme(nuevo, compartido::unidad_medida, resultados);
     acciones::ponerBotonAgregar(ventana);
+    QObject::connect(ventana, &VentanaInforme::probarCambio, resultados,
+                     [ventana, resultados](const QList<qint16> &opciones) {
+                         probarCambio(ventana, resultados, opciones);
+                     });
     ventana->show();
 }
 

@@ -135,7 +135,8 @@ void PDEMATER::alContinuar()
     focoAlVolver = focusWidget();
     setEnabled(false);
     const bool conVentana = describir(actividad) && kVentanas[actividad];
-    if (QWidget *ventana = conVentana ? kVentanas[actividad]() : nullptr) {
+    QWidget *ventana = conVentana ? kVentanas[actividad]() : nullptr;
+    if (ventana) {
         mostrarSobre(ventana, this);
     } else {
         ventanas::mostrarMenu();
@@ -145,6 +146,15 @@ void PDEMATER::alContinuar()
                                       .arg(accesible::nombreHablado(Option1->opcion(actividad)->text())));
     }
     compartido::tipo_actividad = actividad;
+    abierta = ventana;
+}
+
+QWidget *PDEMATER::abrirActividad(qint16 a)
+{
+    Option1->seleccionar(a);
+    abierta = nullptr;
+    alContinuar();
+    return abierta;
 }
 
 void PDEMATER::alCancelar()

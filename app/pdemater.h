@@ -19,6 +19,10 @@ class PDEMATER : public QWidget
 public:
     PDEMATER();
 
+    // Selects `actividad` as a click does and opens its question window as
+    // "&Continuar" does; the window opened, null when none did.
+    QWidget *abrirActividad(qint16 actividad);
+
 protected:
     void closeEvent(QCloseEvent *evento) override;
     void changeEvent(QEvent *evento) override;
@@ -36,6 +40,9 @@ private:
 
     // Index of the selected activity option.
     qint16 actividad = 0;
+
+    // The question window "&Continuar" opened last.
+    QPointer<QWidget> abierta;
 
     // Where the focus was when "&Continuar" disabled the menu.
     QPointer<QWidget> focoAlVolver;

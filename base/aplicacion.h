@@ -15,8 +15,9 @@ namespace aplicacion {
 // A new activity menu, not shown yet.
 QWidget *crearMenu();
 
-// A new results window for the evaluation just finished, not shown yet.
-QWidget *crearResultados();
+// A new results window for the evaluation just finished by the question
+// window `pasos`, not shown yet.
+QWidget *crearResultados(QWidget *pasos);
 
 // The record of the evaluation just finished, which the question window
 // fills in when it finishes and the results window stamps when it opens.

@@ -115,6 +115,22 @@ void VentanaPasos::PideUnidades()
     compartido::unidad_medida = 0;
 }
 
+void VentanaPasos::preseleccionar(const QList<qint16> &opciones)
+{
+    preseleccion_ = opciones;
+    aplicarPreseleccion();
+}
+
+void VentanaPasos::aplicarPreseleccion()
+{
+    const int i = paso - 1;
+    if (i < 0 || i >= preseleccion_.size())
+        return;
+    const qint16 opcion = preseleccion_[i];
+    if (opcion >= 0 && opcion < opciones_.size() && opciones_[opcion]->isVisibleTo(this))
+        seleccionar(opcion);
+}
+
 void VentanaPasos::Siguiente()
 {
     Registrar(paso);
@@ -209,7 +225,7 @@ void VentanaPasos::Terminar()
         .peso_sostenido = describir(actividad).dosFuerzas ? compartido::peso_sostenido : 0,
         .momento = {},
     };
-    QWidget *respuestas = aplicacion::crearResultados();
+    QWidget *respuestas = aplicacion::crearResultados(this);
     mostrarSobre(respuestas, ventanas::menu());
     if (descargaMenuAlTerminar && ventanas::menu()) {
         // The results outlive the menu: nothing left to stay above.
@@ -238,7 +254,10 @@ void VentanaPasos::alPulsarSiguiente()
         return;
     }
     anotarRespuesta();
+    if (paso - 1 < preseleccion_.size())
+        preseleccion_[paso - 1] = opcion_sel; // Back returns to it
     Siguiente();
+    aplicarPreseleccion();
     reponerFoco(enOpciones);
     anunciarPaso();
 }
@@ -247,6 +266,7 @@ void VentanaPasos::alPulsarAnterior()
 {
     const bool enOpciones = focoEnOpciones();
     Anterior();
+    aplicarPreseleccion();
     // The step returned to, and every one after it, is answered again.
     if (respuestas_.size() >= paso)
         respuestas_.resize(qMax(0, paso - 1));

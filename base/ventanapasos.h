@@ -64,6 +64,15 @@ public:
     // Turns the window into the units step.
     void PideUnidades();
 
+    // Answers the steps for the user: one option index per question step,
+    // then the unit. The option of the step the window is at is selected now,
+    // that of each later step when Next reaches it, every one as a click on
+    // it (pictures, hints and the steps that follow from the answers come as
+    // they come for the user), who may select another. Back returns to the
+    // answer the step was left with. An index the step does not show is not
+    // selected.
+    void preseleccionar(const QList<qint16> &opciones);
+
 protected:
     explicit VentanaPasos(const Disposicion &disposicion);
 
@@ -133,10 +142,15 @@ private:
     void reponerFoco(bool enOpciones);
     void anunciarPaso();
     void anotarRespuesta();
+    void aplicarPreseleccion();
 
     // The answers of the question steps left with Next, in step order; what
     // the results window's record is made of.
     QList<Respuesta> respuestas_;
+
+    // The options to select at each step (preseleccionar); empty for a
+    // window opened from the menu.
+    QList<qint16> preseleccion_;
 
     QList<Opcion *> opciones_;
     const int pasos;

@@ -124,6 +124,12 @@ QString valoresDe(const cambios::Alternativa &a)
     return texto + QStringLiteral("; ") + indices.join(QStringLiteral(", "));
 }
 
+// An alternative as the report writes it, without its number.
+QString textoCambio(const cambios::Alternativa &a, const Registro &original)
+{
+    return QStringLiteral("%1. Valor recomendado: %2").arg(cambiosDe(a, original), valoresDe(a));
+}
+
 // The task changes that bring the measured loads within their values, when
 // one exceeds: each alternative on a line of its own, or the highest value
 // the task can reach when none does.
@@ -134,10 +140,8 @@ std::optional<Bloque> cambiosPosibles(const Informe &inf)
         return std::nullopt;
     Bloque bloque{QStringLiteral("Cambios que dejan la carga dentro del valor recomendado"), {}};
     for (int i = 0; i < b.alternativas.size(); ++i) {
-        const cambios::Alternativa &a = b.alternativas[i];
-        bloque.lineas << Linea{{}, QStringLiteral("%1. %2. Valor recomendado: %3")
-                                       .arg(i + 1)
-                                       .arg(cambiosDe(a, inf.registro), valoresDe(a))};
+        bloque.lineas << Linea{{}, QStringLiteral("%1. %2").arg(i + 1).arg(
+                                       textoCambio(b.alternativas[i], inf.registro))};
     }
     if (b.mejor) {
         const QString cuales = b.mejor->cambiadas.isEmpty()
@@ -158,6 +162,12 @@ Documento componer(const Informe &inf)
     d.cabecera << u8(kTitulo)
                << QStringLiteral("Quilmar %1").arg(QStringLiteral(QUILMAR_VERSION))
                << QStringLiteral("Resultados del ") + fechaEnEspanol(r.momento);
+    if (const std::optional<Original> &o = inf.propuestaDe) {
+        const QString para = o->puesto.trimmed().isEmpty()
+                                 ? QStringLiteral("Propuesta para la evaluación")
+                                 : QStringLiteral("Propuesta para «%1»").arg(o->puesto.trimmed());
+        d.cabecera << para + QStringLiteral(" del ") + fechaEnEspanol(o->momento);
+    }
 
     Bloque campos;
     const QList<QPair<const char *, QString>> nombres = {
@@ -327,6 +337,22 @@ QString html(const Informe &informe)
     }
     h += QStringLiteral("<p style=\"margin-top:18px\"><i>%1</i></p></body></html>").arg(escapar(u8(kNota)));
     return h;
+}
+
+QList<Cambio> cambiosPropuestos(const Informe &informe)
+{
+    QList<Cambio> lista;
+    const cambios::Busqueda b = cambios::buscar(informe.registro, informe.carga, informe.sostenida);
+    for (const cambios::Alternativa &a : b.alternativas)
+        lista << Cambio{textoCambio(a, informe.registro), a.opciones()};
+    return lista;
+}
+
+Original originalDe(const Informe &informe)
+{
+    if (informe.propuestaDe)
+        return *informe.propuestaDe;
+    return Original{informe.registro.actividad, informe.registro.momento, informe.campos.puesto.trimmed()};
 }
 
 QString nombreArchivo(const Informe &informe)

@@ -31,6 +31,16 @@ using cargas::comparar;
 using cargas::enKilos;
 using cargas::enLibras;
 
+// The evaluation a proposal was tried from: which one it is (its activity
+// and the moment of its results) and its task.
+struct Original {
+    qint16 actividad = 0;
+    QDateTime momento;
+    QString puesto; // its "Puesto o tarea"
+
+    friend bool operator==(const Original &, const Original &) = default;
+};
+
 // A whole report: all that it is made from, to be kept and shown again.
 struct Informe {
     Registro registro;
@@ -38,6 +48,7 @@ struct Informe {
     std::optional<Carga> carga;     // "Peso real de la carga"; for the two-hand
                                     // push and pull "Fuerza inicial medida"
     std::optional<Carga> sostenida; // "Fuerza sostenida medida" (two-hand push and pull)
+    std::optional<Original> propuestaDe; // a change tried from that evaluation
 
     friend bool operator==(const Informe &, const Informe &) = default;
 };
@@ -66,6 +77,18 @@ QString fechaEnEspanol(const QDateTime &momento);
 // The report as plain text and as HTML for QTextDocument.
 QString textoPlano(const Informe &informe);
 QString html(const Informe &informe);
+
+// The task changes the report lists, best first: each as the report writes
+// it (without its number) and the option indices it gives every step.
+struct Cambio {
+    QString texto;
+    QList<qint16> opciones;
+};
+QList<Cambio> cambiosPropuestos(const Informe &informe);
+
+// The evaluation a change tried from `informe` is a proposal for: the
+// original's own, when `informe` is a proposal itself.
+Original originalDe(const Informe &informe);
 
 // The report's indices and verdicts as one sentence, for a screen reader
 // to say as a load is typed; empty when there is none.

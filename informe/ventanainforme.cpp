@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -94,7 +95,7 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
                                QStringLiteral("sostenida"), QStringLiteral("Uni&dad"),
                                inf.sostenida, unidad);
     } else {
-        carga = crearCarga(rejilla, 0, QStringLiteral("Peso &real de la carga"),
+        carga = crearCarga(rejilla, 0, QStringLiteral("Pe&so real de la carga"),
                            QStringLiteral("carga"), QStringLiteral("&Unidad"), inf.carga, unidad);
     }
     rejilla->setColumnStretch(1, 1);
@@ -113,6 +114,17 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     columna->addWidget(etiqueta(QStringLiteral("In&forme"), texto, this));
     columna->addWidget(texto, 1);
 
+    listaCambios = new QListWidget(this);
+    listaCambios->setObjectName(QStringLiteral("lista_cambios"));
+    listaCambios->setWordWrap(true);
+    listaCambios->setTextElideMode(Qt::ElideNone);
+    listaCambios->setFixedHeight(listaCambios->fontMetrics().lineSpacing() * 6
+                                 + 2 * listaCambios->frameWidth());
+    etiquetaCambios = etiqueta(QStringLiteral("Ca&mbios que dejan la carga dentro del valor recomendado"),
+                               listaCambios, this);
+    columna->addWidget(etiquetaCambios);
+    columna->addWidget(listaCambios);
+
     estado = new QLabel(this);
     estado->setObjectName(QStringLiteral("estado"));
     estado->setWordWrap(true);
@@ -130,10 +142,14 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     };
     cb_imprimir = boton(QStringLiteral("&Imprimir..."), QStringLiteral("cb_imprimir"));
     cb_guardar = boton(QStringLiteral("&Guardar PDF..."), QStringLiteral("cb_guardar"));
-    cb_copiar = boton(QStringLiteral("Co&piar"), QStringLiteral("cb_copiar"));
+    cb_copiar = boton(QStringLiteral("Copia&r"), QStringLiteral("cb_copiar"));
+    ultimoBoton = cb_copiar;
+    if (!soloLectura) {
+        cb_probar = boton(QStringLiteral("&Probar el cambio..."), QStringLiteral("cb_probar"));
+        ultimoBoton = cb_probar;
+    }
     filaBotones->addStretch(1);
     cb_cerrar = boton(QStringLiteral("&Cerrar"), QStringLiteral("cb_cerrar"));
-    ultimoBoton = cb_copiar;
     columna->addLayout(filaBotones);
 
     if (soloLectura) {
@@ -178,6 +194,12 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     connect(cb_guardar, &QPushButton::clicked, this, &VentanaInforme::alGuardar);
     connect(cb_copiar, &QPushButton::clicked, this, &VentanaInforme::alCopiar);
     connect(cb_cerrar, &QPushButton::clicked, this, &QDialog::close);
+    if (cb_probar) {
+        connect(cb_probar, &QPushButton::clicked, this, &VentanaInforme::alProbar);
+        connect(listaCambios, &QListWidget::currentRowChanged, this,
+                [this](int fila) { cb_probar->setEnabled(fila >= 0); });
+        connect(listaCambios, &QListWidget::itemActivated, this, &VentanaInforme::alProbar);
+    }
 
     if (padre)
         padre->installEventFilter(this);
@@ -288,6 +310,43 @@ void VentanaInforme::actualizar()
     const int posicion = texto->verticalScrollBar()->value();
     texto->setHtml(informe::html(actual));
     texto->verticalScrollBar()->setValue(posicion);
+    mostrarCambios(actual);
+}
+
+// The list beside the report's section, kept where the user left it while
+// what it lists stays the same.
+void VentanaInforme::mostrarCambios(const informe::Informe &actual)
+{
+    const QList<informe::Cambio> cambios = informe::cambiosPropuestos(actual);
+    QStringList textos;
+    QList<QList<qint16>> opciones;
+    for (const informe::Cambio &c : cambios) {
+        textos << c.texto;
+        opciones << c.opciones;
+    }
+    if (opciones != opcionesCambios) {
+        opcionesCambios = opciones;
+        listaCambios->clear();
+        for (int i = 0; i < textos.size(); ++i)
+            listaCambios->addItem(QString());
+        if (!textos.isEmpty())
+            listaCambios->setCurrentRow(0);
+    }
+    // The same changes may give other indices as the load is typed.
+    for (int i = 0; i < textos.size(); ++i)
+        listaCambios->item(i)->setText(QStringLiteral("%1. %2").arg(i + 1).arg(textos[i]));
+    etiquetaCambios->setVisible(!textos.isEmpty());
+    listaCambios->setVisible(!textos.isEmpty());
+    if (cb_probar)
+        cb_probar->setEnabled(listaCambios->currentRow() >= 0 && !textos.isEmpty());
+}
+
+void VentanaInforme::alProbar()
+{
+    const int fila = listaCambios->currentRow();
+    if (!cb_probar || fila < 0 || fila >= opcionesCambios.size())
+        return;
+    emit probarCambio(opcionesCambios[fila]);
 }
 
 QPushButton *VentanaInforme::agregarBoton(const QString &t, const QString &nombre)

@@ -11,6 +11,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
@@ -46,6 +47,11 @@ public:
     // user in a message over this window. False when it failed.
     bool guardarEn(const QString &archivo);
 
+signals:
+    // "&Probar el cambio...": the option indices of the change selected, one
+    // per question step. The application opens the question window with them.
+    void probarCambio(const QList<qint16> &opciones);
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void changeEvent(QEvent *evento) override;
@@ -64,6 +70,8 @@ private:
                           const std::optional<informe::Carga> &carga, qint16 unidad);
     std::optional<informe::Carga> leer(const CampoCarga &campo) const;
     void actualizar();
+    void mostrarCambios(const informe::Informe &actual);
+    void alProbar();
     void alImprimir();
     void alGuardar();
     void alElegirArchivo(const QString &archivo);
@@ -81,11 +89,15 @@ private:
     CampoCarga sostenida;
     QTextEdit *texto;
     QString dicho_; // what the screen reader was told last of the loads
+    QLabel *etiquetaCambios;
+    QListWidget *listaCambios;          // the same changes as the report's section
+    QList<QList<qint16>> opcionesCambios; // the option indices of each
     QLabel *estado;
     QHBoxLayout *filaBotones;
     QPushButton *cb_imprimir;
     QPushButton *cb_guardar;
     QPushButton *cb_copiar;
+    QPushButton *cb_probar = nullptr; // none in a read-only report
     QPushButton *cb_cerrar;
     QPushButton *ultimoBoton; // the one agregarBoton puts the next after
 };

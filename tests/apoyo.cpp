@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -340,6 +341,43 @@ bool responder(QWidget *asistente, const QList<int> &opciones)
             return false;
     }
     return true;
+}
+
+bool escribir(QWidget *w, const QString &nombre, const QString &texto)
+{
+    QWidget *campo = control<QWidget>(w, nombre);
+    if (!campo || !campo->isVisible())
+        return false;
+    campo->setFocus();
+    if (auto *l = qobject_cast<QLineEdit *>(campo))
+        l->clear();
+    else if (auto *o = qobject_cast<QPlainTextEdit *>(campo))
+        o->clear();
+    bool ascii = true;
+    for (QChar c : texto)
+        ascii = ascii && c.unicode() >= 32 && c.unicode() < 127;
+    if (ascii) {
+        QTest::keyClicks(campo, texto);
+    } else if (auto *l = qobject_cast<QLineEdit *>(campo)) {
+        l->insert(texto);
+    } else if (auto *o = qobject_cast<QPlainTextEdit *>(campo)) {
+        o->insertPlainText(texto);
+    }
+    procesar();
+    return true;
+}
+
+QWidget *abrirInforme(int actividad, const QList<int> &opciones)
+{
+    QWidget *asistente = abrirActividad(actividad);
+    if (!asistente || !responder(asistente, opciones))
+        return nullptr;
+    QWidget *respuestas = ventana(QStringLiteral("Respuestas"));
+    if (!respuestas || !QTest::qWaitForWindowExposed(respuestas)
+        || !pulsar(respuestas, QStringLiteral("cb_informe")))
+        return nullptr;
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    return informe && QTest::qWaitForWindowExposed(informe) ? informe : nullptr;
 }
 
 QString cancelarAlMenu(QWidget *asistente, bool cierre, int actividad)

@@ -14,6 +14,9 @@ class QAbstractButton;
 // driving them as a user does, and starting each test afresh.
 namespace apoyo {
 
+// The options of every question window's units step, as the user reads them.
+inline const QStringList kUnidades = {"Libras", "Kilogramos"};
+
 // What every window test starts from: a picture folder with one colour per
 // picture name, kept for the whole test program; a fresh start of the
 // program before each test; and, after it, proof that no window was left
@@ -102,6 +105,15 @@ QWidget *abrirActividad(int actividad);
 // step, the unit included, pressing Next after each; presses
 // "Ver Resultados" last. False as soon as a click cannot be made.
 [[nodiscard]] bool responder(QWidget *asistente, const QList<int> &opciones);
+
+// Types `texto` into the field `nombre` of `w` as a user does (other text
+// than ASCII as an input method puts it in), replacing what it held. False
+// when the field is missing or hidden.
+[[nodiscard]] bool escribir(QWidget *w, const QString &nombre, const QString &texto);
+
+// The report window over the results of answering `actividad` with
+// `opciones` (the unit last), or null.
+QWidget *abrirInforme(int actividad, const QList<int> &opciones);
 
 // Cancels an open question window with its Cancel button or, when `cierre`,
 // its close box, and checks that control is back in the menu as the user

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 #include "app/sesion.h"
+#include "disco.h"
 #include "estudio/dialogos.h"
 
 #include "carrying/tabla_carry1.h"
@@ -25,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
@@ -137,6 +139,9 @@ private:
     QString actuar(const QString &accion);
     void arrancar();
     QString comprobarEstudio() const;
+    QStringList entorno() const;
+    void cambiarEntorno(const QString &cambio);
+    QString carpeta() const { return disco && disco->listo() ? disco->carpeta() : carpetaEstudios.path(); }
 
     // The study as the user made it: the evaluations added and not removed,
     // in order; what each saved file must hold; what undo puts back.
@@ -147,10 +152,20 @@ private:
     mutable QMap<QString, QPair<QDateTime, qint64>> sellos;
     QList<QPair<int, Registro>> quitadas;
     QTemporaryDir carpetaEstudios;
+    // What happens around the program: the disk its studies are on fills
+    // up (a small file system of the test's own, when it runs as root) and
+    // empties again; another copy of the program opens a saved study
+    // (holds its lock) and closes it.
+    std::unique_ptr<DiscoPequeno> disco;
+    bool discoLleno = false;
+    std::unique_ptr<QLockFile> otroPrograma;
+    QString abiertoEnOtro;
     QRandomGenerator *azarEstudio = nullptr;
     int archivosNuevos = 0;
     int agregadas = 0; // evaluations added, over the whole run
     int quitadasEnTotal = 0;
+    int fallidas = 0;    // saves refused by the full disk
+    int soloLectura = 0; // studies opened read-only, in the other program's hands
 };
 
 namespace {
@@ -350,6 +365,14 @@ static bool terminaElPrograma(const QString &accion)
 // program it starts the program again.
 QString TstUsoAlAzar::actuar(const QString &accion)
 {
+    if (accion.startsWith(QLatin1String("entorno:"))) {
+        cambiarEntorno(accion.mid(8));
+        return {};
+    }
+    // A full disk stays full: what a removed lock or file gave back is
+    // taken again before the user acts.
+    if (discoLleno)
+        disco->llenar();
     const bool cierre = accion.startsWith(QLatin1String("close:"));
     QWidget *w = ventana(cierre ? accion.mid(6) : accion.section(u':', 0, 0));
     if (!w)
@@ -367,30 +390,51 @@ QString TstUsoAlAzar::actuar(const QString &accion)
                                             QStringLiteral("cb_cancelar")};
     const QString respuesta = pregunta ? kRespuestas[azar.bounded(3)] : QString();
     const auto nuevoArchivo = [this] {
-        return carpetaEstudios.filePath(QStringLiteral("estudio %1.quilmar").arg(++archivosNuevos));
+        return QDir(carpeta()).filePath(QStringLiteral("estudio %1.quilmar").arg(++archivosNuevos));
     };
     QString guardaEn; // where the action saves the study, if it does
+    // A study open read-only (another program has its file) is saved into
+    // a new file.
+    const auto dondeGuarda = [&] {
+        return abierto->ruta().isEmpty() || abierto->soloLectura() ? nuevoArchivo() : abierto->ruta();
+    };
     if (pregunta) {
         dialogos::pulsarEn(QStringLiteral("pregunta_guardar"), respuesta);
         if (respuesta == u"cb_guardar")
-            guardaEn = abierto->ruta().isEmpty() ? nuevoArchivo() : abierto->ruta();
+            guardaEn = dondeGuarda();
     }
     if (que == u"accion_guardar")
-        guardaEn = abierto->ruta().isEmpty() ? nuevoArchivo() : abierto->ruta();
+        guardaEn = dondeGuarda();
     if (!guardaEn.isEmpty() && guardaEn != (abierto ? abierto->ruta() : QString()))
         dialogos::elegirArchivo(guardaEn);
-    const bool sigue = respuesta != u"cb_cancelar";
+    // On a full disk the save fails and says so; the study stays unsaved,
+    // and what the save was to let go on (the end, another study) does not.
+    const bool falla = !guardaEn.isEmpty() && discoLleno;
+    if (falla) {
+        dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
+        ++fallidas;
+    }
+    const bool sigue = respuesta != u"cb_cancelar" && !(respuesta == u"cb_guardar" && falla);
     QString abre; // the saved study "Abrir" opens, empty when the user cancels
     if (que == u"accion_abrir" && sigue && !guardados.isEmpty() && azar.bounded(4) != 0) {
         abre = guardados.keys()[azar.bounded(int(guardados.size()))];
         dialogos::elegirArchivo(abre);
+        // Open in the other program: opened read-only, and said so.
+        if (abre == abiertoEnOtro && !(abierto && abierto->ruta() == abre)) {
+            dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
+            ++soloLectura;
+        }
     } else if (que == u"accion_abrir" && sigue) {
         dialogos::elegirArchivo(QString());
     }
     // The workbook goes into the scratch folder, over the last one, or the
     // user thinks better of it at the file dialog.
-    if (que == u"cb_excel")
-        dialogos::elegirArchivo(azar.bounded(2) ? carpetaEstudios.filePath(QStringLiteral("estudio.xlsx")) : QString());
+    if (que == u"cb_excel") {
+        const bool exporta = azar.bounded(2);
+        dialogos::elegirArchivo(exporta ? QDir(carpeta()).filePath(QStringLiteral("estudio.xlsx")) : QString());
+        if (exporta && discoLleno)
+            dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
+    }
     if (que == u"cb_agregar")
         dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
     int quitada = -1;
@@ -431,7 +475,7 @@ QString TstUsoAlAzar::actuar(const QString &accion)
         return pregunta ? QStringLiteral("unsaved changes lost without asking") : QStringLiteral("asked with nothing to save");
 
     // What the study now is.
-    if (!guardaEn.isEmpty() && sigue) {
+    if (!guardaEn.isEmpty() && sigue && !falla) {
         guardados[guardaEn] = esperado;
         sellos.remove(guardaEn);
     }
@@ -468,6 +512,47 @@ QString TstUsoAlAzar::actuar(const QString &accion)
     return {};
 }
 
+// What may change around the program between two of the user's actions.
+QStringList TstUsoAlAzar::entorno() const
+{
+    QStringList cambios;
+    if (disco && disco->listo())
+        cambios << (discoLleno ? QStringLiteral("entorno:vaciar_disco") : QStringLiteral("entorno:llenar_disco"));
+    if (otroPrograma)
+        cambios << QStringLiteral("entorno:otro_cierra");
+    else if (!guardados.isEmpty())
+        cambios << QStringLiteral("entorno:otro_abre");
+    return cambios;
+}
+
+void TstUsoAlAzar::cambiarEntorno(const QString &cambio)
+{
+    if (cambio == u"llenar_disco") {
+        discoLleno = disco->llenar();
+    } else if (cambio == u"vaciar_disco") {
+        disco->vaciar();
+        discoLleno = false;
+    } else if (cambio == u"otro_cierra") {
+        otroPrograma.reset();
+        abiertoEnOtro.clear();
+    } else {
+        // Any saved study but the one open here, whose lock this program holds.
+        QStringList libres = guardados.keys();
+        if (estudio::actual())
+            libres.removeAll(estudio::actual()->ruta());
+        if (libres.isEmpty())
+            return;
+        const QString ruta = libres[azarEstudio->bounded(int(libres.size()))];
+        auto bloqueo = std::make_unique<QLockFile>(archivo_estudio::rutaBloqueo(ruta));
+        bloqueo->setStaleLockTime(0);
+        // On a full disk the other program gets no lock either.
+        if (bloqueo->tryLock(0)) {
+            otroPrograma = std::move(bloqueo);
+            abiertoEnOtro = ruta;
+        }
+    }
+}
+
 void TstUsoAlAzar::alAzar_data()
 {
     QTest::addColumn<quint32>("semilla");
@@ -482,7 +567,15 @@ void TstUsoAlAzar::alAzar()
     azarEstudio = &azar;
     guardados.clear();
     sellos.clear();
-    agregadas = quitadasEnTotal = 0;
+    // Nothing of a run before (one that failed included) left on its disk.
+    estudio::abrir(nullptr);
+    otroPrograma.reset();
+    abiertoEnOtro.clear();
+    disco = std::make_unique<DiscoPequeno>(8192);
+    discoLleno = false;
+    if (!disco->listo())
+        qInfo("no full disk in this run: %s", qPrintable(disco->porQue()));
+    agregadas = quitadasEnTotal = fallidas = soloLectura = 0;
     // The actions since the program last started: they lead from a fresh
     // start to the failure, and the seed replays the whole run.
     QStringList hechas;
@@ -506,6 +599,7 @@ void TstUsoAlAzar::alAzar()
             if (w->isVisible())
                 posibles << acciones(w);
         }
+        posibles << entorno();
         // Ending the program is rare, so most runs go deep.
         QStringList finales;
         for (const QString &a : std::as_const(posibles)) {
@@ -543,8 +637,12 @@ void TstUsoAlAzar::alAzar()
         error = comprobar();
         QVERIFY2(error.isEmpty(), qPrintable(fallo(error)));
     }
-    qInfo("%d actions, %d program ends; %d evaluations added to studies, %d removed, %d study files saved",
-          total, fines, agregadas, quitadasEnTotal, int(guardados.size()));
+    qInfo("%d actions, %d program ends; %d evaluations added to studies, %d removed, %d study files saved; "
+          "%d saves refused by the full disk, %d studies opened read-only",
+          total, fines, agregadas, quitadasEnTotal, int(guardados.size()), fallidas, soloLectura);
+    // The study's lock goes before its disk does.
+    estudio::abrir(nullptr);
+    otroPrograma.reset();
 }
 
 QTEST_MAIN(TstUsoAlAzar)

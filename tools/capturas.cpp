@@ -52,6 +52,7 @@ static constexpr Documentada kDocumentadas[] = {
     {"CARRY1-paso3", "unidades"},
     {"Respuestas-CARRY1", "resultado"},
     {"Informe-CARRY1", "informe"},
+    {"Informe-L2Manos-cambios", "cambios"},
     {"Estudio", "estudio"},
 };
 
@@ -290,7 +291,14 @@ private:
         }
         if (auto *o = informe->findChild<QPlainTextEdit *>(QStringLiteral("observaciones")))
             o->setPlainText(QStringLiteral("Cajas de 40 x 30 cm sin asas."));
-        const bool bien = guardar(informe, QStringLiteral("Informe-%1").arg(asistente));
+        bool bien = guardar(informe, QStringLiteral("Informe-%1").arg(asistente));
+        // A load above the value: the changes that bring it within.
+        for (const auto &[nombre, texto] : {qMakePair(QStringLiteral("carga"), QStringLiteral("35")),
+                                            qMakePair(QStringLiteral("sostenida"), QStringLiteral("25"))}) {
+            if (auto *campo = informe->findChild<QLineEdit *>(nombre))
+                campo->setText(texto);
+        }
+        bien = guardar(informe, QStringLiteral("Informe-%1-cambios").arg(asistente)) && bien;
         informe->close();
         procesar();
         return bien;

@@ -1,2 +1,3 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_cambios.cpp)
+quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_probar_cambio.cpp WINDOWS)

@@ -90,7 +90,7 @@ Veredicto veredicto(const Registro &r, const std::optional<informe::Carga> &carg
 QPair<int, int> enElInforme(const Registro &r, const std::optional<informe::Carga> &carga,
                             const std::optional<informe::Carga> &sostenida)
 {
-    const QString texto = informe::textoPlano(informe::Informe{r, {}, carga, sostenida});
+    const QString texto = informe::textoPlano(informe::Informe{r, {}, carga, sostenida, {}});
     return {int(texto.count(QStringLiteral("Dentro del valor recomendado"))),
             int(texto.count(QStringLiteral("Supera el valor recomendado")))};
 }

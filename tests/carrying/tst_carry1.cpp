@@ -22,7 +22,6 @@ namespace {
 const QStringList kDistancias = {"30 m 50 cm (100 pies )", "60 m 95 cm (200 pies)",
                                  "91 m 45 cm (300 pies)"};
 const QStringList kFrecuencias = {"Menos de un acarreo por minuto", "Mas de un acarreo por minuto"};
-const QStringList kUnidades = {"Libras", "Kilogramos"};
 
 } // namespace
 
@@ -42,10 +41,7 @@ private slots:
     void anteriorDesdeUnidades();
     void dibujoDeUnidades();
     void carpetaQueNoExiste();
-    void cancelar_data();
-    void cancelar();
     void reabrirTrasKilogramos();
-    void textosCaben();
     void soloTeclado();
 
 };
@@ -248,33 +244,6 @@ void TstCarry1::carpetaQueNoExiste()
     QCOMPARE(textoResultado(), QString(50, u' ') + QStringLiteral("4.17  Kilogramos"));
 }
 
-void TstCarry1::cancelar_data()
-{
-    QTest::addColumn<QList<int>>("respuestas");
-    QTest::addColumn<bool>("cierre");
-    QTest::addColumn<double>("peso");
-    QTest::newRow("step 1, Cancel") << QList<int>{} << false << 0.0;
-    QTest::newRow("step 2, Cancel") << QList<int>{1} << false << 0.0;
-    QTest::newRow("units step, Cancel") << QList<int>{1, 1} << false << 10.0;
-    QTest::newRow("step 1, close box") << QList<int>{} << true << 0.0;
-    QTest::newRow("units step, close box") << QList<int>{2, 0} << true << 13.2;
-}
-
-void TstCarry1::cancelar()
-{
-    QFETCH(QList<int>, respuestas);
-    QFETCH(bool, cierre);
-    QFETCH(double, peso);
-    QWidget *w = abrirActividad(3);
-    QVERIFY(w);
-    QVERIFY(responder(w, respuestas));
-    const QString fallo = cancelarAlMenu(w, cierre, 3);
-    QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
-    // What the window had written stays.
-    QCOMPARE(compartido::peso_resultado, peso);
-    QCOMPARE(vecesTerminado(), 0);
-}
-
 void TstCarry1::reabrirTrasKilogramos()
 {
     QWidget *w = abrirActividad(3);
@@ -294,18 +263,6 @@ void TstCarry1::reabrirTrasKilogramos()
     QVERIFY(!colorDibujo(w).isValid());
     QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
     QCOMPARE(w->property("distancia").toInt(), 1);
-}
-
-void TstCarry1::textosCaben()
-{
-    QWidget *w = abrirActividad(3);
-    QVERIFY(w);
-    for (int paso = 1; paso <= 3; ++paso) {
-        QVERIFY2(textosQueNoCaben(w).isEmpty(),
-                 qPrintable(QStringLiteral("step %1: ").arg(paso) + textosQueNoCaben(w).join(u"; ")));
-        if (paso < 3)
-            QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
-    }
 }
 
 // Presses Tab until `nombre` has the focus; false when it never gets it.

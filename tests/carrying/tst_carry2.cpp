@@ -23,7 +23,6 @@ const QStringList kDistancias = {"2 m 13 cm (7 pies)", "4 m 27 cm (14 pies)", "8
 const QStringList kFrecuencias = {"6 segundos", "12 segundos", "1 minuto", "2 minutos",
                                   "5 minutos",  "30 minutos",  "8 horas"};
 const QStringList kNiveles = {"Al nivel de los codos", "Al nivel de las rodillas"};
-const QStringList kUnidades = {"Libras", "Kilogramos"};
 
 const QString kInfoDistancia = QStringLiteral("Seleccione la distancia mas aproximada");
 const QString kInfoNivel = QStringLiteral("Seleccione el nivel del levantamiento");
@@ -61,8 +60,6 @@ private slots:
     void dibujos();
     void unidad_data();
     void unidad();
-    void cancelar_data();
-    void cancelar();
     void reabrirTrasKilogramos();
     void textosCaben();
 
@@ -427,33 +424,6 @@ void TstCarry2::unidad()
     QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
     QCOMPARE(compartido::unidad_medida, unidad);
     QVERIFY(textoResultado().endsWith(QStringLiteral("  ") + kUnidades[unidad]));
-}
-
-void TstCarry2::cancelar_data()
-{
-    QTest::addColumn<QList<int>>("respuestas");
-    QTest::addColumn<bool>("cierre");
-    QTest::addColumn<double>("peso");
-    QTest::newRow("step 1, Cancel") << QList<int>{} << false << 12.5;
-    QTest::newRow("step 3, Cancel") << QList<int>{1, 1} << false << 12.5;
-    QTest::newRow("units step, Cancel") << QList<int>{0, 6, 1} << false << 55.0;
-    QTest::newRow("step 2, close box") << QList<int>{2} << true << 12.5;
-    QTest::newRow("units step, close box") << QList<int>{2, 0, 1} << true << 24.0;
-}
-
-void TstCarry2::cancelar()
-{
-    QFETCH(QList<int>, respuestas);
-    QFETCH(bool, cierre);
-    QFETCH(double, peso);
-    compartido::peso_resultado = 12.5;
-    QWidget *w = abrirActividad(2);
-    QVERIFY(w);
-    QVERIFY(responder(w, respuestas));
-    const QString fallo = cancelarAlMenu(w, cierre, 2);
-    QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
-    QCOMPARE(compartido::peso_resultado, peso);
-    QCOMPARE(vecesTerminado(), 0);
 }
 
 void TstCarry2::reabrirTrasKilogramos()

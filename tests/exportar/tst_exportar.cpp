@@ -100,7 +100,8 @@ bool escribir(const QString &ruta, const QByteArray &bytes)
 // Every sheet of each workbook as openpyxl reads it: cells by row, each
 // with its value (a date as ISO text), type, number format, boldness, wrap
 // and fill; the frozen cell, the filter, column widths, the document's
-// title and comments; and whether any worksheet holds a formula.
+// title and comments, its own properties' XML; and whether any worksheet
+// holds a formula.
 const QString kLeerLibros = QStringLiteral(R"(
 import json, sys, zipfile, openpyxl
 from openpyxl.utils import get_column_letter
@@ -109,6 +110,7 @@ for ruta in sys.argv[1:]:
     libro = openpyxl.load_workbook(ruta)
     with zipfile.ZipFile(ruta) as z:
         formulas = any(b'<f>' in z.read(n) or b'<f ' in z.read(n) for n in z.namelist() if n.startswith('xl/worksheets/'))
+        propias = z.read('docProps/custom.xml').decode() if 'docProps/custom.xml' in z.namelist() else ''
     hojas = []
     for hoja in libro.worksheets:
         filas = []
@@ -126,7 +128,7 @@ for ruta in sys.argv[1:]:
         hojas.append({'nombre': hoja.title, 'filas': filas, 'fija': hoja.freeze_panes,
                       'filtro': hoja.auto_filter.ref, 'anchos': anchos})
     libros.append({'hojas': hojas, 'titulo': libro.properties.title,
-                   'comentario': libro.properties.description, 'formulas': formulas})
+                   'comentario': libro.properties.description, 'formulas': formulas, 'propias': propias})
 print(json.dumps(libros))
 )");
 
@@ -344,6 +346,9 @@ void TstExportar::libroLeidoDeVuelta()
     QVERIFY2(l.value(QStringLiteral("comentario")).toString().contains(QStringLiteral("Quilmar " QUILMAR_VERSION_ESPERADA)),
              qPrintable(l.value(QStringLiteral("comentario")).toString()));
     QCOMPARE(l.value(QStringLiteral("formulas")).toBool(), false);
+    QVERIFY2(l.value(QStringLiteral("propias")).toString().contains(QStringLiteral(
+                 "name=\"Programa\"><vt:lpwstr>Quilmar " QUILMAR_VERSION_ESPERADA "</vt:lpwstr>")),
+             qPrintable(l.value(QStringLiteral("propias")).toString()));
     const QJsonArray hojas = l.value(QStringLiteral("hojas")).toArray();
     QCOMPARE(hojas.size(), 2);
     const QJsonObject ev = hojas[0].toObject();

@@ -51,46 +51,6 @@ QStringList lineas(const QString &texto)
     return l;
 }
 
-// The report window over the results of answering `actividad` with
-// `opciones` (the unit last), or null.
-QWidget *abrirInforme(int actividad, const QList<int> &opciones)
-{
-    QWidget *asistente = abrirActividad(actividad);
-    if (!asistente || !responder(asistente, opciones))
-        return nullptr;
-    QWidget *respuestas = ventana(QStringLiteral("Respuestas"));
-    if (!respuestas || !QTest::qWaitForWindowExposed(respuestas)
-        || !pulsar(respuestas, QStringLiteral("cb_informe")))
-        return nullptr;
-    QWidget *informe = ventana(QStringLiteral("Informe"));
-    return informe && QTest::qWaitForWindowExposed(informe) ? informe : nullptr;
-}
-
-// Types into a field as a user does; keyboard simulation only knows ASCII,
-// so other text is put in as an input method would.
-[[nodiscard]] bool escribir(QWidget *w, const QString &nombre, const QString &texto)
-{
-    QWidget *campo = control<QWidget>(w, nombre);
-    if (!campo || !campo->isVisible())
-        return false;
-    campo->setFocus();
-    if (auto *l = qobject_cast<QLineEdit *>(campo))
-        l->clear();
-    else if (auto *o = qobject_cast<QPlainTextEdit *>(campo))
-        o->clear();
-    bool ascii = true;
-    for (QChar c : texto)
-        ascii = ascii && c.unicode() >= 32 && c.unicode() < 127;
-    if (ascii) {
-        QTest::keyClicks(campo, texto);
-    } else if (auto *l = qobject_cast<QLineEdit *>(campo)) {
-        l->insert(texto);
-    } else if (auto *o = qobject_cast<QPlainTextEdit *>(campo)) {
-        o->insertPlainText(texto);
-    }
-    procesar();
-    return true;
-}
 
 QStringList textoVentana(QWidget *w)
 {

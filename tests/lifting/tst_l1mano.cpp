@@ -24,7 +24,6 @@ const QStringList kPosturas = {"De pie", "Sentado", "De rodillas"};
 const QStringList kSexos = {"Masculino", "Femenino"};
 const QStringList kEdades = {"Menor de 40 años", "De 41 a 50 años", "De 51 a 60 años"};
 const QStringList kFrecuencias = {"Menos de uno por minuto", "Más de uno por minuto"};
-const QStringList kUnidades = {"Libras", "Kilogramos"};
 
 // The reach distances offered for each posture, exactly as shown.
 const QList<QStringList> kAlcances = {
@@ -83,11 +82,7 @@ private slots:
     void todasLasRespuestas_data();
     void todasLasRespuestas();
     void regresarCargaElMenu();
-    void cancelar_data();
-    void cancelar();
     void reabrirTrasCancelar();
-    void textosCaben_data();
-    void textosCaben();
 
 };
 
@@ -493,37 +488,6 @@ void TstL1Mano::regresarCargaElMenu()
     QCOMPARE(vecesTerminado(), 0);
 }
 
-void TstL1Mano::cancelar_data()
-{
-    QTest::addColumn<QList<int>>("respuestas");
-    QTest::addColumn<bool>("cierre");
-    QTest::addColumn<double>("peso");
-    QTest::newRow("step 1, Cancel") << QList<int>{} << false << 12.5;
-    QTest::newRow("step 5, Cancel") << QList<int>{1, 1, 1, 1} << false << 12.5;
-    QTest::newRow("units step, Cancel") << QList<int>{1, 0, 0, 5, 0} << false << 77.0;
-    QTest::newRow("step 3, close box") << QList<int>{2, 1} << true << 12.5;
-    QTest::newRow("units step, close box") << QList<int>{2, 0, 2, 3, 1} << true << 23.1;
-}
-
-void TstL1Mano::cancelar()
-{
-    QFETCH(QList<int>, respuestas);
-    QFETCH(bool, cierre);
-    QFETCH(double, peso);
-    compartido::peso_resultado = 12.5;
-    QWidget *w = abrirActividad(1);
-    QVERIFY(w);
-    QVERIFY(responder(w, respuestas));
-    QPointer<QWidget> menuAntes = ventana(QStringLiteral("PDEMATER"));
-    // Only finishing unloads the menu: Cancel gives back the same one.
-    const QString fallo = cancelarAlMenu(w, cierre, 1);
-    QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
-    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
-    QCOMPARE(menu, menuAntes.data());
-    QCOMPARE(compartido::peso_resultado, peso);
-    QCOMPARE(vecesTerminado(), 0);
-}
-
 void TstL1Mano::reabrirTrasCancelar()
 {
     QWidget *w = abrirActividad(1);
@@ -542,31 +506,6 @@ void TstL1Mano::reabrirTrasCancelar()
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("&Siguiente  >"));
     QVERIFY(siguiente(w, 4));
     QCOMPARE(propiedad(w, "alcance"), 1);
-}
-
-// Every step readable whole, the three reach lists included.
-void TstL1Mano::textosCaben_data()
-{
-    QTest::addColumn<int>("postura");
-    for (int p = 0; p < kPosturas.size(); ++p)
-        QTest::addRow("%s", qPrintable(kPosturas[p])) << p;
-}
-
-void TstL1Mano::textosCaben()
-{
-    QFETCH(int, postura);
-    QWidget *w = abrirActividad(1);
-    QVERIFY(w);
-    QVERIFY(pulsar(w, QStringLiteral("Rangos1(%1)").arg(postura)));
-    for (int paso = 1; paso <= 6; ++paso) {
-        const QStringList faltan = textosQueNoCaben(w);
-        QVERIFY2(faltan.isEmpty(),
-                 qPrintable(QStringLiteral("step %1: ").arg(paso) + faltan.join(u"; ")));
-        if (paso < 6)
-            QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
-    }
-    QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
-    QVERIFY2(textosQueNoCaben(w).isEmpty(), qPrintable(textosQueNoCaben(w).join(u"; ")));
 }
 
 QTEST_MAIN(TstL1Mano)

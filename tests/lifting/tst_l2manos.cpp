@@ -30,7 +30,6 @@ const QStringList kFrecuencias = {"8 por hora",   "1 cada 30 minutos", "1 cada 5
                                   "12 por minuto", "16 por minuto"};
 const QStringList kCajas = {"75 centimetros (29.5 pulgadas)", "48 centimetros (19.0 pulgadas)",
                             "33 centimetros (13.0 pulgadas)"};
-const QStringList kUnidades = {"Libras", "Kilogramos"};
 
 const QString kAlturaInicial = QStringLiteral("Del piso a 80 cm (31.5 pulgadas)");
 const QString kInfoFrecuencia =
@@ -71,10 +70,7 @@ private slots:
     void dibujoQueFalta();
     void unidad_data();
     void unidad();
-    void cancelar_data();
-    void cancelar();
     void reabrirTrasKilogramos();
-    void textosCaben();
 
 };
 
@@ -475,34 +471,6 @@ void TstL2Manos::unidad()
     QVERIFY(textoResultado().endsWith(QStringLiteral("  ") + kUnidades[unidad]));
 }
 
-void TstL2Manos::cancelar_data()
-{
-    QTest::addColumn<QList<int>>("respuestas");
-    QTest::addColumn<bool>("cierre");
-    QTest::addColumn<double>("peso");
-    QTest::newRow("step 1, Cancel") << QList<int>{} << false << 0.0;
-    QTest::newRow("step 3, Cancel") << QList<int>{1, 1} << false << 0.0;
-    QTest::newRow("units step, Cancel") << QList<int>{1, 1, 2} << false << 25.3;
-    QTest::newRow("step 2, close box") << QList<int>{0} << true << 0.0;
-    QTest::newRow("units step, close box") << QList<int>{0, 0, 2} << true << 41.8;
-}
-
-void TstL2Manos::cancelar()
-{
-    QFETCH(QList<int>, respuestas);
-    QFETCH(bool, cierre);
-    QFETCH(double, peso);
-    compartido::peso_resultado = 12.5;
-    QWidget *w = abrirActividad(0);
-    QVERIFY(w);
-    QVERIFY(responder(w, respuestas));
-    const QString fallo = cancelarAlMenu(w, cierre, 0);
-    QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
-    // What the window wrote stays, the 0 of its opening included.
-    QCOMPARE(compartido::peso_resultado, peso);
-    QCOMPARE(vecesTerminado(), 0);
-}
-
 void TstL2Manos::reabrirTrasKilogramos()
 {
     QWidget *w = abrirActividad(0);
@@ -528,34 +496,6 @@ void TstL2Manos::reabrirTrasKilogramos()
     QVERIFY(!colorDibujo(w).isValid());
     QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
     QCOMPARE(propiedad(w, "rango"), 1);
-}
-
-// Every step, the texts after Back included, readable whole.
-void TstL2Manos::textosCaben()
-{
-    QWidget *w = abrirActividad(0);
-    QVERIFY(w);
-    auto comprobar = [&](const char *donde) {
-        const QStringList faltan = textosQueNoCaben(w);
-        QVERIFY2(faltan.isEmpty(), qPrintable(QString::fromLatin1(donde) + QStringLiteral(": ") + faltan.join(u"; ")));
-    };
-    comprobar("range step");
-    for (int i = 0; i < kRangos.size(); ++i) {
-        QVERIFY(pulsar(w, QStringLiteral("Rangos1(%1)").arg(i)));
-        comprobar("range step, a height");
-    }
-    QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
-    comprobar("frequency step");
-    QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
-    comprobar("box step");
-    QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
-    comprobar("units step");
-    QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
-    comprobar("box step after Back");
-    QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
-    comprobar("frequency step after Back");
-    QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
-    comprobar("range step after Back");
 }
 
 QTEST_MAIN(TstL2Manos)

@@ -27,7 +27,6 @@ const QStringList kFrecuencias = {"6 segundos", "12 segundos", "1 minuto", "2 mi
                                   "5 minutos",  "30 minutos",  "8 horas"};
 const QStringList kAlturas = {"Al nivel de los hombros", "Al nivel de los codos",
                               "Al nivel de las rodillas"};
-const QStringList kUnidades = {"Libras", "Kilogramos"};
 const QString kAlturaInfo = QStringLiteral("Seleccione la altura de las manos");
 const QString kUnidadesInfo =
     QStringLiteral("Seleccione la unidad de medida en que desea ver los resultados");
@@ -111,8 +110,6 @@ private slots:
     void evaluacion();
     void cambiarUnidades_data();
     void cambiarUnidades();
-    void cancelar_data();
-    void cancelar();
     void reabrir_data() { porVentana(); }
     void reabrir();
     void textosCaben_data() { porVentana(); }
@@ -587,43 +584,6 @@ void TstFuerzaDosManos::cambiarUnidades()
     QCOMPARE(textoResultado(), respuestas[3] == 0 ? kilos : libras);
     QVERIFY(pulsar(r, respuestas[3] == 0 ? QStringLiteral("Option1") : QStringLiteral("Option2")));
     QCOMPARE(textoResultado(), respuestas[3] == 0 ? libras : kilos);
-}
-
-void TstFuerzaDosManos::cancelar_data()
-{
-    QTest::addColumn<int>("actividad");
-    QTest::addColumn<QList<int>>("respuestas");
-    QTest::addColumn<bool>("cierre");
-    QTest::addColumn<double>("inicial");
-    QTest::addColumn<double>("sostenida");
-    for (int actividad : {4, 5}) {
-        const QByteArray nombre = gemela(actividad).nombre.toLatin1();
-        QTest::addRow("%s, step 1, Cancel", nombre.constData())
-            << actividad << QList<int>{} << false << 0.0 << 0.0;
-        QTest::addRow("%s, step 3, Cancel", nombre.constData())
-            << actividad << QList<int>{3, 4} << false << 0.0 << 0.0;
-        QTest::addRow("%s, units step, close box", nombre.constData())
-            << actividad << QList<int>{1, 0, 0} << true << -1.0 << -1.0;
-    }
-    QTest::newRow("PUSH2, units step, Cancel") << 4 << QList<int>{0, 6, 1} << false << 59.0 << 42.0;
-    QTest::newRow("PULL2, units step, Cancel") << 5 << QList<int>{0, 6, 1} << false << 59.0 << 42.0;
-}
-
-void TstFuerzaDosManos::cancelar()
-{
-    QFETCH(int, actividad);
-    QFETCH(QList<int>, respuestas);
-    QFETCH(bool, cierre);
-    QFETCH(double, inicial);
-    QFETCH(double, sostenida);
-    QWidget *w = abrirActividad(actividad);
-    QVERIFY(w);
-    QVERIFY(responder(w, respuestas));
-    const QString fallo = cancelarAlMenu(w, cierre, actividad);
-    QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
-    QCOMPARE(compartido::peso_resultado, inicial);
-    QCOMPARE(compartido::peso_sostenido, sostenida);
-    QCOMPARE(vecesTerminado(), 0);
 }
 
 // Opened again after an evaluation, the window starts over, its Next caption

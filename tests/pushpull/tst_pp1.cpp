@@ -23,7 +23,6 @@ const QStringList kActividades = {"Empujar", "Jalar"};
 const QStringList kFrecuencias = {"Menos de una vez por minuto", "Mas de una vez por minuto"};
 const QStringList kManos = {"La mano que usa es la mano que domina",
                             "La mano que usa es la mano que no domina"};
-const QStringList kUnidades = {"Libras", "Kilogramos"};
 const QString kUnidadesInfo =
     QStringLiteral("Seleccione la unidad de medida en que desea ver los resultados");
 
@@ -50,8 +49,8 @@ private slots:
     void evaluacion_data();
     void evaluacion();
     void anteriorDesdeUnidades();
-    void cancelar_data();
-    void cancelar();
+    void reabrirTrasCancelar_data();
+    void reabrirTrasCancelar();
     void textosCaben();
 
 };
@@ -349,32 +348,28 @@ void TstPp1::anteriorDesdeUnidades()
     QCOMPARE(textoResultado(), QString(50, u' ') + QStringLiteral("9.97  Kilogramos"));
 }
 
-void TstPp1::cancelar_data()
+// Opened again after a Cancel (the values it leaves: tst_preguntas), the
+// window starts afresh.
+void TstPp1::reabrirTrasCancelar_data()
 {
     QTest::addColumn<QList<int>>("respuestas");
     QTest::addColumn<bool>("cierre");
-    QTest::addColumn<double>("peso");
-    QTest::newRow("step 1, Cancel") << QList<int>{} << false << 0.0;
-    QTest::newRow("step 3, Cancel") << QList<int>{1, 1} << false << 0.0;
-    QTest::newRow("units step, Cancel") << QList<int>{1, 1, 1} << false << 13.5;
-    QTest::newRow("step 2, close box") << QList<int>{1} << true << 0.0;
-    QTest::newRow("units step, close box") << QList<int>{0, 1, 0} << true << 16.5;
+    QTest::newRow("step 1, Cancel") << QList<int>{} << false;
+    QTest::newRow("step 3, Cancel") << QList<int>{1, 1} << false;
+    QTest::newRow("units step, Cancel") << QList<int>{1, 1, 1} << false;
+    QTest::newRow("step 2, close box") << QList<int>{1} << true;
+    QTest::newRow("units step, close box") << QList<int>{0, 1, 0} << true;
 }
 
-// Cancel closes only this window; opened again it starts over.
-void TstPp1::cancelar()
+void TstPp1::reabrirTrasCancelar()
 {
     QFETCH(QList<int>, respuestas);
     QFETCH(bool, cierre);
-    QFETCH(double, peso);
     QWidget *w = abrirActividad(6);
     QVERIFY(w);
     QVERIFY(responder(w, respuestas));
     const QString fallo = cancelarAlMenu(w, cierre, 6);
     QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
-    QCOMPARE(compartido::peso_resultado, peso);
-    QCOMPARE(compartido::peso_sostenido, kSostenidoAjeno);
-    QCOMPARE(vecesTerminado(), 0);
 
     QVERIFY(pulsar(ventana(QStringLiteral("PDEMATER")), QStringLiteral("cb_continuar")));
     w = ventana(QStringLiteral("PP1"));

@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "apoyo.h"
+
+#include "app/sesion.h"
+#include "base/compartido.h"
+#include "informe/informe.h"
+#include "results/evaluacion.h"
+#include "results/formato.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace apoyo;
+
+// "&Probar el cambio..." through the real windows: the question window opens
+// with the change's answers selected and every step as a click on them
+// leaves it, the results give the value the search named and the report,
+// marked as a proposal, finds the load within it.
+class PruebaProbarCambio : public PruebaDeVentanas
+{
+    Q_OBJECT
+
+private slots:
+    void probar_data();
+    void probar();
+    void cancelarYVolverAlMenu();
+};
+
+namespace {
+
+// What a step of a question window shows, for comparing two walks.
+QString vista(QWidget *w)
+{
+    QStringList opciones = textosVisibles(w);
+    return QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6")
+        .arg(marco(w), info(w), opciones.join(u'/'))
+        .arg(opcionMarcada(w))
+        .arg(colorDibujo(w).name(), texto(w, QStringLiteral("cb_siguiente")));
+}
+
+QWidget *asistenteAbierto()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->findChild<QWidget *>(QStringLiteral("Rangos1(0)")))
+            return w;
+    }
+    return nullptr;
+}
+
+// The answers of the combination with the lowest value (a force for the
+// two-hand push and pull): every change that gives more is one the search
+// may name.
+QList<qint16> menor(qint16 actividad, double *valor)
+{
+    QList<qint16> mejor;
+    *valor = 1e9;
+    QList<qint16> o(evaluacion::pasos(actividad), 0);
+    for (;;) {
+        if (const std::optional<Registro> r = evaluacion::reconstruir(actividad, o)) {
+            if (r->peso_resultado > 0 && r->peso_resultado < *valor) {
+                *valor = r->peso_resultado;
+                mejor = o;
+            }
+        }
+        int i = int(o.size()) - 1;
+        while (i >= 0 && ++o[i] == 8)
+            o[i--] = 0;
+        if (i < 0)
+            return mejor;
+    }
+}
+
+
+} // namespace
+
+void PruebaProbarCambio::probar_data()
+{
+    QTest::addColumn<int>("actividad");
+    QTest::addColumn<int>("alternativa"); // 0 the first, -1 the last
+    QTest::addColumn<int>("unidad");
+    for (int a = 0; a <= 6; ++a) {
+        QTest::addRow("%d, the first change", a) << a << 0 << 0;
+        QTest::addRow("%d, the last change, kilograms", a) << a << -1 << 1;
+    }
+}
+
+void PruebaProbarCambio::probar()
+{
+    QFETCH(int, actividad);
+    QFETCH(int, alternativa);
+    QFETCH(int, unidad);
+    const auto a = qint16(actividad);
+
+    double valor = 0;
+    const QList<qint16> original = menor(a, &valor);
+    QVERIFY(!original.isEmpty());
+    QList<int> respuestas(original.begin(), original.end());
+    QWidget *w = abrirInforme(actividad, respuestas << unidad);
+    QVERIFY(w);
+    // A load a little above the value (and a small sustained force), in
+    // the unit of the results.
+    const double carga = unidad == 1 ? double(qRound(valor * 45.3 + 50)) / 100 : valor + 1;
+    QVERIFY(escribir(w, QStringLiteral("puesto"), QStringLiteral("Estiba de cajas")));
+    QVERIFY(escribir(w, QStringLiteral("carga"), textoDecimal(carga)));
+    if (dosFuerzas(a))
+        QVERIFY(escribir(w, QStringLiteral("sostenida"), QStringLiteral("1")));
+    const QDateTime momento = sesion().registro.momento;
+    informe::Informe antes;
+    antes.registro = sesion().registro;
+    antes.campos.puesto = QStringLiteral("Estiba de cajas");
+    antes.carga = informe::Carga{carga, qint16(unidad)};
+    if (dosFuerzas(a))
+        antes.sostenida = informe::Carga{1, qint16(unidad)};
+    const QList<informe::Cambio> cambios = informe::cambiosPropuestos(antes);
+    QVERIFY(!cambios.isEmpty());
+
+    auto *lista = control<QListWidget>(w, QStringLiteral("lista_cambios"));
+    QVERIFY(lista && lista->isVisible());
+    QCOMPARE(lista->count(), cambios.size());
+    const int k = alternativa < 0 ? int(cambios.size()) - 1 : alternativa;
+    QCOMPARE(lista->item(k)->text(), QStringLiteral("%1. %2").arg(k + 1).arg(cambios[k].texto));
+    lista->setCurrentRow(k);
+    QVERIFY(pulsar(w, QStringLiteral("cb_probar")));
+    procesar();
+
+    // The report and the results are gone; the question window is open
+    // over the menu, at its first step.
+    QVERIFY2(!ventana(QStringLiteral("Informe")) && !ventana(QStringLiteral("Respuestas")),
+             qPrintable(ventanasCargadas().join(u' ')));
+    QWidget *asistente = asistenteAbierto();
+    QVERIFY(asistente);
+    QVERIFY(QTest::qWaitForWindowExposed(asistente));
+    QVERIFY(ventana(QStringLiteral("PDEMATER")));
+    QCOMPARE(propiedad(asistente, "paso"), 1);
+
+    // Walked with Next only, each step shows what a click on the change's
+    // option shows.
+    const QList<qint16> opciones = cambios[k].opciones;
+    QStringList preseleccionadas;
+    for (int paso = 0; paso <= opciones.size(); ++paso) {
+        const int esperada = paso < opciones.size() ? opciones[paso] : unidad;
+        QCOMPARE(opcionMarcada(asistente), esperada);
+        preseleccionadas << vista(asistente);
+        QVERIFY(pulsar(asistente, QStringLiteral("cb_siguiente")));
+    }
+    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
+    QVERIFY(resultados);
+    const Registro propuesto = sesion().registro;
+    const std::optional<Registro> buscado = evaluacion::reconstruir(a, opciones);
+    QVERIFY(buscado);
+    QCOMPARE(propuesto.respuestas, buscado->respuestas);
+    QCOMPARE(propuesto.peso_resultado, buscado->peso_resultado);
+    QCOMPARE(compartido::unidad_medida, unidad);
+
+    // The report starts from the same fields and loads, marked as a
+    // proposal for the original, and the load is within.
+    QVERIFY(QTest::qWaitForWindowExposed(resultados));
+    QVERIFY(pulsar(resultados, QStringLiteral("cb_informe")));
+    QWidget *propuesta = ventana(QStringLiteral("Informe"));
+    QVERIFY(propuesta);
+    QCOMPARE(control<QLineEdit>(propuesta, QStringLiteral("puesto"))->text(), QStringLiteral("Estiba de cajas"));
+    QCOMPARE(control<QLineEdit>(propuesta, QStringLiteral("carga"))->text(), textoDecimal(carga));
+    auto *textoInforme = control<QTextEdit>(propuesta, QStringLiteral("texto_informe"));
+    QVERIFY(textoInforme);
+    const QString texto = textoInforme->toPlainText();
+    QVERIFY2(texto.contains(QStringLiteral("Propuesta para «Estiba de cajas» del ") + informe::fechaEnEspanol(momento)),
+             qPrintable(texto));
+    const int medidas = dosFuerzas(a) ? 2 : 1;
+    QCOMPARE(int(texto.count(QStringLiteral("Dentro del valor recomendado"))), medidas);
+    QVERIFY(!texto.contains(QStringLiteral("Supera")));
+    QVERIFY(!control<QWidget>(propuesta, QStringLiteral("lista_cambios"))->isVisible());
+    QVERIFY(!control<QWidget>(propuesta, QStringLiteral("cb_probar"))->isEnabled());
+    QVERIFY(pulsar(propuesta, QStringLiteral("cb_cerrar")));
+    procesar();
+    QVERIFY(pulsar(resultados, QStringLiteral("cb_regresar")));
+    procesar();
+
+    // The same answers clicked from the menu show the same steps, and the
+    // menu's walk starts as it always has.
+    QWidget *porMenu = abrirActividad(actividad);
+    QVERIFY(porMenu);
+    QCOMPARE(propiedad(porMenu, "paso"), 1);
+    QCOMPARE(opcionMarcada(porMenu), 0);
+    QStringList pulsadas;
+    for (int paso = 0; paso <= opciones.size(); ++paso) {
+        QVERIFY(pulsar(porMenu, QStringLiteral("Rangos1(%1)").arg(paso < opciones.size() ? opciones[paso] : unidad)));
+        pulsadas << vista(porMenu);
+        QVERIFY(pulsar(porMenu, QStringLiteral("cb_siguiente")));
+    }
+    QCOMPARE(preseleccionadas, pulsadas);
+    QCOMPARE(sesion().registro.respuestas, propuesto.respuestas);
+}
+
+// A proposal's question window cancelled leaves nothing behind: the next
+// walk from the menu is an ordinary one, and so is its report.
+void PruebaProbarCambio::cancelarYVolverAlMenu()
+{
+    QWidget *w = abrirInforme(3, {1, 1, 0});
+    QVERIFY(w);
+    QVERIFY(escribir(w, QStringLiteral("carga"), QStringLiteral("12.5")));
+    QVERIFY(pulsar(w, QStringLiteral("cb_probar")));
+    procesar();
+    QWidget *asistente = asistenteAbierto();
+    QVERIFY(asistente);
+    QCOMPARE(opcionMarcada(asistente), 1); // the first change keeps the distance
+    QVERIFY(cancelarAlMenu(asistente, false, 3).isEmpty());
+
+    QWidget *porMenu = abrirActividad(3);
+    QVERIFY(porMenu);
+    QCOMPARE(opcionMarcada(porMenu), 0);
+    QVERIFY(responder(porMenu, {1, 1, 0}));
+    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
+    QVERIFY(resultados && QTest::qWaitForWindowExposed(resultados));
+    QVERIFY(pulsar(resultados, QStringLiteral("cb_informe")));
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    QVERIFY(informe);
+    QVERIFY(control<QLineEdit>(informe, QStringLiteral("carga"))->text().isEmpty());
+    auto *texto = control<QTextEdit>(informe, QStringLiteral("texto_informe"));
+    QVERIFY(texto);
+    QVERIFY(!texto->toPlainText().contains(QStringLiteral("Propuesta")));
+}
+
+QTEST_MAIN(PruebaProbarCambio)
+#include "tst_probar_cambio.moc"

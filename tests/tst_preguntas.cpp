@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What every question window does alike, one row per window (or per case of
+// a window): it opens at its first step over the disabled menu, Cancel and
+// its close box give the menu back with what the window had written, and
+// every step's texts fit, on the way in and back from the units step.
+#include "apoyo.h"
+
+#include "base/actividad.h"
+#include "base/compartido.h"
+#include "results/evaluacion.h"
+
+#include <QPointer>
+#include <QTest>
+
+using namespace apoyo;
+
+namespace {
+
+// What a window test leaves in the shared values beforehand, so that a
+// window that writes nothing is told from one that writes the same.
+constexpr double kAjeno = 12.5;
+constexpr double kSostenidoAjeno = 123.25;
+
+// The activities with a question window.
+QList<qint16> conVentana()
+{
+    QList<qint16> actividades;
+    for (const DescripcionActividad &d : kDescripciones) {
+        if (d.ventana)
+            actividades << qint16(d.actividad);
+    }
+    return actividades;
+}
+
+QByteArray nombre(qint16 actividad)
+{
+    return QByteArray(describir(actividad)->ventana);
+}
+
+} // namespace
+
+class TstPreguntas : public PruebaDeVentanas
+{
+    Q_OBJECT
+
+private slots:
+    void alAbrir_data();
+    void alAbrir();
+    void cancelar_data();
+    void cancelar();
+    void textosCaben_data();
+    void textosCaben();
+};
+
+void TstPreguntas::alAbrir_data()
+{
+    QTest::addColumn<qint16>("actividad");
+    for (qint16 a : conVentana())
+        QTest::newRow(nombre(a).constData()) << a;
+}
+
+void TstPreguntas::alAbrir()
+{
+    QFETCH(qint16, actividad);
+    QWidget *w = abrirActividad(actividad);
+    QVERIFY(w);
+    QCOMPARE(w->objectName(), QString::fromLatin1(nombre(actividad)));
+    QCOMPARE(ventana(QString::fromLatin1(nombre(actividad))), w);
+    QCOMPARE(w->property("paso").toInt(), 1);
+    QCOMPARE(w->property("opcion_sel").toInt(), 0);
+    QCOMPARE(opcionMarcada(w), 0);
+    auto *anterior = control<QWidget>(w, QStringLiteral("cb_anterior"));
+    QVERIFY(anterior);
+    QVERIFY(!anterior->isVisibleTo(w));
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu);
+    QVERIFY(!menu->isEnabled());
+    QCOMPARE(compartido::tipo_actividad, actividad);
+}
+
+void TstPreguntas::cancelar_data()
+{
+    QTest::addColumn<qint16>("actividad");
+    QTest::addColumn<QList<int>>("respuestas");
+    QTest::addColumn<bool>("cierre");
+    QTest::addColumn<double>("antes");          // peso_resultado beforehand
+    QTest::addColumn<double>("sostenidoAntes"); // peso_sostenido beforehand
+    QTest::addColumn<double>("peso");           // peso_resultado afterwards
+    QTest::addColumn<double>("sostenido");      // peso_sostenido afterwards
+    const auto fila = [](const char *caso, Actividad a, QList<int> respuestas, bool cierre,
+                         double antes, double sostenidoAntes, double peso, double sostenido) {
+        QTest::addRow("%s, %s", describir(a).ventana, caso)
+            << qint16(a) << respuestas << cierre << antes << sostenidoAntes << peso << sostenido;
+    };
+    // L2Manos writes 0 on opening.
+    fila("step 1, Cancel", Actividad::L2Manos, {}, false, kAjeno, 0, 0, 0);
+    fila("step 3, Cancel", Actividad::L2Manos, {1, 1}, false, kAjeno, 0, 0, 0);
+    fila("units step, Cancel", Actividad::L2Manos, {1, 1, 2}, false, kAjeno, 0, 25.3, 0);
+    fila("step 2, close box", Actividad::L2Manos, {0}, true, kAjeno, 0, 0, 0);
+    fila("units step, close box", Actividad::L2Manos, {0, 0, 2}, true, kAjeno, 0, 41.8, 0);
+    fila("step 1, Cancel", Actividad::L1Mano, {}, false, kAjeno, 0, kAjeno, 0);
+    fila("step 5, Cancel", Actividad::L1Mano, {1, 1, 1, 1}, false, kAjeno, 0, kAjeno, 0);
+    fila("units step, Cancel", Actividad::L1Mano, {1, 0, 0, 5, 0}, false, kAjeno, 0, 77, 0);
+    fila("step 3, close box", Actividad::L1Mano, {2, 1}, true, kAjeno, 0, kAjeno, 0);
+    fila("units step, close box", Actividad::L1Mano, {2, 0, 2, 3, 1}, true, kAjeno, 0, 23.1, 0);
+    fila("step 1, Cancel", Actividad::Carry2, {}, false, kAjeno, 0, kAjeno, 0);
+    fila("step 3, Cancel", Actividad::Carry2, {1, 1}, false, kAjeno, 0, kAjeno, 0);
+    fila("units step, Cancel", Actividad::Carry2, {0, 6, 1}, false, kAjeno, 0, 55, 0);
+    fila("step 2, close box", Actividad::Carry2, {2}, true, kAjeno, 0, kAjeno, 0);
+    fila("units step, close box", Actividad::Carry2, {2, 0, 1}, true, kAjeno, 0, 24, 0);
+    fila("step 1, Cancel", Actividad::Carry1, {}, false, 0, 0, 0, 0);
+    fila("step 2, Cancel", Actividad::Carry1, {1}, false, 0, 0, 0, 0);
+    fila("units step, Cancel", Actividad::Carry1, {1, 1}, false, 0, 0, 10, 0);
+    fila("step 1, close box", Actividad::Carry1, {}, true, 0, 0, 0, 0);
+    fila("units step, close box", Actividad::Carry1, {2, 0}, true, 0, 0, 13.2, 0);
+    for (Actividad a : {Actividad::Push2, Actividad::Pull2}) {
+        fila("step 1, Cancel", a, {}, false, 0, 0, 0, 0);
+        fila("step 3, Cancel", a, {3, 4}, false, 0, 0, 0, 0);
+        fila("units step, close box", a, {1, 0, 0}, true, 0, 0, kSinValor, kSinValor);
+        fila("units step, Cancel", a, {0, 6, 1}, false, 0, 0, 59, 42);
+    }
+    // PP1 gives one force and leaves the sustained one alone.
+    fila("step 1, Cancel", Actividad::PP1, {}, false, 0, kSostenidoAjeno, 0, kSostenidoAjeno);
+    fila("step 3, Cancel", Actividad::PP1, {1, 1}, false, 0, kSostenidoAjeno, 0, kSostenidoAjeno);
+    fila("units step, Cancel", Actividad::PP1, {1, 1, 1}, false, 0, kSostenidoAjeno, 13.5,
+         kSostenidoAjeno);
+    fila("step 2, close box", Actividad::PP1, {1}, true, 0, kSostenidoAjeno, 0, kSostenidoAjeno);
+    fila("units step, close box", Actividad::PP1, {0, 1, 0}, true, 0, kSostenidoAjeno, 16.5,
+         kSostenidoAjeno);
+}
+
+void TstPreguntas::cancelar()
+{
+    QFETCH(qint16, actividad);
+    QFETCH(QList<int>, respuestas);
+    QFETCH(bool, cierre);
+    QFETCH(double, antes);
+    QFETCH(double, sostenidoAntes);
+    QFETCH(double, peso);
+    QFETCH(double, sostenido);
+    compartido::peso_resultado = antes;
+    compartido::peso_sostenido = sostenidoAntes;
+    QWidget *w = abrirActividad(actividad);
+    QVERIFY(w);
+    QVERIFY(responder(w, respuestas));
+    const QPointer<QWidget> menuAntes = ventana(QStringLiteral("PDEMATER"));
+    const QString fallo = cancelarAlMenu(w, cierre, actividad);
+    QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
+    // Only finishing may unload the menu: Cancel gives back the same one.
+    QCOMPARE(ventana(QStringLiteral("PDEMATER")), menuAntes.data());
+    // What the window had written stays.
+    QCOMPARE(compartido::peso_resultado, peso);
+    QCOMPARE(compartido::peso_sostenido, sostenido);
+    QCOMPARE(vecesTerminado(), 0);
+}
+
+void TstPreguntas::textosCaben_data()
+{
+    // Each option of the first step, since later steps (and the hints) may
+    // depend on it.
+    QTest::addColumn<qint16>("actividad");
+    QTest::addColumn<int>("primera");
+    for (qint16 a : conVentana()) {
+        const qsizetype opciones = evaluacion::pregunta(a, 1, {}).opciones.size();
+        for (int i = 0; i < opciones; ++i)
+            QTest::addRow("%s, option %d first", nombre(a).constData(), i) << a << i;
+    }
+}
+
+void TstPreguntas::textosCaben()
+{
+    QFETCH(qint16, actividad);
+    QFETCH(int, primera);
+    QWidget *w = abrirActividad(actividad);
+    QVERIFY(w);
+    const auto comprobar = [w](const QString &donde) {
+        const QStringList faltan = textosQueNoCaben(w);
+        return faltan.isEmpty() ? QString() : donde + QStringLiteral(": ") + faltan.join(u"; ");
+    };
+    QVERIFY(pulsar(w, QStringLiteral("Rangos1(%1)").arg(primera)));
+    const int pasos = describir(actividad)->pasos;
+    for (int paso = 1; paso <= pasos; ++paso) {
+        const QString error = comprobar(QStringLiteral("step %1").arg(paso));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
+    }
+    QString error = comprobar(QStringLiteral("units step"));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    for (int paso = pasos; paso >= 1; --paso) {
+        QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
+        error = comprobar(QStringLiteral("step %1 after Back").arg(paso));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+}
+
+QTEST_MAIN(TstPreguntas)
+#include "tst_preguntas.moc"
