@@ -149,6 +149,7 @@ public:
         for (const Documentada &d : kDocumentadas) {
             if (nombre == QLatin1String(d.captura)) {
                 const QString docs = carpeta_.filePath(QStringLiteral("docs/%1.png").arg(QLatin1String(d.docs)));
+                QFile::remove(docs);
                 if (!carpeta_.mkpath(QStringLiteral("docs")) || !QFile::copy(archivo, docs))
                     return fallo(QStringLiteral("cannot write ") + docs);
             }
