@@ -37,6 +37,12 @@ QJsonValue carga(const std::optional<informe::Carga> &c)
     return QJsonObject{{QStringLiteral("valor"), c->valor}, {QStringLiteral("unidad"), c->unidad}};
 }
 
+// A moment with its offset from UTC, to the millisecond.
+QString momento(const QDateTime &m)
+{
+    return m.toOffsetFromUtc(m.offsetFromUtc()).toString(Qt::ISODateWithMs);
+}
+
 QJsonObject evaluacion(const EvaluacionEstudio &e)
 {
     QJsonArray respuestas;
@@ -46,9 +52,9 @@ QJsonObject evaluacion(const EvaluacionEstudio &e)
                                       {QStringLiteral("opcion"), r.opcion}});
     }
     const QDateTime &m = e.informe.registro.momento;
-    return QJsonObject{
+    QJsonObject objeto{
         {QStringLiteral("actividad"), e.informe.registro.actividad},
-        {QStringLiteral("momento"), m.toOffsetFromUtc(m.offsetFromUtc()).toString(Qt::ISODateWithMs)},
+        {QStringLiteral("momento"), momento(m)},
         {QStringLiteral("respuestas"), respuestas},
         {QStringLiteral("peso_resultado"), e.informe.registro.peso_resultado},
         {QStringLiteral("peso_sostenido"), e.informe.registro.peso_sostenido},
@@ -59,6 +65,13 @@ QJsonObject evaluacion(const EvaluacionEstudio &e)
         {QStringLiteral("carga"), carga(e.informe.carga)},
         {QStringLiteral("carga_sostenida"), carga(e.informe.sostenida)},
     };
+    if (const std::optional<informe::Original> &o = e.informe.propuestaDe) {
+        objeto.insert(QStringLiteral("propuesta_de"),
+                      QJsonObject{{QStringLiteral("actividad"), o->actividad},
+                                  {QStringLiteral("momento"), momento(o->momento)},
+                                  {QStringLiteral("puesto"), o->puesto}});
+    }
+    return objeto;
 }
 
 // Reads one JSON object, field by field, saying in Spanish which field of
@@ -104,6 +117,37 @@ public:
             return 0;
         }
         return x;
+    }
+
+    QDateTime momento(const char *campo)
+    {
+        const QDateTime m = QDateTime::fromString(texto(campo), Qt::ISODateWithMs);
+        if (bien() && !m.isValid())
+            fallar(campo, QStringLiteral("debe ser una fecha y hora ISO 8601"));
+        return m;
+    }
+
+    // The evaluation a proposal was tried from; absent or null for one
+    // that is none (every evaluation of a file of version 1).
+    std::optional<informe::Original> original(const char *campo)
+    {
+        const QJsonValue v = objeto_.value(QLatin1String(campo));
+        if (v.isNull() || v.isUndefined())
+            return std::nullopt;
+        if (!v.isObject()) {
+            fallar(campo, QStringLiteral("debe ser la evaluación original (actividad, momento y puesto) o null"));
+            return std::nullopt;
+        }
+        Lector dentro(v.toObject(), donde_ + QStringLiteral(", «%1»").arg(QLatin1String(campo)));
+        informe::Original o;
+        o.actividad = qint16(dentro.entero("actividad", 0, 6));
+        o.momento = dentro.momento("momento");
+        o.puesto = dentro.texto("puesto");
+        if (!dentro.bien()) {
+            error_ = dentro.error();
+            return std::nullopt;
+        }
+        return o;
     }
 
     std::optional<informe::Carga> carga(const char *campo)
@@ -199,10 +243,7 @@ std::optional<EvaluacionEstudio> leerEvaluacion(const QJsonValue &valor, int n, 
     EvaluacionEstudio e;
     Registro &r = e.informe.registro;
     r.actividad = qint16(lector.entero("actividad", 0, 6));
-    const QString momento = lector.texto("momento");
-    r.momento = QDateTime::fromString(momento, Qt::ISODateWithMs);
-    if (lector.bien() && !r.momento.isValid())
-        lector.fallar("momento", QStringLiteral("debe ser una fecha y hora ISO 8601"));
+    r.momento = lector.momento("momento");
     const QJsonArray respuestas = lector.lista("respuestas");
     const int pasos = evaluacion::pasos(r.actividad);
     if (lector.bien() && respuestas.size() != pasos)
@@ -236,6 +277,9 @@ std::optional<EvaluacionEstudio> leerEvaluacion(const QJsonValue &valor, int n, 
     e.informe.sostenida = lector.carga("carga_sostenida");
     if (lector.bien() && e.informe.sostenida && !dosFuerzas(r.actividad))
         lector.fallar("carga_sostenida", QStringLiteral("solo vale para empujar o jalar a dos manos"));
+    e.informe.propuestaDe = lector.original("propuesta_de");
+    if (lector.bien() && e.informe.propuestaDe && e.informe.propuestaDe->actividad != r.actividad)
+        lector.fallar("propuesta_de", QStringLiteral("debe ser una evaluación de la misma actividad"));
     if (!lector.bien()) {
         *error = lector.error();
         return std::nullopt;

@@ -18,7 +18,7 @@
 namespace archivo_estudio {
 
 inline constexpr char kFormato[] = "quilmar-estudio";
-inline constexpr int kVersion = 1;
+inline constexpr int kVersion = 2; // 2: a proposal names its original
 inline constexpr char kExtension[] = ".quilmar";
 
 // The largest file a study is read from and written to: 16 MiB, some ten

@@ -9,15 +9,21 @@
 ModeloEstudio::ModeloEstudio(Estudio *estudio, QObject *padre)
     : QAbstractTableModel(padre), estudio_(estudio)
 {
-    mayor_ = estudio ? resumen::mayorIndice(estudio->evaluaciones()) : -1;
+    calcular();
     if (estudio) {
         // Any change may move the highest index: the table is laid out anew.
         connect(estudio, &Estudio::cambiado, this, [this] {
             beginResetModel();
-            mayor_ = estudio_ ? resumen::mayorIndice(estudio_->evaluaciones()) : -1;
+            calcular();
             endResetModel();
         });
     }
+}
+
+void ModeloEstudio::calcular()
+{
+    mayor_ = estudio_ ? resumen::mayorIndice(estudio_->evaluaciones()) : -1;
+    originales_ = estudio_ ? resumen::originales(estudio_->evaluaciones()) : QList<int>{};
 }
 
 int ModeloEstudio::rowCount(const QModelIndex &padre) const
@@ -75,13 +81,11 @@ QVariant ModeloEstudio::data(const QModelIndex &indice, int rol) const
     case Resultado:
         return resumen::veredicto(e);
     case Nota: {
-        QStringList nota;
-        if (indice.row() == mayor_)
-            nota << QStringLiteral("Mayor índice del estudio");
-        if (!e.diferencias.isEmpty())
-            nota << (rol == Qt::ToolTipRole ? e.diferencias.join(u'\n')
-                                           : QStringLiteral("Valores guardados distintos de las tablas"));
-        return nota.join(QStringLiteral("; "));
+        const QString nota = resumen::nota(estudio_->evaluaciones(), indice.row(), mayor_, originales_);
+        if (rol == Qt::ToolTipRole && !e.diferencias.isEmpty())
+            return QString(nota).replace(QStringLiteral("Valores guardados distintos de las tablas"),
+                                         e.diferencias.join(u'\n'));
+        return nota;
     }
     default:
         return {};
@@ -125,6 +129,27 @@ Qt::SortOrder OrdenEstudio::ordenAlElegir(int columna) const
 }
 
 bool OrdenEstudio::lessThan(const QModelIndex &izquierda, const QModelIndex &derecha) const
+{
+    const int a = modelo_.originalDe(izquierda.row());
+    const int b = modelo_.originalDe(derecha.row());
+    const int grupoA = a >= 0 ? a : izquierda.row();
+    const int grupoB = b >= 0 ? b : derecha.row();
+    if (grupoA != grupoB)
+        return menor(izquierda.siblingAtRow(grupoA), derecha.siblingAtRow(grupoB));
+    // One group: the original first, then its proposals by their moments,
+    // read the same way in either order.
+    const bool ascendente = sortOrder() == Qt::AscendingOrder;
+    if ((a < 0) != (b < 0))
+        return (a < 0) == ascendente;
+    const auto antes = [](const QModelIndex &x, const QModelIndex &y) {
+        const QDateTime mx = x.siblingAtColumn(ModeloEstudio::Fecha).data(ModeloEstudio::kRolOrden).toDateTime();
+        const QDateTime my = y.siblingAtColumn(ModeloEstudio::Fecha).data(ModeloEstudio::kRolOrden).toDateTime();
+        return mx != my ? mx < my : x.row() < y.row();
+    };
+    return ascendente ? antes(izquierda, derecha) : antes(derecha, izquierda);
+}
+
+bool OrdenEstudio::menor(const QModelIndex &izquierda, const QModelIndex &derecha) const
 {
     const QVariant a = izquierda.data(ModeloEstudio::kRolOrden);
     const QVariant b = derecha.data(ModeloEstudio::kRolOrden);

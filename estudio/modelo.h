@@ -25,9 +25,15 @@ public:
     QVariant data(const QModelIndex &indice, int rol = Qt::DisplayRole) const override;
     QVariant headerData(int seccion, Qt::Orientation orientacion, int rol = Qt::DisplayRole) const override;
 
+    // Row of the evaluation that row `fila` is a proposal for, -1 for none.
+    int originalDe(int fila) const { return originales_.value(fila, -1); }
+
 private:
+    void calcular();
+
     QPointer<Estudio> estudio_;
     int mayor_ = -1;
+    QList<int> originales_;
 };
 
 // The table as shown: sorted by any column, by index worst first at start.
@@ -51,10 +57,13 @@ public:
     Qt::SortOrder ordenAlElegir(int columna) const;
 
 protected:
-    // Equal values are told apart by the evaluation's moment, so that the
-    // order never depends on how the table came to be.
+    // A proposal comes right under its original, whichever the order; the
+    // rest by the column, equal values told apart by the evaluation's
+    // moment, so that the order never depends on how the table came to be.
     bool lessThan(const QModelIndex &izquierda, const QModelIndex &derecha) const override;
 
 private:
+    bool menor(const QModelIndex &izquierda, const QModelIndex &derecha) const;
+
     ModeloEstudio modelo_;
 };

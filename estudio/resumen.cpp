@@ -4,6 +4,7 @@
 #include "results/formato.h"
 #include "results/textos.h"
 
+#include <QHash>
 #include <QLocale>
 
 namespace resumen {
@@ -158,6 +159,53 @@ QString textoMayorIndice(const QList<EvaluacionEstudio> &evaluaciones)
         .arg(actividad(e), puesto, indiceMayorTexto(e), veredicto(e));
 }
 
+QList<int> originales(const QList<EvaluacionEstudio> &evaluaciones)
+{
+    QHash<QPair<qint16, QDateTime>, int> porMomento;
+    for (int i = 0; i < evaluaciones.size(); ++i) {
+        const Registro &r = evaluaciones[i].informe.registro;
+        porMomento.insert({r.actividad, r.momento}, i);
+    }
+    QList<int> o(evaluaciones.size(), -1);
+    for (int i = 0; i < evaluaciones.size(); ++i) {
+        if (const std::optional<informe::Original> &p = evaluaciones[i].informe.propuestaDe) {
+            const int j = porMomento.value({p->actividad, p->momento}, -1);
+            // An original is never a proposal itself: its proposals name it.
+            if (j != i && j >= 0 && !evaluaciones[j].informe.propuestaDe)
+                o[i] = j;
+        }
+    }
+    return o;
+}
+
+QString nota(const QList<EvaluacionEstudio> &evaluaciones, int i, int mayor, const QList<int> &originales)
+{
+    QStringList nota;
+    if (i == mayor)
+        nota << QStringLiteral("Mayor índice del estudio");
+    if (i < originales.size() && originales[i] >= 0)
+        nota << QStringLiteral("Propuesta");
+    if (!evaluaciones[i].diferencias.isEmpty())
+        nota << QStringLiteral("Valores guardados distintos de las tablas");
+    return nota.join(QStringLiteral("; "));
+}
+
+QList<int> conPropuestasBajoSuOriginal(const QList<int> &orden, const QList<int> &originales)
+{
+    QHash<int, QList<int>> propuestas;
+    for (int i : orden) {
+        if (originales.value(i, -1) >= 0)
+            propuestas[originales[i]] << i;
+    }
+    QList<int> resultado;
+    for (int i : orden) {
+        if (originales.value(i, -1) >= 0)
+            continue;
+        resultado << i << propuestas.value(i);
+    }
+    return resultado;
+}
+
 QString cuantasEvaluaciones(qsizetype n)
 {
     return n == 1 ? QStringLiteral("1 evaluación") : QStringLiteral("%1 evaluaciones").arg(n);
@@ -185,6 +233,8 @@ QString htmlResumen(const DatosEstudio &datos)
         return indice(datos.evaluaciones[a]).value_or(-1) > indice(datos.evaluaciones[b]).value_or(-1);
     });
     const int mayor = mayorIndice(datos.evaluaciones);
+    const QList<int> deQuien = originales(datos.evaluaciones);
+    orden = conPropuestasBajoSuOriginal(orden, deQuien);
     // Eight columns across a portrait page. Left to share it out by their
     // texts' lengths, the short columns got less than their longest word
     // ("recomendado", "Kilogramos", the date, a push's "sostenida" index)
@@ -200,19 +250,36 @@ QString htmlResumen(const DatosEstudio &datos)
     h += QStringLiteral("</tr>");
     for (int i : orden) {
         const EvaluacionEstudio &e = datos.evaluaciones[i];
-        QStringList nota;
-        if (i == mayor)
-            nota << QStringLiteral("Mayor índice del estudio");
-        if (!e.diferencias.isEmpty())
-            nota << QStringLiteral("Valores guardados distintos de las tablas");
         h += QStringLiteral("<tr>");
         for (const QString &c : {fecha(e), actividad(e), e.informe.campos.puesto, recomendado(e, datos.unidad),
                                  cargaReal(e, datos.unidad), textoIndice(e), veredicto(e),
-                                 nota.join(QStringLiteral("; "))})
+                                 nota(datos.evaluaciones, i, mayor, deQuien)})
             h += QStringLiteral("<td>%1</td>").arg(esc(c));
         h += QStringLiteral("</tr>");
     }
     h += QStringLiteral("</table>");
+
+    // Each original with its proposals: the index before and after.
+    QString antesYDespues;
+    for (int i : orden) {
+        if (deQuien[i] >= 0 || !deQuien.contains(i))
+            continue;
+        const EvaluacionEstudio &o = datos.evaluaciones[i];
+        const QString puesto = o.informe.campos.puesto.trimmed();
+        antesYDespues += QStringLiteral("<p><b>%1</b>, %2, %3: índice antes %4.</p><ul>")
+                             .arg(esc(puesto.isEmpty() ? QStringLiteral("Sin puesto o tarea") : puesto),
+                                  esc(actividad(o)), esc(fecha(o)), esc(textoIndice(o)));
+        for (int j : orden) {
+            if (deQuien[j] != i)
+                continue;
+            const EvaluacionEstudio &p = datos.evaluaciones[j];
+            antesYDespues += QStringLiteral("<li>Propuesta del %1: índice después %2. %3.</li>")
+                                 .arg(esc(fecha(p)), esc(textoIndice(p)), esc(veredicto(p)));
+        }
+        antesYDespues += QStringLiteral("</ul>");
+    }
+    if (!antesYDespues.isEmpty())
+        h += QStringLiteral("<h2>Antes y después de los cambios propuestos</h2>") + antesYDespues;
     return h;
 }
 

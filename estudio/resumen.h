@@ -20,6 +20,20 @@ std::optional<double> indice(const EvaluacionEstudio &e);
 // first of equals), -1 when none has an index.
 int mayorIndice(const QList<EvaluacionEstudio> &evaluaciones);
 
+// For each evaluation, the evaluation of the study it is a proposal for
+// (tried from its report with "Probar el cambio..."); -1 for one that is
+// none or whose original is not in the study.
+QList<int> originales(const QList<EvaluacionEstudio> &evaluaciones);
+
+// The "Nota" of evaluation `i`: whether it sets the job's risk (the one
+// `mayor` names), is a proposal of an evaluation in the study, or holds
+// values the tables do not give.
+QString nota(const QList<EvaluacionEstudio> &evaluaciones, int i, int mayor, const QList<int> &originales);
+
+// An order of the evaluations with each proposal moved right under its
+// original, proposals in the order they had.
+QList<int> conPropuestasBajoSuOriginal(const QList<int> &orden, const QList<int> &originales);
+
 QString fecha(const EvaluacionEstudio &e);
 QString actividad(const EvaluacionEstudio &e);
 QString respuestas(const EvaluacionEstudio &e);

@@ -15,7 +15,7 @@ namespace {
 struct Contexto {
     const EvaluacionEstudio &e;
     qint16 unidad;
-    bool mayor; // the evaluation that sets the job's risk
+    QString nota; // as the study's table writes it
 };
 
 Celda texto(const QString &t, bool tecleado = false)
@@ -95,14 +95,16 @@ Celda respuestas(const Contexto &c)
     return celda;
 }
 
-Celda nota(const Contexto &c)
+// The evaluation a proposal was tried from: its task and the moment of its
+// results, to the minute, as the "Fecha" column writes it.
+Celda propuestaPara(const Contexto &c)
 {
-    QStringList nota;
-    if (c.mayor)
-        nota << QStringLiteral("Mayor índice del estudio");
-    if (!c.e.diferencias.isEmpty())
-        nota << QStringLiteral("Valores guardados distintos de las tablas");
-    return texto(nota.join(QStringLiteral("; ")));
+    const std::optional<informe::Original> &o = c.e.informe.propuestaDe;
+    if (!o)
+        return texto({});
+    const QString momento = o->momento.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return texto(o->puesto.trimmed().isEmpty() ? momento : o->puesto.trimmed() + QStringLiteral(", ") + momento,
+                 true);
 }
 
 struct Columna {
@@ -139,7 +141,8 @@ constexpr std::array kColumnas{
                                      : numero(std::nullopt);
             }},
     Columna{"Resultado", [](const Contexto &c) { return texto(resumen::veredicto(c.e)); }},
-    Columna{"Nota", &nota},
+    Columna{"Nota", [](const Contexto &c) { return texto(c.nota); }},
+    Columna{"Propuesta para", &propuestaPara},
     Columna{"Observaciones", [](const Contexto &c) { return texto(c.e.informe.campos.observaciones, true); }},
 };
 
@@ -156,10 +159,12 @@ QStringList cabecera()
 QList<QList<Celda>> filas(const DatosEstudio &datos)
 {
     const int mayor = resumen::mayorIndice(datos.evaluaciones);
+    const QList<int> originales = resumen::originales(datos.evaluaciones);
     QList<QList<Celda>> t;
     t.reserve(datos.evaluaciones.size());
     for (int i = 0; i < datos.evaluaciones.size(); ++i) {
-        const Contexto contexto{datos.evaluaciones[i], datos.unidad, i == mayor};
+        const Contexto contexto{datos.evaluaciones[i], datos.unidad,
+                                resumen::nota(datos.evaluaciones, i, mayor, originales)};
         QList<Celda> celdas;
         celdas.reserve(kColumnas.size());
         for (const Columna &c : kColumnas)

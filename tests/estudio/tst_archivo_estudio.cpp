@@ -4,8 +4,10 @@
 #include "disco.h"
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
+#include "estudio/modelo.h"
 #include "estudio/resumen.h"
 #include "exportar/csv.h"
+#include "exportar/tabla.h"
 #include "results/evaluacion.h"
 
 #include <QDir>
@@ -31,6 +33,8 @@ class TstArchivoEstudio : public QObject
 
 private slots:
     void idaYVuelta();
+    void propuestas_data();
+    void propuestas();
     void agregarUnaVez();
     void valoresQueNoSonDeLasTablas_data();
     void valoresQueNoSonDeLasTablas();
@@ -148,7 +152,82 @@ void TstArchivoEstudio::idaYVuelta()
     QVERIFY(bytes.contains(QStringLiteral("Logística Ñandú").toUtf8()));
     const QJsonObject raiz = QJsonDocument::fromJson(bytes).object();
     QCOMPARE(raiz.value(QStringLiteral("formato")).toString(), QStringLiteral("quilmar-estudio"));
-    QCOMPARE(raiz.value(QStringLiteral("version")).toInt(), 1);
+    QCOMPARE(raiz.value(QStringLiteral("version")).toInt(), 2);
+}
+
+void TstArchivoEstudio::propuestas_data()
+{
+    QTest::addColumn<int>("columna");
+    QTest::addColumn<bool>("ascendente");
+    for (int c = 0; c < ModeloEstudio::Columnas; ++c) {
+        QTest::addRow("column %d, ascending", c) << c << true;
+        QTest::addRow("column %d, descending", c) << c << false;
+    }
+}
+
+// A change tried from a report and added to the study keeps its original:
+// in the file, under it in the table in any order, in the summary's before
+// and after, and in the export's column that names it.
+void TstArchivoEstudio::propuestas()
+{
+    QFETCH(int, columna);
+    QFETCH(bool, ascendente);
+    DatosEstudio d = ejemplo(); // the two-hand lift first, with 12.5 kg
+    const int original = 0;
+    EvaluacionEstudio p = evaluacionDe(0, {0, 0, 2});
+    p.informe.registro.momento = d.evaluaciones[original].informe.registro.momento.addSecs(600);
+    p.informe.campos = d.evaluaciones[original].informe.campos;
+    p.informe.carga = d.evaluaciones[original].informe.carga;
+    p.informe.propuestaDe = informe::originalDe(d.evaluaciones[original].informe);
+    // One whose original is not in the study.
+    EvaluacionEstudio huerfana = evaluacionDe(3, {0, 1});
+    huerfana.informe.propuestaDe = informe::Original{3, QDateTime(QDate(2025, 1, 2), QTime(9, 0)), QStringLiteral("Otra")};
+    d.evaluaciones << p << huerfana;
+    const int propuesta = int(d.evaluaciones.size()) - 2;
+    const int otra = propuesta + 1;
+
+    // The file keeps the link; a file of the version before, which has
+    // none, opens as it always did.
+    const auto leido = archivo_estudio::deJson(archivo_estudio::aJson(d));
+    QVERIFY(std::holds_alternative<DatosEstudio>(leido));
+    QCOMPARE(std::get<DatosEstudio>(leido), d);
+    QJsonObject anterior = raizEjemplo();
+    anterior[QStringLiteral("version")] = 1;
+    const auto viejo = archivo_estudio::deJson(jsonDe(anterior));
+    QVERIFY(std::holds_alternative<DatosEstudio>(viejo));
+    QCOMPARE(std::get<DatosEstudio>(viejo), ejemplo());
+
+    QList<int> esperados(d.evaluaciones.size(), -1);
+    esperados[propuesta] = original;
+    QCOMPARE(resumen::originales(d.evaluaciones), esperados);
+
+    // The table: right under its original, "Propuesta" in its note.
+    Estudio estudio(d);
+    OrdenEstudio orden(&estudio);
+    orden.sort(columna, ascendente ? Qt::AscendingOrder : Qt::DescendingOrder);
+    QCOMPARE(orden.filaDe(propuesta), orden.filaDe(original) + 1);
+    const auto nota = [&orden](int i) {
+        return orden.index(orden.filaDe(i), ModeloEstudio::Nota).data().toString();
+    };
+    QVERIFY2(nota(propuesta).contains(QStringLiteral("Propuesta")), qPrintable(nota(propuesta)));
+    QVERIFY(!nota(original).contains(QStringLiteral("Propuesta")));
+    QVERIFY(!nota(otra).contains(QStringLiteral("Propuesta")));
+
+    // The summary: the original with its proposal, index before and after.
+    const QString h = resumen::htmlResumen(d);
+    QVERIFY(h.contains(QStringLiteral("Antes y después de los cambios propuestos")));
+    QVERIFY2(h.contains(QStringLiteral("índice antes %1").arg(resumen::textoIndice(d.evaluaciones[original]))), qPrintable(h));
+    QVERIFY(h.contains(QStringLiteral("índice después %1").arg(resumen::textoIndice(p))));
+
+    // The export names the original of each proposal.
+    const int cual = int(exportar::cabecera().indexOf(QStringLiteral("Propuesta para")));
+    QVERIFY(cual >= 0);
+    const QList<QList<exportar::Celda>> filas = exportar::filas(d);
+    QCOMPARE(filas[propuesta][cual].texto,
+             d.evaluaciones[original].informe.campos.puesto + QStringLiteral(", ")
+                 + d.evaluaciones[original].informe.registro.momento.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    QCOMPARE(filas[otra][cual].texto, QStringLiteral("Otra, 2025-01-02 09:00"));
+    QVERIFY(filas[original][cual].texto.isEmpty());
 }
 
 void TstArchivoEstudio::agregarUnaVez()
@@ -222,7 +301,7 @@ void TstArchivoEstudio::contenidoMalo_data()
     QTest::newRow("cortado al final") << bueno.chopped(3) << "está incompleto";
     QTest::newRow("lista") << QByteArray("[1, 2]") << "no es un estudio de Quilmar";
     QTest::newRow("otro formato") << conRaiz(QStringLiteral("formato"), QStringLiteral("otra-cosa")) << "no es un estudio de Quilmar";
-    QTest::newRow("versión nueva") << conRaiz(QStringLiteral("version"), 2) << "lo guardó una versión más nueva de Quilmar (formato 2; esta lee hasta el 1)";
+    QTest::newRow("versión nueva") << conRaiz(QStringLiteral("version"), 3) << "lo guardó una versión más nueva de Quilmar (formato 3; esta lee hasta el 2)";
     QTest::newRow("versión texto") << conRaiz(QStringLiteral("version"), QStringLiteral("1")) << "su número de versión no es válido";
     QTest::newRow("nombre número") << conRaiz(QStringLiteral("nombre"), 3) << "el campo «nombre» debe ser un texto";
     QTest::newRow("unidad 2") << conRaiz(QStringLiteral("unidad"), 2) << "el campo «unidad» debe ser un número entero de 0 a 1";
@@ -255,6 +334,13 @@ void TstArchivoEstudio::contenidoMalo_data()
     QTest::newRow("clave dos veces en una carga") << conTexto("\"carga\":{", "\"valor\":3,") << "la clave «valor» está dos veces";
     QTest::newRow("media letra sola") << conTexto("\"nombre\":\"", "\\ud83d") << "tiene un carácter escapado que no es un carácter Unicode";
     QTest::newRow("segunda mitad sola") << conTexto("\"nombre\":\"", "a\\ude00") << "tiene un carácter escapado que no es un carácter Unicode";
+    QTest::newRow("propuesta número") << conCampo(QStringLiteral("propuesta_de"), 3) << "la evaluación 1: el campo «propuesta_de» debe ser la evaluación original";
+    QTest::newRow("propuesta sin momento")
+        << conCampo(QStringLiteral("propuesta_de"), QJsonObject{{"actividad", 0}, {"puesto", "x"}})
+        << "la evaluación 1, «propuesta_de»: el campo «momento» debe ser un texto";
+    QTest::newRow("propuesta de otra actividad")
+        << conCampo(QStringLiteral("propuesta_de"), QJsonObject{{"actividad", 3}, {"momento", "2026-12-22T10:41:07.250+01:00"}, {"puesto", ""}})
+        << "la evaluación 1: el campo «propuesta_de» debe ser una evaluación de la misma actividad";
     QTest::newRow("observaciones lista") << conCampo(QStringLiteral("observaciones"), QJsonArray()) << "el campo «observaciones» debe ser un texto";
 }
 

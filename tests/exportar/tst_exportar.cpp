@@ -355,7 +355,7 @@ void TstExportar::libroLeidoDeVuelta()
     QCOMPARE(ev.value(QStringLiteral("nombre")).toString(), QStringLiteral("Evaluaciones"));
     QCOMPARE(hojas[1].toObject().value(QStringLiteral("nombre")).toString(), QStringLiteral("Resumen"));
     QCOMPARE(ev.value(QStringLiteral("fija")).toString(), QStringLiteral("A2"));
-    QCOMPARE(ev.value(QStringLiteral("filtro")).toString(), QStringLiteral("A1:P8"));
+    QCOMPARE(ev.value(QStringLiteral("filtro")).toString(), QStringLiteral("A1:Q8"));
 
     comprobarFilas(valores(ev), datos, true);
     if (QTest::currentTestFailed())
