@@ -12,7 +12,6 @@
 #include "informe/pdf.h"
 #include "informe/ventanainforme.h"
 #include "results/textos.h"
-#include "base/escritura.h"
 #include "base/linea.h"
 
 #include <QAction>
@@ -27,7 +26,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -35,7 +33,6 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTableView>
-#include <QTextDocument>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -318,10 +315,7 @@ void VentanaEstudio::alImprimir()
     dialogo.setObjectName(QStringLiteral("dialogo_imprimir"));
     if (dialogo.exec() != QDialog::Accepted)
         return;
-    QTextDocument documento;
-    documento.setDefaultFont(informe::fuenteInforme());
-    documento.setHtml(html());
-    documento.print(&impresora);
+    informe::imprimirEn(html(), impresora);
 }
 
 void VentanaEstudio::alGuardarPdf()
@@ -338,19 +332,7 @@ void VentanaEstudio::alGuardarPdf()
         QStringLiteral("PDF (*.pdf)"));
     if (ruta.isEmpty())
         return;
-    const QString contenido = html();
-    const QString error = escritura::escribir(ruta, [&contenido](QIODevice &d) {
-        QPdfWriter pdf(&d);
-        pdf.setTitle(QStringLiteral("Estudio"));
-        pdf.setCreator(QStringLiteral("Quilmar"));
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setResolution(300);
-        QTextDocument documento;
-        documento.setDefaultFont(informe::fuenteInforme());
-        documento.setHtml(contenido);
-        documento.print(&pdf);
-        return true;
-    });
+    const QString error = informe::guardarPdf(html(), {QStringLiteral("Estudio"), std::nullopt, 300}, ruta);
     if (!error.isEmpty()) {
         QMessageBox caja(QMessageBox::Warning, estudio::tituloDialogos(), error, QMessageBox::Ok, this);
         caja.setObjectName(QStringLiteral("aviso_estudio"));

@@ -15,31 +15,40 @@ QFont fuenteInforme()
     return fuente;
 }
 
-void componerDocumento(const Informe &informe, QTextDocument &documento)
-{
-    documento.setDefaultFont(fuenteInforme());
-    documento.setHtml(html(informe));
-}
-
 void imprimirEn(const Informe &informe, QPagedPaintDevice &dispositivo)
 {
+    imprimirEn(html(informe), dispositivo);
+}
+
+void imprimirEn(const QString &texto, QPagedPaintDevice &dispositivo)
+{
     QTextDocument documento;
-    componerDocumento(informe, documento);
+    documento.setDefaultFont(fuenteInforme());
+    documento.setHtml(texto);
     documento.print(&dispositivo);
+}
+
+QString guardarPdf(const QString &texto, const PaginasPdf &paginas, const QString &archivo)
+{
+    return escritura::escribir(archivo, [&](QIODevice &salida) {
+        QPdfWriter pdf(&salida);
+        pdf.setTitle(paginas.titulo);
+        pdf.setCreator(QStringLiteral("Quilmar"));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        if (paginas.margenes)
+            pdf.setPageMargins(*paginas.margenes, QPageLayout::Millimeter);
+        if (paginas.resolucion > 0)
+            pdf.setResolution(paginas.resolucion);
+        imprimirEn(texto, pdf);
+        return true;
+    });
 }
 
 QString guardarPdf(const Informe &informe, const QString &archivo)
 {
-    return escritura::escribir(archivo, [&informe](QIODevice &salida) {
-        QPdfWriter pdf(&salida);
-        pdf.setTitle(QStringLiteral("Informe de la evaluación"));
-        pdf.setCreator(QStringLiteral("Quilmar"));
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        // The text document keeps 2 cm of margin inside the page by itself.
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        imprimirEn(informe, pdf);
-        return true;
-    });
+    // The text document keeps 2 cm of margin inside the page by itself.
+    return guardarPdf(html(informe),
+                      {QStringLiteral("Informe de la evaluación"), QMarginsF(0, 0, 0, 0), 0}, archivo);
 }
 
 } // namespace informe

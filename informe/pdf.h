@@ -4,21 +4,37 @@
 #include "informe/informe.h"
 
 #include <QFont>
+#include <QMarginsF>
 #include <QString>
 
+#include <optional>
+
 class QPagedPaintDevice;
-class QTextDocument;
 
 namespace informe {
 
 // The font the report is written in, on screen and on paper.
 QFont fuenteInforme();
 
-// Fills `documento` with the report, in its font.
-void componerDocumento(const Informe &informe, QTextDocument &documento);
-
 // Lays the report out on the pages of a printer or a PDF writer.
 void imprimirEn(const Informe &informe, QPagedPaintDevice &dispositivo);
+
+// The same for any rich text in the report's font (a study: its summary
+// page, then the report of each evaluation).
+void imprimirEn(const QString &html, QPagedPaintDevice &dispositivo);
+
+// How a PDF's A4 pages are set up.
+struct PaginasPdf {
+    QString titulo;
+    std::optional<QMarginsF> margenes; // millimetres; the PDF writer's own when none
+    int resolucion = 0;                // dots per inch; the PDF writer's own when 0
+};
+
+// Saves the rich text `html`, in the report's font, as a PDF in `archivo`
+// with its fonts embedded, whole or not at all (escritura::escribir). Empty
+// on success, otherwise the Spanish message for the user, naming the file
+// and the reason. Every PDF the program writes is written here.
+QString guardarPdf(const QString &html, const PaginasPdf &paginas, const QString &archivo);
 
 // Saves the report as a PDF in `archivo`, its fonts embedded, whole or not
 // at all (escritura::escribir). Empty on success, otherwise the Spanish
