@@ -11,6 +11,9 @@ EleccionUnidad::EleccionUnidad(const QString &nombre, qint16 unidad, QWidget *pa
     : QWidget(padre)
 {
     setObjectName(nombre);
+    // Its label's mnemonic gives it the focus, which goes on to the unit
+    // chosen (the focus proxy); Tab passes it by for that option.
+    setFocusPolicy(Qt::StrongFocus);
     auto *fila = new QHBoxLayout(this);
     fila->setContentsMargins(0, 0, 0, 0);
     for (qint16 u = 0; u < 2; ++u) {

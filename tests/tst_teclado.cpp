@@ -264,7 +264,7 @@ void TstTeclado::atrasDesdeLasOpciones_data()
 }
 
 // Back by its mnemonic with the focus on an option of the second step: the
-// focus goes on from the option selected at the first step.
+// focus goes on from the option selected at the first step. Then Escape.
 void TstTeclado::atrasDesdeLasOpciones()
 {
     QFETCH(int, actividad);
@@ -286,6 +286,14 @@ void TstTeclado::atrasDesdeLasOpciones()
     QCOMPARE(tabHasta(QStringLiteral("cb_cancel")), QString());
     QCOMPARE(tabHastaLaOpcion(true), QString());
     QCOMPARE(nombreFoco(), QStringLiteral("Rangos1(0)"));
+    // Escape cancels, as "Cancelar" does: the menu is back, enabled, with
+    // the focus where it was, and nothing else is left open.
+    QCOMPARE(tecla(QStringLiteral("Escape")), QString());
+    QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu && menu->isEnabled());
+    QCOMPARE(QApplication::activeWindow(), menu);
+    QCOMPARE(nombreFoco(), QStringLiteral("cb_continuar"));
 }
 
 // "Continuar" on the activity that opens nothing leaves the focus where it

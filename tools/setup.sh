@@ -5,7 +5,8 @@
 # desktop-file and AppStream validators, what checks the Debian package and
 # pdftotext, which reads the saved reports back, the MIME database tool and
 # Python, which read the study files' type and the CSV export back, openpyxl
-# and LibreOffice Calc, which read the Excel and CSV exports back),
+# and LibreOffice Calc, which read the Excel and CSV exports back, an X
+# server with two window managers, and Orca with the accessibility bus),
 # with --package what making the Debian package needs, with --windows what
 # cross-building the Windows program, its installer and running them under
 # Wine need. Uses sudo when not root.
@@ -19,6 +20,9 @@ case "${1:-}" in
     paquetes="$paquetes python3-openpyxl libreoffice-calc"
     # The stacking test: an X server of its own and two window managers.
     paquetes="$paquetes xvfb x11-utils xdotool metacity openbox"
+    # The screen reader tests: Orca, the accessibility bus and its Python
+    # binding, a session bus.
+    paquetes="$paquetes orca at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon"
     ;;
 --package)
     paquetes="$paquetes dpkg-dev file"
