@@ -16,6 +16,7 @@
 #include "base/plataforma.h"
 #include "base/ventanas.h"
 #include "guia/ventanaguia.h"
+#include "results/textos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -198,6 +199,61 @@ bool guardarCambios(QWidget *padre)
     if (caja.clickedButton() == si)
         return guardar(padre);
     return caja.clickedButton() == no;
+}
+
+bool enElEstudio(const informe::Informe &informe)
+{
+    const Estudio *e = estudio::actual();
+    const int i = e ? e->indiceDe(informe.registro) : -1;
+    if (i < 0)
+        return false;
+    const informe::Informe &guardado = e->evaluaciones()[i].informe;
+    return guardado.carga == informe.carga && guardado.sostenida == informe.sostenida;
+}
+
+bool antesDeTerminar(QWidget *padre)
+{
+    std::optional<informe::Informe> &pendiente = sesion().informeSinGuardar;
+    if (pendiente && !enElEstudio(*pendiente)) {
+        QMessageBox caja(QMessageBox::Question, estudio::tituloDialogos(),
+                         QStringLiteral("El informe de «%1» tiene una carga real que no se añadió al estudio ni "
+                                        "se imprimió, guardó o copió. ¿Añadirlo al estudio antes de salir?")
+                             .arg(tituloActividad(pendiente->registro.actividad)),
+                         QMessageBox::NoButton, padre);
+        caja.setObjectName(QStringLiteral("pregunta_informe"));
+        QPushButton *si = caja.addButton(QStringLiteral("&Añadir al estudio"), QMessageBox::AcceptRole);
+        QPushButton *no = caja.addButton(QStringLiteral("&No añadir"), QMessageBox::DestructiveRole);
+        QPushButton *cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+        si->setObjectName(QStringLiteral("cb_agregar"));
+        no->setObjectName(QStringLiteral("cb_no_agregar"));
+        cancelar->setObjectName(QStringLiteral("cb_cancelar"));
+        caja.setDefaultButton(si);
+        caja.setEscapeButton(cancelar);
+        caja.exec();
+        padre->window()->activateWindow();
+        if (caja.clickedButton() != si && caja.clickedButton() != no)
+            return false;
+        if (caja.clickedButton() == si) {
+            if (!estudio::actual()) {
+                DatosEstudio datos;
+                datos.unidad = enKilogramos(compartido::unidad_medida) ? 1 : 0;
+                datos.empresa = pendiente->campos.empresa;
+                datos.evaluador = pendiente->campos.evaluador;
+                estudio::abrir(std::make_unique<Estudio>(datos));
+            }
+            EvaluacionEstudio e;
+            e.informe = *pendiente;
+            // The same evaluation already in the study takes the loads typed since.
+            if (const int i = estudio::actual()->indiceDe(e.informe.registro); i >= 0) {
+                estudio::actual()->quitar(i);
+                estudio::actual()->insertar(i, e);
+            } else {
+                estudio::actual()->agregar(e);
+            }
+        }
+        pendiente.reset();
+    }
+    return guardarCambios(padre);
 }
 
 void nuevo(QWidget *padre)

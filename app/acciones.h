@@ -7,6 +7,9 @@ class QMenuBar;
 class QWidget;
 class VentanaInforme;
 struct EvaluacionEstudio;
+namespace informe {
+struct Informe;
+}
 
 // What the user does with studies, from the activity menu's menu bar, the
 // report and the results window. Every question and message is a window-
@@ -22,6 +25,15 @@ QMenuBar *crearBarra(QWidget *ventana);
 // True when the caller may go on (nothing to save, saved, or not wanted);
 // false when the user cancelled or the save failed.
 bool guardarCambios(QWidget *padre);
+
+// Before the program ends: a report closed with a real load typed that
+// went nowhere (not into the study, nor to paper, a PDF or the clipboard)
+// is offered to the study first ("Añadir al estudio", "No añadir",
+// "Cancelar"); then guardarCambios. True when the program may end.
+bool antesDeTerminar(QWidget *padre);
+
+// Whether the study holds this report's evaluation with these loads.
+bool enElEstudio(const informe::Informe &informe);
 
 void nuevo(QWidget *padre);
 void abrir(QWidget *padre);

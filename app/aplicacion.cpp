@@ -81,6 +81,16 @@ void abrirInforme(QWidget *resultados)
                      [ventana, resultados](const QList<qint16> &opciones) {
                          probarCambio(ventana, resultados, opciones);
                      });
+    // A report with a real load typed is not lost unasked when it closes
+    // without going anywhere (acciones::antesDeTerminar).
+    QObject::connect(ventana, &QDialog::finished, resultados, [ventana] {
+        const informe::Informe actual = ventana->informeActual();
+        const bool conCarga = actual.carga || actual.sostenida;
+        if (conCarga && !ventana->conservado() && !acciones::enElEstudio(actual))
+            sesion().informeSinGuardar = actual;
+        else if (sesion().informeSinGuardar && sesion().informeSinGuardar->registro == actual.registro)
+            sesion().informeSinGuardar.reset();
+    });
     ventana->show();
 }
 
@@ -91,7 +101,7 @@ void exportarExcel(QWidget *padre)
 
 bool guardarCambios(QWidget *padre)
 {
-    return acciones::guardarCambios(padre);
+    return acciones::antesDeTerminar(padre);
 }
 
 Registro &registro()

@@ -162,6 +162,8 @@ private slots:
     void dosProgramas();
     void cambiadoDesdeFuera_data();
     void cambiadoDesdeFuera();
+    void informeSinAnadirAlSalir_data();
+    void informeSinAnadirAlSalir();
 
 private:
     // Makes evaluation `p` through its windows and adds it to the study;
@@ -1325,6 +1327,64 @@ void TstEstudio::cambiadoDesdeFuera()
         estudio::actual()->ponerNombre(QStringLiteral("Otra vez"));
         QVERIFY(acciones::guardar(ventanas::menu()));
         QVERIFY(dialogos::vistos().isEmpty());
+    }
+}
+
+void TstEstudio::informeSinAnadirAlSalir_data()
+{
+    QTest::addColumn<QString>("enElInforme"); // what the user did in the report besides typing a load
+    QTest::addColumn<QString>("respuesta");   // to "¿Añadirlo al estudio antes de salir?", empty: not asked
+    QTest::addColumn<bool>("termina");
+    QTest::newRow("added at the question") << "" << "cb_agregar" << false;
+    QTest::newRow("not added") << "" << "cb_no_agregar" << true;
+    QTest::newRow("cancelled") << "" << "cb_cancelar" << false;
+    QTest::newRow("copied: kept, not asked") << "cb_copiar" << "" << true;
+    QTest::newRow("added in the report: not asked") << "cb_agregar" << "" << true;
+}
+
+// A report closed with a real load typed, which went neither into the study
+// nor anywhere else, is offered to the study before the program ends.
+void TstEstudio::informeSinAnadirAlSalir()
+{
+    QFETCH(QString, enElInforme);
+    QFETCH(QString, respuesta);
+    QFETCH(bool, termina);
+    const Paso &p = kEvaluaciones[0];
+    QWidget *asistente = abrirActividad(p.actividad);
+    QVERIFY(asistente && responder(asistente, p.opciones));
+    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
+    QVERIFY(resultados && pulsar(resultados, QStringLiteral("cb_informe")));
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    QVERIFY(informe && QTest::qWaitForWindowExposed(informe));
+    auto *carga = control<QLineEdit>(informe, QStringLiteral("carga"));
+    QVERIFY(carga);
+    QTest::keyClicks(carga, p.carga);
+    if (enElInforme == u"cb_agregar")
+        dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
+    if (!enElInforme.isEmpty())
+        QVERIFY(pulsar(informe, enElInforme));
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    QVERIFY(pulsar(informe, QStringLiteral("cb_cerrar")));
+    dialogos::vistos();
+
+    if (!respuesta.isEmpty())
+        dialogos::pulsarEn(QStringLiteral("pregunta_informe"), respuesta);
+    // A study with the evaluation in it asks to be saved; not here.
+    const bool conEstudio = respuesta == u"cb_agregar" || enElInforme == u"cb_agregar";
+    if (conEstudio)
+        dialogos::pulsarEn(QStringLiteral("pregunta_guardar"), termina ? QStringLiteral("cb_no_guardar") : QStringLiteral("cb_cancelar"));
+    QVERIFY(pulsar(resultados, QStringLiteral("cb_continuar")));
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    const QStringList vistos = dialogos::vistos();
+    QCOMPARE(vistos.filter(QStringLiteral("pregunta_informe: ")).size(), respuesta.isEmpty() ? 0 : 1);
+    if (!respuesta.isEmpty())
+        QVERIFY2(vistos.first().contains(QStringLiteral("tiene una carga real que no se añadió al estudio")), qPrintable(vistos.join(u'\n')));
+    QCOMPARE(vecesTerminado(), termina ? 1 : 0);
+    if (respuesta == u"cb_agregar") {
+        QVERIFY(estudio::actual());
+        QCOMPARE(estudio::actual()->evaluaciones().size(), 1);
+        QCOMPARE(estudio::actual()->evaluaciones()[0].informe.carga, (informe::Carga{12.5, 1}));
+        QVERIFY(estudio::actual()->modificado());
     }
 }
 
