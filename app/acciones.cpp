@@ -359,6 +359,15 @@ void verEstudio(QWidget *padre)
         }
     }
     auto *ventana = new VentanaEstudio(estudio::actual(), padre);
+    QObject::connect(ventana, &VentanaEstudio::editar, ventana, [ventana](int i) {
+        const Estudio *e = estudio::actual();
+        if (!e || i < 0 || i >= e->evaluaciones().size())
+            return;
+        const EvaluacionEstudio evaluacion = e->evaluaciones()[i];
+        const qint16 unidad = e->datos().unidad;
+        ventana->close();
+        editar(evaluacion, unidad);
+    });
     ventana->open();
 }
 
@@ -448,22 +457,58 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion)
     return agregada;
 }
 
+namespace {
+
+// A load typed wrong is not left out silently: it is put right first. True
+// when the report's loads may be kept.
+bool cargaValida(VentanaInforme *ventana)
+{
+    QString motivo = ventana->errorCarga();
+    if (motivo.isEmpty())
+        return true;
+    if (!motivo.endsWith(u'.'))
+        motivo += u'.';
+    avisar(ventana, QStringLiteral("La carga real no es válida: %1 Corríjala o bórrela antes de "
+                                   "añadir la evaluación al estudio.")
+                        .arg(motivo));
+    return false;
+}
+
+} // namespace
+
 void ponerBotonAgregar(VentanaInforme *ventana)
 {
     QPushButton *boton = ventana->agregarBoton(QStringLiteral("&Añadir al estudio"), QStringLiteral("cb_agregar"));
     QObject::connect(boton, &QPushButton::clicked, ventana, [ventana] {
-        // A load typed wrong is not left out silently: it is put right first.
-        if (QString motivo = ventana->errorCarga(); !motivo.isEmpty()) {
-            if (!motivo.endsWith(u'.'))
-                motivo += u'.';
-            avisar(ventana, QStringLiteral("La carga real no es válida: %1 Corríjala o bórrela antes de "
-                                           "añadir la evaluación al estudio.")
-                                .arg(motivo));
+        if (!cargaValida(ventana))
             return;
-        }
         EvaluacionEstudio e;
         e.informe = ventana->informeActual();
         agregar(ventana, e);
+    });
+}
+
+void ponerBotonReemplazar(VentanaInforme *ventana, const Registro &original)
+{
+    QPushButton *boton =
+        ventana->agregarBoton(QStringLiteral("Reempla&zar en el estudio"), QStringLiteral("cb_reemplazar"));
+    QObject::connect(boton, &QPushButton::clicked, ventana, [ventana, boton, original] {
+        if (!cargaValida(ventana))
+            return;
+        Estudio *e = estudio::actual();
+        const int i = e ? e->indiceDe(original) : -1;
+        if (i < 0) {
+            avisar(ventana, QStringLiteral("La evaluación que se corregía ya no está en el estudio abierto."));
+            return;
+        }
+        EvaluacionEstudio nueva;
+        nueva.informe = ventana->informeActual();
+        verEstudio(ventana);
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *v = qobject_cast<VentanaEstudio *>(w); v && v->isVisible())
+                v->reemplazar(i, nueva);
+        }
+        boton->setEnabled(false); // done: the study window undoes it
     });
 }
 

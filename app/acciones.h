@@ -7,6 +7,7 @@ class QMenuBar;
 class QWidget;
 class VentanaInforme;
 struct EvaluacionEstudio;
+struct Registro;
 namespace informe {
 struct Informe;
 }
@@ -59,5 +60,15 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion);
 
 // Gives a report window its "&Añadir al estudio" button.
 void ponerBotonAgregar(VentanaInforme *ventana);
+
+// The study window's "&Editar...": its question window opens with the
+// evaluation's answers and `unidad` selected; the report it leads to
+// replaces the evaluation (ponerBotonReemplazar).
+void editar(const EvaluacionEstudio &evaluacion, qint16 unidad);
+
+// Gives the report of a corrected evaluation its "Reempla&zar en el
+// estudio" button: the study's evaluation of record `original` is replaced
+// by it in the study window, where "Deshacer" brings the old one back.
+void ponerBotonReemplazar(VentanaInforme *ventana, const Registro &original);
 
 } // namespace acciones

@@ -134,6 +134,8 @@ private slots:
     void cargaNoValidaAlAgregar();
     void ordenYMayorIndice();
     void quitarYDeshacer();
+    void editar_data();
+    void editar();
     void preguntaAntesDePerder_data();
     void preguntaAntesDePerder();
     void sinCambiosTerminaEnSeguida_data();
@@ -512,6 +514,84 @@ void TstEstudio::quitarYDeshacer()
     QVERIFY(pulsar(w, QStringLiteral("cb_quitar")));
     QTest::keyClick(vista, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(tabla(w), antes);
+}
+
+void TstEstudio::editar_data()
+{
+    QTest::addColumn<QString>("final"); // how the correction ends
+    QTest::newRow("replaced, then undone") << QStringLiteral("reemplazar");
+    QTest::newRow("question window cancelled") << QStringLiteral("cancelar");
+    QTest::newRow("report closed without replacing") << QStringLiteral("cerrar");
+}
+
+// "Editar..." answers a study's evaluation again from its stored answers;
+// the report it leads to replaces it, "Deshacer" brings it back, and
+// anything else changes nothing.
+void TstEstudio::editar()
+{
+    QFETCH(QString, final);
+    QVERIFY(agregar({0, 1}));
+    const QList<EvaluacionEstudio> antes = estudio::actual()->evaluaciones();
+    const int i = 0; // the one-hand carry, answered {2, 1}
+    QCOMPARE(antes[i].informe.registro.actividad, 3);
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
+    QVERIFY(vista);
+    for (int f = 0; f < vista->model()->rowCount(); ++f) {
+        if (vista->model()->index(f, ModeloEstudio::Puesto).data().toString() == antes[i].informe.campos.puesto)
+            vista->selectRow(f);
+    }
+    QVERIFY(pulsar(w, QStringLiteral("cb_editar")));
+    procesar();
+    QVERIFY(!ventana(QStringLiteral("Estudio")));
+    QWidget *asistente = ventana(QStringLiteral("CARRY1"));
+    QVERIFY(asistente && QTest::qWaitForWindowExposed(asistente));
+    QCOMPARE(opcionMarcada(asistente), 2);
+
+    if (final == QLatin1String("cancelar")) {
+        QVERIFY(pulsar(asistente, QStringLiteral("cb_cancel")));
+        procesar();
+        QCOMPARE(estudio::actual()->evaluaciones(), antes);
+        return;
+    }
+    // Another distance; the frequency and the unit as they were.
+    QVERIFY(pulsar(asistente, QStringLiteral("Rangos1(0)")));
+    QVERIFY(pulsar(asistente, QStringLiteral("cb_siguiente")));
+    QCOMPARE(opcionMarcada(asistente), 1);
+    QVERIFY(pulsar(asistente, QStringLiteral("cb_siguiente")));
+    QVERIFY(pulsar(asistente, QStringLiteral("cb_siguiente")));
+    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
+    QVERIFY(resultados && QTest::qWaitForWindowExposed(resultados));
+    QVERIFY(pulsar(resultados, QStringLiteral("cb_informe")));
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    QVERIFY(informe && QTest::qWaitForWindowExposed(informe));
+    QCOMPARE(control<QLineEdit>(informe, QStringLiteral("puesto"))->text(), antes[i].informe.campos.puesto);
+    QVERIFY(!control<QLineEdit>(informe, QStringLiteral("carga"))->text().isEmpty());
+    QVERIFY(!control<QWidget>(informe, QStringLiteral("cb_agregar")));
+    if (final == QLatin1String("cerrar")) {
+        QVERIFY(pulsar(informe, QStringLiteral("cb_cerrar")));
+        QVERIFY(volverAlMenu());
+        QCOMPARE(estudio::actual()->evaluaciones(), antes);
+        return;
+    }
+    QVERIFY(pulsar(informe, QStringLiteral("cb_reemplazar")));
+    procesar();
+    QWidget *ve = ventana(QStringLiteral("Estudio"));
+    QVERIFY(ve && QTest::qWaitForWindowExposed(ve));
+    const QList<EvaluacionEstudio> despues = estudio::actual()->evaluaciones();
+    QCOMPARE(despues.size(), antes.size());
+    QCOMPARE(despues[i].informe.registro.respuestas[0].opcion, 0);
+    QCOMPARE(despues[i].informe.registro.momento, antes[i].informe.registro.momento);
+    QCOMPARE(despues[i].informe.campos, antes[i].informe.campos);
+    QCOMPARE(despues[i].informe.carga, antes[i].informe.carga);
+    QCOMPARE(despues[1], antes[1]);
+    QVERIFY(pulsar(ve, QStringLiteral("cb_deshacer")));
+    QCOMPARE(estudio::actual()->evaluaciones(), antes);
+    QVERIFY(pulsar(ve, QStringLiteral("cb_cerrar")));
+    procesar();
+    QVERIFY(pulsar(informe, QStringLiteral("cb_cerrar")));
+    QVERIFY(volverAlMenu());
 }
 
 void TstEstudio::preguntaAntesDePerder_data()
@@ -1118,7 +1198,7 @@ void TstEstudio::tecladoEnElEstudio()
         if (!b->objectName().isEmpty())
             mnemonicos << b->text().section(u'&', 1).left(1).toLower();
     }
-    QCOMPARE(mnemonicos.size(), 12);
+    QCOMPARE(mnemonicos.size(), 13);
     QCOMPARE(QSet<QString>(mnemonicos.begin(), mnemonicos.end()).size(), mnemonicos.size());
 }
 
