@@ -50,6 +50,35 @@ void avisar(QWidget *padre, const QString &mensaje)
     padre->window()->activateWindow();
 }
 
+// A button of a question: its name, its caption, its role.
+struct Boton {
+    const char *nombre;
+    QString texto;
+    QMessageBox::ButtonRole papel;
+};
+
+// Asks `texto` in a message box named `nombre` with `botones` in order; the
+// one numbered `predeterminado` is the default, the last (a cancel) is
+// Escape's. The name of the button pressed.
+QString preguntar(QWidget *padre, const char *nombre, QMessageBox::Icon icono, const QString &texto,
+                  const QList<Boton> &botones, int predeterminado = 0)
+{
+    QMessageBox caja(icono, estudio::tituloDialogos(), texto, QMessageBox::NoButton, padre);
+    caja.setObjectName(QLatin1String(nombre));
+    QList<QPushButton *> pulsables;
+    for (const Boton &b : botones) {
+        pulsables << caja.addButton(b.texto, b.papel);
+        pulsables.last()->setObjectName(QLatin1String(b.nombre));
+    }
+    caja.setDefaultButton(pulsables[predeterminado]);
+    caja.setEscapeButton(pulsables.last());
+    caja.exec();
+    padre->window()->activateWindow();
+    return caja.clickedButton() ? caja.clickedButton()->objectName() : QString();
+}
+
+const Boton kCancelar{"cb_cancelar", QStringLiteral("Cancelar"), QMessageBox::RejectRole};
+
 // A file name made from the study's name, without what a file name
 // cannot hold.
 QString nombreSugerido(const QString &extension)
@@ -68,25 +97,18 @@ enum class AnteCambio { Reemplazar, GuardarComo, Cancelar };
 
 AnteCambio preguntarCambiado(QWidget *padre, const QString &ruta)
 {
-    QMessageBox caja(QMessageBox::Warning, estudio::tituloDialogos(),
-                     QStringLiteral("El archivo «%1» cambió en el disco desde que se abrió o se guardó aquí: "
-                                    "otro programa lo modificó. Si lo reemplaza, esos cambios se pierden.")
-                         .arg(QDir::toNativeSeparators(ruta)),
-                     QMessageBox::NoButton, padre);
-    caja.setObjectName(QStringLiteral("pregunta_cambiado"));
-    QPushButton *reemplazar = caja.addButton(QStringLiteral("&Reemplazarlo"), QMessageBox::DestructiveRole);
-    QPushButton *como = caja.addButton(QStringLiteral("Guardar &como..."), QMessageBox::AcceptRole);
-    QPushButton *cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
-    reemplazar->setObjectName(QStringLiteral("cb_reemplazar"));
-    como->setObjectName(QStringLiteral("cb_guardar_como"));
-    cancelar->setObjectName(QStringLiteral("cb_cancelar"));
-    caja.setDefaultButton(como);
-    caja.setEscapeButton(cancelar);
-    caja.exec();
-    padre->window()->activateWindow();
-    if (caja.clickedButton() == reemplazar)
+    const QString boton = preguntar(
+        padre, "pregunta_cambiado", QMessageBox::Warning,
+        QStringLiteral("El archivo «%1» cambió en el disco desde que se abrió o se guardó aquí: otro programa lo "
+                       "modificó. Si lo reemplaza, esos cambios se pierden.")
+            .arg(QDir::toNativeSeparators(ruta)),
+        {{"cb_reemplazar", QStringLiteral("&Reemplazarlo"), QMessageBox::DestructiveRole},
+         {"cb_guardar_como", QStringLiteral("Guardar &como..."), QMessageBox::AcceptRole},
+         kCancelar},
+        1);
+    if (boton == u"cb_reemplazar")
         return AnteCambio::Reemplazar;
-    return caja.clickedButton() == como ? AnteCambio::GuardarComo : AnteCambio::Cancelar;
+    return boton == u"cb_guardar_como" ? AnteCambio::GuardarComo : AnteCambio::Cancelar;
 }
 
 bool guardarEn(QWidget *padre, const QString &ruta)
@@ -183,22 +205,14 @@ bool guardarCambios(QWidget *padre)
     const Estudio *e = estudio::actual();
     if (!e || !e->modificado())
         return true;
-    QMessageBox caja(QMessageBox::Question, estudio::tituloDialogos(),
-                     QStringLiteral("¿Guardar los cambios del estudio?"), QMessageBox::NoButton, padre);
-    caja.setObjectName(QStringLiteral("pregunta_guardar"));
-    QPushButton *si = caja.addButton(QStringLiteral("&Guardar"), QMessageBox::AcceptRole);
-    QPushButton *no = caja.addButton(QStringLiteral("&No guardar"), QMessageBox::DestructiveRole);
-    QPushButton *cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
-    si->setObjectName(QStringLiteral("cb_guardar"));
-    no->setObjectName(QStringLiteral("cb_no_guardar"));
-    cancelar->setObjectName(QStringLiteral("cb_cancelar"));
-    caja.setDefaultButton(si);
-    caja.setEscapeButton(cancelar);
-    caja.exec();
-    padre->window()->activateWindow();
-    if (caja.clickedButton() == si)
+    const QString boton = preguntar(padre, "pregunta_guardar", QMessageBox::Question,
+                                    QStringLiteral("¿Guardar los cambios del estudio?"),
+                                    {{"cb_guardar", QStringLiteral("&Guardar"), QMessageBox::AcceptRole},
+                                     {"cb_no_guardar", QStringLiteral("&No guardar"), QMessageBox::DestructiveRole},
+                                     kCancelar});
+    if (boton == u"cb_guardar")
         return guardar(padre);
-    return caja.clickedButton() == no;
+    return boton == u"cb_no_guardar";
 }
 
 bool enElEstudio(const informe::Informe &informe)
@@ -215,25 +229,17 @@ bool antesDeTerminar(QWidget *padre)
 {
     std::optional<informe::Informe> &pendiente = sesion().informeSinGuardar;
     if (pendiente && !enElEstudio(*pendiente)) {
-        QMessageBox caja(QMessageBox::Question, estudio::tituloDialogos(),
-                         QStringLiteral("El informe de «%1» tiene una carga real que no se añadió al estudio ni "
-                                        "se imprimió, guardó o copió. ¿Añadirlo al estudio antes de salir?")
-                             .arg(tituloActividad(pendiente->registro.actividad)),
-                         QMessageBox::NoButton, padre);
-        caja.setObjectName(QStringLiteral("pregunta_informe"));
-        QPushButton *si = caja.addButton(QStringLiteral("&Añadir al estudio"), QMessageBox::AcceptRole);
-        QPushButton *no = caja.addButton(QStringLiteral("&No añadir"), QMessageBox::DestructiveRole);
-        QPushButton *cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
-        si->setObjectName(QStringLiteral("cb_agregar"));
-        no->setObjectName(QStringLiteral("cb_no_agregar"));
-        cancelar->setObjectName(QStringLiteral("cb_cancelar"));
-        caja.setDefaultButton(si);
-        caja.setEscapeButton(cancelar);
-        caja.exec();
-        padre->window()->activateWindow();
-        if (caja.clickedButton() != si && caja.clickedButton() != no)
+        const QString boton = preguntar(
+            padre, "pregunta_informe", QMessageBox::Question,
+            QStringLiteral("El informe de «%1» tiene una carga real que no se añadió al estudio ni se imprimió, "
+                           "guardó o copió. ¿Añadirlo al estudio antes de salir?")
+                .arg(tituloActividad(pendiente->registro.actividad)),
+            {{"cb_agregar", QStringLiteral("&Añadir al estudio"), QMessageBox::AcceptRole},
+             {"cb_no_agregar", QStringLiteral("&No añadir"), QMessageBox::DestructiveRole},
+             kCancelar});
+        if (boton != u"cb_agregar" && boton != u"cb_no_agregar")
             return false;
-        if (caja.clickedButton() == si) {
+        if (boton == u"cb_agregar") {
             if (!estudio::actual()) {
                 DatosEstudio datos;
                 datos.unidad = enKilogramos(compartido::unidad_medida) ? 1 : 0;

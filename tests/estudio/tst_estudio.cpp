@@ -934,6 +934,9 @@ void TstEstudio::pdfDelEstudio()
     QVERIFY2(texto.contains(QStringLiteral("Tarea de mayor índice")), qPrintable(texto));
     QCOMPARE(texto.count(QStringLiteral("Informe de la evaluación")), 2);
     QVERIFY(texto.contains(QStringLiteral("Peso máximo recomendado para acarreos a una mano")));
+    // The two-hand lift's 40 lb exceed its 19.8: its report ends with the
+    // changes, in the study's PDF as everywhere else.
+    QVERIFY(texto.contains(QStringLiteral("Cambios que dejan la carga dentro del valor recomendado")));
     // The summary comes first, on a page of its own.
     QVERIFY(texto.indexOf(QStringLiteral("Tarea de mayor índice")) < texto.indexOf(QStringLiteral("Informe de la evaluación")));
     QVERIFY(texto.section(u'\f', 0, 0).contains(QStringLiteral("Tarea de mayor índice")));
