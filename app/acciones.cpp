@@ -16,6 +16,7 @@
 #include "base/plataforma.h"
 #include "base/ventanas.h"
 #include "guia/ventanaguia.h"
+#include "results/textos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +50,35 @@ void avisar(QWidget *padre, const QString &mensaje)
     padre->window()->activateWindow();
 }
 
+// A button of a question: its name, its caption, its role.
+struct Boton {
+    const char *nombre;
+    QString texto;
+    QMessageBox::ButtonRole papel;
+};
+
+// Asks `texto` in a message box named `nombre` with `botones` in order; the
+// one numbered `predeterminado` is the default, the last (a cancel) is
+// Escape's. The name of the button pressed.
+QString preguntar(QWidget *padre, const char *nombre, QMessageBox::Icon icono, const QString &texto,
+                  const QList<Boton> &botones, int predeterminado = 0)
+{
+    QMessageBox caja(icono, estudio::tituloDialogos(), texto, QMessageBox::NoButton, padre);
+    caja.setObjectName(QLatin1String(nombre));
+    QList<QPushButton *> pulsables;
+    for (const Boton &b : botones) {
+        pulsables << caja.addButton(b.texto, b.papel);
+        pulsables.last()->setObjectName(QLatin1String(b.nombre));
+    }
+    caja.setDefaultButton(pulsables[predeterminado]);
+    caja.setEscapeButton(pulsables.last());
+    caja.exec();
+    padre->window()->activateWindow();
+    return caja.clickedButton() ? caja.clickedButton()->objectName() : QString();
+}
+
+const Boton kCancelar{"cb_cancelar", QStringLiteral("Cancelar"), QMessageBox::RejectRole};
+
 // A file name made from the study's name, without what a file name
 // cannot hold.
 QString nombreSugerido(const QString &extension)
@@ -67,25 +97,18 @@ enum class AnteCambio { Reemplazar, GuardarComo, Cancelar };
 
 AnteCambio preguntarCambiado(QWidget *padre, const QString &ruta)
 {
-    QMessageBox caja(QMessageBox::Warning, estudio::tituloDialogos(),
-                     QStringLiteral("El archivo «%1» cambió en el disco desde que se abrió o se guardó aquí: "
-                                    "otro programa lo modificó. Si lo reemplaza, esos cambios se pierden.")
-                         .arg(QDir::toNativeSeparators(ruta)),
-                     QMessageBox::NoButton, padre);
-    caja.setObjectName(QStringLiteral("pregunta_cambiado"));
-    QPushButton *reemplazar = caja.addButton(QStringLiteral("&Reemplazarlo"), QMessageBox::DestructiveRole);
-    QPushButton *como = caja.addButton(QStringLiteral("Guardar &como..."), QMessageBox::AcceptRole);
-    QPushButton *cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
-    reemplazar->setObjectName(QStringLiteral("cb_reemplazar"));
-    como->setObjectName(QStringLiteral("cb_guardar_como"));
-    cancelar->setObjectName(QStringLiteral("cb_cancelar"));
-    caja.setDefaultButton(como);
-    caja.setEscapeButton(cancelar);
-    caja.exec();
-    padre->window()->activateWindow();
-    if (caja.clickedButton() == reemplazar)
+    const QString boton = preguntar(
+        padre, "pregunta_cambiado", QMessageBox::Warning,
+        QStringLiteral("El archivo «%1» cambió en el disco desde que se abrió o se guardó aquí: otro programa lo "
+                       "modificó. Si lo reemplaza, esos cambios se pierden.")
+            .arg(QDir::toNativeSeparators(ruta)),
+        {{"cb_reemplazar", QStringLiteral("&Reemplazarlo"), QMessageBox::DestructiveRole},
+         {"cb_guardar_como", QStringLiteral("Guardar &como..."), QMessageBox::AcceptRole},
+         kCancelar},
+        1);
+    if (boton == u"cb_reemplazar")
         return AnteCambio::Reemplazar;
-    return caja.clickedButton() == como ? AnteCambio::GuardarComo : AnteCambio::Cancelar;
+    return boton == u"cb_guardar_como" ? AnteCambio::GuardarComo : AnteCambio::Cancelar;
 }
 
 bool guardarEn(QWidget *padre, const QString &ruta)
@@ -182,22 +205,61 @@ bool guardarCambios(QWidget *padre)
     const Estudio *e = estudio::actual();
     if (!e || !e->modificado())
         return true;
-    QMessageBox caja(QMessageBox::Question, estudio::tituloDialogos(),
-                     QStringLiteral("¿Guardar los cambios del estudio?"), QMessageBox::NoButton, padre);
-    caja.setObjectName(QStringLiteral("pregunta_guardar"));
-    QPushButton *si = caja.addButton(QStringLiteral("&Guardar"), QMessageBox::AcceptRole);
-    QPushButton *no = caja.addButton(QStringLiteral("&No guardar"), QMessageBox::DestructiveRole);
-    QPushButton *cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
-    si->setObjectName(QStringLiteral("cb_guardar"));
-    no->setObjectName(QStringLiteral("cb_no_guardar"));
-    cancelar->setObjectName(QStringLiteral("cb_cancelar"));
-    caja.setDefaultButton(si);
-    caja.setEscapeButton(cancelar);
-    caja.exec();
-    padre->window()->activateWindow();
-    if (caja.clickedButton() == si)
+    const QString boton = preguntar(padre, "pregunta_guardar", QMessageBox::Question,
+                                    QStringLiteral("¿Guardar los cambios del estudio?"),
+                                    {{"cb_guardar", QStringLiteral("&Guardar"), QMessageBox::AcceptRole},
+                                     {"cb_no_guardar", QStringLiteral("&No guardar"), QMessageBox::DestructiveRole},
+                                     kCancelar});
+    if (boton == u"cb_guardar")
         return guardar(padre);
-    return caja.clickedButton() == no;
+    return boton == u"cb_no_guardar";
+}
+
+bool enElEstudio(const informe::Informe &informe)
+{
+    const Estudio *e = estudio::actual();
+    const int i = e ? e->indiceDe(informe.registro) : -1;
+    if (i < 0)
+        return false;
+    const informe::Informe &guardado = e->evaluaciones()[i].informe;
+    return guardado.carga == informe.carga && guardado.sostenida == informe.sostenida;
+}
+
+bool antesDeTerminar(QWidget *padre)
+{
+    std::optional<informe::Informe> &pendiente = sesion().informeSinGuardar;
+    if (pendiente && !enElEstudio(*pendiente)) {
+        const QString boton = preguntar(
+            padre, "pregunta_informe", QMessageBox::Question,
+            QStringLiteral("El informe de «%1» tiene una carga real que no se añadió al estudio ni se imprimió, "
+                           "guardó o copió. ¿Añadirlo al estudio antes de salir?")
+                .arg(tituloActividad(pendiente->registro.actividad)),
+            {{"cb_agregar", QStringLiteral("&Añadir al estudio"), QMessageBox::AcceptRole},
+             {"cb_no_agregar", QStringLiteral("&No añadir"), QMessageBox::DestructiveRole},
+             kCancelar});
+        if (boton != u"cb_agregar" && boton != u"cb_no_agregar")
+            return false;
+        if (boton == u"cb_agregar") {
+            if (!estudio::actual()) {
+                DatosEstudio datos;
+                datos.unidad = enKilogramos(compartido::unidad_medida) ? 1 : 0;
+                datos.empresa = pendiente->campos.empresa;
+                datos.evaluador = pendiente->campos.evaluador;
+                estudio::abrir(std::make_unique<Estudio>(datos));
+            }
+            EvaluacionEstudio e;
+            e.informe = *pendiente;
+            // The same evaluation already in the study takes the loads typed since.
+            if (const int i = estudio::actual()->indiceDe(e.informe.registro); i >= 0) {
+                estudio::actual()->quitar(i);
+                estudio::actual()->insertar(i, e);
+            } else {
+                estudio::actual()->agregar(e);
+            }
+        }
+        pendiente.reset();
+    }
+    return guardarCambios(padre);
 }
 
 void nuevo(QWidget *padre)
@@ -303,6 +365,15 @@ void verEstudio(QWidget *padre)
         }
     }
     auto *ventana = new VentanaEstudio(estudio::actual(), padre);
+    QObject::connect(ventana, &VentanaEstudio::editar, ventana, [ventana](int i) {
+        const Estudio *e = estudio::actual();
+        if (!e || i < 0 || i >= e->evaluaciones().size())
+            return;
+        const EvaluacionEstudio evaluacion = e->evaluaciones()[i];
+        const qint16 unidad = e->datos().unidad;
+        ventana->close();
+        editar(evaluacion, unidad);
+    });
     ventana->open();
 }
 
@@ -340,6 +411,10 @@ void exportarExcel(QWidget *padre)
                                                 QStringLiteral("Libro de Excel (*.xlsx)"));
     if (ruta.isEmpty())
         return;
+    if (const QString falta = exportar::faltaEscritor(); !falta.isEmpty()) {
+        avisar(padre, escritura::mensaje(ruta, falta));
+        return;
+    }
     const std::optional<QByteArray> libro = exportar::libro(e->datos());
     const QString error =
         libro ? escritura::escribir(ruta, *libro)
@@ -392,22 +467,58 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion)
     return agregada;
 }
 
+namespace {
+
+// A load typed wrong is not left out silently: it is put right first. True
+// when the report's loads may be kept.
+bool cargaValida(VentanaInforme *ventana)
+{
+    QString motivo = ventana->errorCarga();
+    if (motivo.isEmpty())
+        return true;
+    if (!motivo.endsWith(u'.'))
+        motivo += u'.';
+    avisar(ventana, QStringLiteral("La carga real no es válida: %1 Corríjala o bórrela antes de "
+                                   "añadir la evaluación al estudio.")
+                        .arg(motivo));
+    return false;
+}
+
+} // namespace
+
 void ponerBotonAgregar(VentanaInforme *ventana)
 {
     QPushButton *boton = ventana->agregarBoton(QStringLiteral("&Añadir al estudio"), QStringLiteral("cb_agregar"));
     QObject::connect(boton, &QPushButton::clicked, ventana, [ventana] {
-        // A load typed wrong is not left out silently: it is put right first.
-        if (QString motivo = ventana->errorCarga(); !motivo.isEmpty()) {
-            if (!motivo.endsWith(u'.'))
-                motivo += u'.';
-            avisar(ventana, QStringLiteral("La carga real no es válida: %1 Corríjala o bórrela antes de "
-                                           "añadir la evaluación al estudio.")
-                                .arg(motivo));
+        if (!cargaValida(ventana))
             return;
-        }
         EvaluacionEstudio e;
         e.informe = ventana->informeActual();
         agregar(ventana, e);
+    });
+}
+
+void ponerBotonReemplazar(VentanaInforme *ventana, const Registro &original)
+{
+    QPushButton *boton =
+        ventana->agregarBoton(QStringLiteral("Reempla&zar en el estudio"), QStringLiteral("cb_reemplazar"));
+    QObject::connect(boton, &QPushButton::clicked, ventana, [ventana, boton, original] {
+        if (!cargaValida(ventana))
+            return;
+        Estudio *e = estudio::actual();
+        const int i = e ? e->indiceDe(original) : -1;
+        if (i < 0) {
+            avisar(ventana, QStringLiteral("La evaluación que se corregía ya no está en el estudio abierto."));
+            return;
+        }
+        EvaluacionEstudio nueva;
+        nueva.informe = ventana->informeActual();
+        verEstudio(ventana);
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *v = qobject_cast<VentanaEstudio *>(w); v && v->isVisible())
+                v->reemplazar(i, nueva);
+        }
+        boton->setEnabled(false); // done: the study window undoes it
     });
 }
 

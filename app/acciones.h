@@ -7,6 +7,10 @@ class QMenuBar;
 class QWidget;
 class VentanaInforme;
 struct EvaluacionEstudio;
+struct Registro;
+namespace informe {
+struct Informe;
+}
 
 // What the user does with studies, from the activity menu's menu bar, the
 // report and the results window. Every question and message is a window-
@@ -22,6 +26,15 @@ QMenuBar *crearBarra(QWidget *ventana);
 // True when the caller may go on (nothing to save, saved, or not wanted);
 // false when the user cancelled or the save failed.
 bool guardarCambios(QWidget *padre);
+
+// Before the program ends: a report closed with a real load typed that
+// went nowhere (not into the study, nor to paper, a PDF or the clipboard)
+// is offered to the study first ("Añadir al estudio", "No añadir",
+// "Cancelar"); then guardarCambios. True when the program may end.
+bool antesDeTerminar(QWidget *padre);
+
+// Whether the study holds this report's evaluation with these loads.
+bool enElEstudio(const informe::Informe &informe);
 
 void nuevo(QWidget *padre);
 void abrir(QWidget *padre);
@@ -47,5 +60,15 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion);
 
 // Gives a report window its "&Añadir al estudio" button.
 void ponerBotonAgregar(VentanaInforme *ventana);
+
+// The study window's "&Editar...": its question window opens with the
+// evaluation's answers and `unidad` selected; the report it leads to
+// replaces the evaluation (ponerBotonReemplazar).
+void editar(const EvaluacionEstudio &evaluacion, qint16 unidad);
+
+// Gives the report of a corrected evaluation its "Reempla&zar en el
+// estudio" button: the study's evaluation of record `original` is replaced
+// by it in the study window, where "Deshacer" brings the old one back.
+void ponerBotonReemplazar(VentanaInforme *ventana, const Registro &original);
 
 } // namespace acciones

@@ -12,38 +12,64 @@
 
 namespace {
 
-// What an evaluation opened from a report's "&Probar el cambio..." carries
-// from its question window to its results and its report: the report it
-// was tried from. A child of the window that holds it, so that it goes
-// when that window does (a cancelled question window takes it along).
-class Propuesta : public QObject
+// What an evaluation answered again from an earlier one carries from its
+// question window to its results and its report: that earlier report, and
+// whether it is being corrected in the study ("&Editar...") or a change of
+// it tried ("&Probar el cambio..."). A child of the window that holds it,
+// so that it goes when that window does (a cancelled question window takes
+// it along, and with it the whole errand).
+class Continuacion : public QObject
 {
 public:
-    Propuesta(const informe::Informe &desde, QObject *padre)
+    Continuacion(const informe::Informe &desde, bool correccion, QObject *padre)
         : QObject(padre)
         , original(desde)
+        , editar(correccion)
     {
-        setObjectName(QStringLiteral("propuesta"));
+        setObjectName(QStringLiteral("continuacion"));
     }
 
     const informe::Informe original;
+    const bool editar;
 };
 
+// The question window of the report's activity, opened as the menu's
+// "&Continuar" opens it, with `opciones` and the unit selected.
+void responderDeNuevo(const informe::Informe &desde, bool editar, const QList<qint16> &opciones, qint16 unidad)
+{
+    ventanas::mostrarMenu();
+    auto *menu = qobject_cast<PDEMATER *>(ventanas::menu());
+    auto *pasos = menu ? qobject_cast<VentanaPasos *>(menu->abrirActividad(desde.registro.actividad)) : nullptr;
+    if (!pasos)
+        return;
+    new Continuacion(desde, editar, pasos);
+    pasos->preseleccionar(QList<qint16>(opciones) << unidad);
+}
+
+} // namespace
+
+namespace acciones {
+
+void editar(const EvaluacionEstudio &evaluacion, qint16 unidad)
+{
+    QList<qint16> opciones;
+    for (const Respuesta &r : evaluacion.informe.registro.respuestas)
+        opciones << r.opcion;
+    responderDeNuevo(evaluacion.informe, true, opciones, unidad);
+}
+
+} // namespace acciones
+
+namespace {
+
 // "&Probar el cambio...": the report and its results window close, and the
-// question window of the activity opens with the change's answers and the
-// unit of the report selected, as if the menu's "&Continuar" had opened it.
+// question window opens with the change's answers and the report's unit.
 void probarCambio(VentanaInforme *ventana, QWidget *resultados, const QList<qint16> &opciones)
 {
     const informe::Informe original = ventana->informeActual();
     const qint16 unidad = compartido::unidad_medida;
     ventanas::descargar(resultados); // the report, modal to it, goes with it
-    ventanas::mostrarMenu();
-    auto *menu = qobject_cast<PDEMATER *>(ventanas::menu());
-    auto *pasos = menu ? qobject_cast<VentanaPasos *>(menu->abrirActividad(original.registro.actividad)) : nullptr;
-    if (!pasos)
-        return;
-    new Propuesta(original, pasos);
-    pasos->preseleccionar(QList<qint16>(opciones) << unidad);
+    responderDeNuevo(original, false, opciones, unidad);
 }
 
 } // namespace
@@ -58,8 +84,8 @@ QWidget *crearMenu()
 QWidget *crearResultados(QWidget *pasos)
 {
     auto *resultados = new Respuestas;
-    if (auto *propuesta = pasos ? pasos->findChild<Propuesta *>(QStringLiteral("propuesta")) : nullptr)
-        propuesta->setParent(resultados);
+    if (auto *c = pasos ? pasos->findChild<Continuacion *>(QStringLiteral("continuacion")) : nullptr)
+        c->setParent(resultados);
     return resultados;
 }
 
@@ -68,19 +94,40 @@ void abrirInforme(QWidget *resultados)
     informe::Informe nuevo;
     nuevo.registro = sesion().registro;
     nuevo.campos = sesion().campos;
-    // A change tried from a report starts with that report's fields and loads.
-    if (auto *p = resultados->findChild<Propuesta *>(QStringLiteral("propuesta"))) {
-        nuevo.campos = p->original.campos;
-        nuevo.carga = p->original.carga;
-        nuevo.sostenida = p->original.sostenida;
-        nuevo.propuestaDe = informe::originalDe(p->original);
+    auto *c = resultados->findChild<Continuacion *>(QStringLiteral("continuacion"));
+    if (c && c->editar) {
+        // A correction is the same evaluation: its fields, loads, moment and
+        // original kept, its answers and values the new ones.
+        const Registro nuevas = nuevo.registro;
+        nuevo = c->original;
+        nuevo.registro = nuevas;
+        nuevo.registro.momento = c->original.registro.momento;
+    } else if (c) {
+        // A change tried from a report starts with that report's fields and loads.
+        nuevo.campos = c->original.campos;
+        nuevo.carga = c->original.carga;
+        nuevo.sostenida = c->original.sostenida;
+        nuevo.propuestaDe = informe::originalDe(c->original);
     }
     auto *ventana = new VentanaInforme(nuevo, compartido::unidad_medida, resultados);
-    acciones::ponerBotonAgregar(ventana);
+    if (c && c->editar)
+        acciones::ponerBotonReemplazar(ventana, c->original.registro);
+    else
+        acciones::ponerBotonAgregar(ventana);
     QObject::connect(ventana, &VentanaInforme::probarCambio, resultados,
                      [ventana, resultados](const QList<qint16> &opciones) {
                          probarCambio(ventana, resultados, opciones);
                      });
+    // A report with a real load typed is not lost unasked when it closes
+    // without going anywhere (acciones::antesDeTerminar).
+    QObject::connect(ventana, &QDialog::finished, resultados, [ventana] {
+        const informe::Informe actual = ventana->informeActual();
+        const bool conCarga = actual.carga || actual.sostenida;
+        if (conCarga && !ventana->conservado() && !acciones::enElEstudio(actual))
+            sesion().informeSinGuardar = actual;
+        else if (sesion().informeSinGuardar && sesion().informeSinGuardar->registro == actual.registro)
+            sesion().informeSinGuardar.reset();
+    });
     ventana->show();
 }
 
@@ -91,7 +138,7 @@ void exportarExcel(QWidget *padre)
 
 bool guardarCambios(QWidget *padre)
 {
-    return acciones::guardarCambios(padre);
+    return acciones::antesDeTerminar(padre);
 }
 
 Registro &registro()

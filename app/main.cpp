@@ -1,22 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/acciones.h"
-#include "base/controles.h"
-#include "base/traduccion.h"
+#include "app/programa.h"
 #include "base/ventanas.h"
-#include "guia/ventanaguia.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication aplicacion(argc, argv);
-    traducirDialogosDeQt();
-    ponerFuenteDelPrograma();
-    VentanaGuia::instalarTeclaDeAyuda();
+    programa::preparar();
     // Lets the desktop match the windows with the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILMAR_APP_ID));
-    // The program ends only through its own commands and the menu's close box.
-    QApplication::setQuitOnLastWindowClosed(false);
     ventanas::mostrarMenu();
     // `quilmar FILE`, as a double-click on a study runs it.
     acciones::alArrancar(QCoreApplication::arguments());

@@ -159,7 +159,7 @@ QWidget *PDEMATER::abrirActividad(qint16 a)
 
 void PDEMATER::alCancelar()
 {
-    if (!acciones::guardarCambios(this))
+    if (!acciones::antesDeTerminar(this))
         return;
     ventanas::terminar();
 }
@@ -232,7 +232,7 @@ void PDEMATER::closeEvent(QCloseEvent *evento)
         evento->ignore();
         return;
     }
-    if (!acciones::guardarCambios(this)) {
+    if (!acciones::antesDeTerminar(this)) {
         evento->ignore();
         return;
     }

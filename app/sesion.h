@@ -6,6 +6,7 @@
 #include "informe/informe.h"
 
 #include <memory>
+#include <optional>
 
 // What a run of the program keeps beyond the shared values of an
 // evaluation (compartido.h), in one object the application owns and hands
@@ -21,6 +22,10 @@ struct Sesion {
     informe::Campos campos;
     // The open study; null when none is.
     std::unique_ptr<Estudio> estudio;
+    // The last report closed with a real load typed that went neither into
+    // the study nor to paper, a PDF or the clipboard: asked about before
+    // the program ends.
+    std::optional<informe::Informe> informeSinGuardar;
 };
 
 // The run's one.

@@ -38,6 +38,7 @@ struct DescripcionActividad {
     const char *archivo;   // the words its report's file name gives it
     int pasos;             // question steps; 0 without an evaluation
     bool dosFuerzas;       // gives the initial and the sustained force
+    unsigned persona = 0;  // the steps that describe the person, a bit per step (bit 0 the first)
 };
 
 // clang-format off
@@ -47,7 +48,7 @@ inline constexpr DescripcionActividad kDescripciones[] = {
      "pdm0.BMP", "levantar o bajar a dos manos", 3, false},
     {Actividad::L1Mano, "Levantar o bajar a una mano", "L1MANO",
      "Peso recomendado para levantamientos a una mano",
-     "pdm1.BMP", "levantar o bajar a una mano", 5, false},
+     "pdm1.BMP", "levantar o bajar a una mano", 5, false, 0b00110}, // sex and age
     {Actividad::Carry2, "Acarrear a dos manos   ", "CARRY2",
      "Peso máximo recomendado para acarreos a dos mano",
      "pdm2.BMP", "acarrear a dos manos", 3, false},

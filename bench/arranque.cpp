@@ -3,6 +3,7 @@
 
 #include "primer_cuadro.h"
 #include "app/pdemater.h"
+#include "app/programa.h"
 #include "base/ventanas.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@ int main(int argc, char *argv[])
 {
     const bool tamano = pideTamano(argc, argv);
     QApplication aplicacion(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    programa::preparar();
     ventanas::mostrarMenu();
     PrimerCuadro primerCuadro(ventanas::menu(), tamano);
     return QApplication::exec();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cambios/cambios.h"
 
+#include "base/actividad.h"
 #include "results/evaluacion.h"
 
 #include <algorithm>
@@ -8,18 +9,6 @@
 
 namespace cambios {
 namespace {
-
-// The steps that describe the person, as a bit per step (bit 0 the first):
-// the one-hand lift asks sex (step 2) and age (step 3).
-static constexpr unsigned kPersona[7] = {
-    0b00000, // L2Manos
-    0b00110, // L1MANO
-    0b00000, // CARRY2
-    0b00000, // CARRY1
-    0b00000, // PUSH2
-    0b00000, // PULL2
-    0b00000, // PP1
-};
 
 // The comparisons of one record with the measured loads, or nothing when the
 // record gives no value for a load that was measured (or no value at all).
@@ -94,7 +83,8 @@ QList<qint16> Alternativa::opciones() const
 
 bool dePersona(qint16 actividad, int paso)
 {
-    return actividad >= 0 && actividad <= 6 && paso >= 0 && paso < 32 && (kPersona[actividad] >> paso & 1u);
+    const DescripcionActividad *d = describir(actividad);
+    return d && paso >= 0 && paso < 32 && (d->persona >> paso & 1u);
 }
 
 Busqueda buscar(const Registro &registro, const std::optional<cargas::Carga> &carga,

@@ -91,6 +91,14 @@ EvaluacionEstudio Estudio::quitar(int i)
     return quitada;
 }
 
+EvaluacionEstudio Estudio::reemplazar(int i, const EvaluacionEstudio &evaluacion)
+{
+    EvaluacionEstudio antes = datos_.evaluaciones[i];
+    datos_.evaluaciones[i] = evaluacion;
+    cambiar();
+    return antes;
+}
+
 void Estudio::insertar(int i, const EvaluacionEstudio &evaluacion)
 {
     datos_.evaluaciones.insert(i, evaluacion);

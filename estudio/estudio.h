@@ -83,6 +83,10 @@ public:
     EvaluacionEstudio quitar(int i);
     void insertar(int i, const EvaluacionEstudio &evaluacion);
 
+    // Puts `evaluacion` in the place of evaluation `i` and gives back the
+    // one it replaces, for undoing.
+    EvaluacionEstudio reemplazar(int i, const EvaluacionEstudio &evaluacion);
+
     // The study is now the contents of `ruta`, whose signature is `firma`.
     void guardadoEn(const QString &ruta, const QByteArray &firma = {});
 

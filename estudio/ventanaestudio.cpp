@@ -64,6 +64,28 @@ private:
     EvaluacionEstudio quitada_;
 };
 
+// Putting a corrected evaluation in the place of one; undoing brings the
+// old one back.
+class Reemplazar : public QUndoCommand
+{
+public:
+    Reemplazar(Estudio *estudio, int i, const EvaluacionEstudio &nueva)
+        : QUndoCommand(QStringLiteral("Editar evaluación")), estudio_(estudio), i_(i), otra_(nueva)
+    {
+    }
+    void redo() override
+    {
+        if (estudio_)
+            otra_ = estudio_->reemplazar(i_, otra_);
+    }
+    void undo() override { redo(); }
+
+private:
+    QPointer<Estudio> estudio_;
+    int i_;
+    EvaluacionEstudio otra_; // the one not in the study now
+};
+
 QLineEdit *campo(QWidget *padre, QFormLayout *formulario, const QString &nombre,
                  const QString &etiqueta, const QString &texto)
 {
@@ -99,7 +121,7 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
 
     auto *formulario = new QFormLayout;
     nombre_ = campo(this, formulario, QStringLiteral("nombre"), QStringLiteral("&Nombre del estudio:"), d.nombre);
-    empresa_ = campo(this, formulario, QStringLiteral("empresa"), QStringLiteral("&Empresa o área:"), d.empresa);
+    empresa_ = campo(this, formulario, QStringLiteral("empresa"), QStringLiteral("Empresa o &área:"), d.empresa);
     evaluador_ = campo(this, formulario, QStringLiteral("evaluador"), QStringLiteral("E&valuador:"), d.evaluador);
     unidad_ = new EleccionUnidad(QStringLiteral("unidad"), d.unidad, this);
     auto *rotuloUnidad = new QLabel(QStringLiteral("&Unidad:"), this);
@@ -149,6 +171,7 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
 
     auto *botones = new QHBoxLayout;
     informe_ = boton(this, botones, QStringLiteral("cb_informe"), QStringLiteral("Ver &informe..."));
+    editar_ = boton(this, botones, QStringLiteral("cb_editar"), QStringLiteral("&Editar..."));
     quitar_ = boton(this, botones, QStringLiteral("cb_quitar"), QStringLiteral("&Quitar"));
     deshacerBoton_ = boton(this, botones, QStringLiteral("cb_deshacer"), QStringLiteral("&Deshacer"));
     botones->addStretch();
@@ -180,6 +203,10 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     connect(orden_, &QAbstractItemModel::modelReset, this, &VentanaEstudio::mostrar);
     connect(deshacer_, &QUndoStack::canUndoChanged, this, &VentanaEstudio::mostrar);
     connect(quitar_, &QPushButton::clicked, this, &VentanaEstudio::alQuitar);
+    connect(editar_, &QPushButton::clicked, this, [this] {
+        if (const int i = seleccionada(); i >= 0)
+            emit editar(i);
+    });
     connect(deshacerBoton_, &QPushButton::clicked, deshacer_, &QUndoStack::undo);
     connect(informe_, &QPushButton::clicked, this, &VentanaEstudio::alVerInforme);
     connect(tabla_, &QTableView::activated, this, &VentanaEstudio::alVerInforme);
@@ -245,6 +272,7 @@ void VentanaEstudio::mostrar()
     const bool hay = seleccionada() >= 0;
     informe_->setEnabled(hay);
     quitar_->setEnabled(hay);
+    editar_->setEnabled(hay);
     deshacerBoton_->setEnabled(deshacer_->canUndo());
 }
 
@@ -284,6 +312,14 @@ void VentanaEstudio::alQuitar()
     const int i = seleccionada();
     if (i >= 0 && estudio_)
         deshacer_->push(new Quitar(estudio_, i));
+}
+
+void VentanaEstudio::reemplazar(int i, const EvaluacionEstudio &evaluacion)
+{
+    if (!estudio_ || i < 0 || i >= estudio_->evaluaciones().size())
+        return;
+    deshacer_->push(new Reemplazar(estudio_, i, evaluacion));
+    tabla_->selectRow(orden_->filaDe(i));
 }
 
 void VentanaEstudio::alVerInforme()

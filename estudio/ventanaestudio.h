@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QUndoStack;
+struct EvaluacionEstudio;
 
 // "Quilmar, Estudio": the open study's fields and its evaluations, worst
 // index first; reopens a report, removes an evaluation (undone while the
@@ -23,6 +24,15 @@ class VentanaEstudio : public QDialog
 public:
     VentanaEstudio(Estudio *estudio, QWidget *padre);
     ~VentanaEstudio() override;
+
+    // Puts `evaluacion` in the place of the study's evaluation `i` and
+    // selects it; "Deshacer" brings the old one back.
+    void reemplazar(int i, const EvaluacionEstudio &evaluacion);
+
+signals:
+    // "&Editar...": the study's evaluation `i` is to be answered again. The
+    // application closes this window and opens its question window.
+    void editar(int i);
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -46,6 +56,7 @@ private:
     QLabel *mayor_;
     QTableView *tabla_;
     QPushButton *informe_;
+    QPushButton *editar_;
     QPushButton *quitar_;
     QPushButton *deshacerBoton_;
 };

@@ -26,7 +26,6 @@ EleccionUnidad::EleccionUnidad(const QString &nombre, qint16 unidad, QWidget *pa
             if (marcada)
                 alCambiar();
         });
-        connect(o, &QRadioButton::clicked, this, [this, u] { emit elegida(u); });
     }
     fila->addStretch(1);
     ponerUnidad(unidad);

@@ -25,8 +25,6 @@ public:
 signals:
     // Whenever the unit changes, by the user or by ponerUnidad.
     void cambiada(qint16 unidad);
-    // Only when the user chooses it.
-    void elegida(qint16 unidad);
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;

@@ -371,7 +371,8 @@ void VentanaInforme::alImprimir()
     dialogo->setObjectName(QStringLiteral("dialogo_imprimir"));
     dialogo->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialogo, &QDialog::accepted, this, [this, impresora] {
-        informe::imprimirEn(informeActual(), *impresora);
+        conservado_ = informeActual();
+        informe::imprimirEn(*conservado_, *impresora);
     });
     connect(dialogo, &QObject::destroyed, this, [impresora] { delete impresora; });
     dialogo->open();
@@ -434,6 +435,7 @@ bool VentanaInforme::guardarEn(const QString &archivo)
         avisar(error);
         return false;
     }
+    conservado_ = informeActual();
     estado->setText(QStringLiteral("Informe guardado en «%1».")
                         .arg(QDir::toNativeSeparators(QFileInfo(archivo).absoluteFilePath())));
     return true;
@@ -456,6 +458,7 @@ void VentanaInforme::alCopiar()
     datos->setText(informe::textoPlano(actual));
     datos->setHtml(informe::html(actual));
     QGuiApplication::clipboard()->setMimeData(datos);
+    conservado_ = actual;
     estado->setText(QStringLiteral("Informe copiado al portapapeles."));
 }
 

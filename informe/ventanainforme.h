@@ -34,6 +34,10 @@ public:
     // The report as it stands: the loads only while what is typed is usable.
     informe::Informe informeActual() const;
 
+    // Whether the report as it stands went to paper, a PDF or the
+    // clipboard: kept somewhere outside the program.
+    bool conservado() const { return conservado_ && *conservado_ == informeActual(); }
+
     // Why a load typed is not usable, as told beside its field (the first
     // load's reason before the second's); empty when every load typed is
     // valid or none is typed.
@@ -100,4 +104,5 @@ private:
     QPushButton *cb_probar = nullptr; // none in a read-only report
     QPushButton *cb_cerrar;
     QPushButton *ultimoBoton; // the one agregarBoton puts the next after
+    std::optional<informe::Informe> conservado_; // as printed, saved or copied last
 };

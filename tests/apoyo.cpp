@@ -5,6 +5,7 @@
 #include "informe/informe.h"
 #include "base/carpeta.h"
 #include "base/compartido.h"
+#include "app/programa.h"
 #include "base/controles.h"
 #include "base/cuadrodibujo.h"
 #include "base/opcion.h"
@@ -99,7 +100,7 @@ bool cabeEnMarco(const QGroupBox *marco)
 void PruebaDeVentanas::initTestCase()
 {
     // As the program does at start-up.
-    ponerFuenteDelPrograma();
+    programa::preparar();
     QVERIFY(dir.isValid());
     carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("dibujos")));
 }

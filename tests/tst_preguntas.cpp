@@ -2,9 +2,11 @@
 // What every question window does alike, one row per window (or per case of
 // a window): it opens at its first step over the disabled menu, Cancel and
 // its close box give the menu back with what the window had written, and
-// every step's texts fit, on the way in and back from the units step.
+// every step's texts fit, on the way in and back from the units step, and
+// Back from the units step gives the last question again, looked up anew.
 #include "apoyo.h"
 
+#include "app/sesion.h"
 #include "base/actividad.h"
 #include "base/compartido.h"
 #include "results/evaluacion.h"
@@ -48,6 +50,8 @@ private slots:
     void alAbrir();
     void cancelar_data();
     void cancelar();
+    void anteriorDesdeUnidades_data();
+    void anteriorDesdeUnidades();
     void textosCaben_data();
     void textosCaben();
 };
@@ -152,6 +156,45 @@ void TstPreguntas::cancelar()
     QCOMPARE(compartido::peso_resultado, peso);
     QCOMPARE(compartido::peso_sostenido, sostenido);
     QCOMPARE(vecesTerminado(), 0);
+}
+
+void TstPreguntas::anteriorDesdeUnidades_data()
+{
+    alAbrir_data();
+}
+
+// Back from the units step asks the last question again with its first
+// option selected and the unit back to pounds, leaves the value found until
+// the question is answered again, then looks it up with the new answer.
+void TstPreguntas::anteriorDesdeUnidades()
+{
+    QFETCH(qint16, actividad);
+    const int pasos = describir(actividad)->pasos;
+    QWidget *w = abrirActividad(actividad);
+    QVERIFY(w);
+    QVERIFY(responder(w, QList<int>(pasos, 0)));
+    QCOMPARE(w->property("paso").toInt(), pasos + 1);
+    const double antes = compartido::peso_resultado;
+    QVERIFY(pulsar(w, QStringLiteral("Rangos1(1)")));
+
+    QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
+    QCOMPARE(w->property("paso").toInt(), pasos);
+    QCOMPARE(opcionMarcada(w), 0);
+    QCOMPARE(compartido::unidad_medida, 0);
+    QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("&Siguiente >"));
+    QCOMPARE(compartido::peso_resultado, antes);
+
+    QList<qint16> nuevas(pasos, 0);
+    nuevas.last() = 1;
+    const std::optional<Registro> esperado = evaluacion::reconstruir(actividad, nuevas);
+    QVERIFY(esperado);
+    QVERIFY(pulsar(w, QStringLiteral("Rangos1(1)")));
+    QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
+    QCOMPARE(w->property("paso").toInt(), pasos + 1);
+    QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("Ver &Resultados"));
+    QCOMPARE(compartido::peso_resultado, esperado->peso_resultado);
+    QVERIFY(responder(w, {0}));
+    QCOMPARE(sesion().registro.respuestas.last().opcion, qint16(1));
 }
 
 void TstPreguntas::textosCaben_data()

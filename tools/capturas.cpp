@@ -1,24 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// quilmar_capturas FOLDER
+// quilmar_capturas FOLDER [--comparar DOCS]
 //
 // Renders the program's windows, as a user sees them, to PNG files in
 // FOLDER: the activity menu with each activity selected, every step of every
 // question window the menu opens, the results window each one leads to and
-// its report, with the report's fields filled in.
+// its report, with the report's fields filled in, and a study of five tasks.
 // It drives the real windows with the mouse, taking the first option of each
 // step, so it follows whatever question windows the program has; from each
 // units step it also goes back one step and returns, since some pictures
-// show only then. Runs headless with QT_QPA_PLATFORM=offscreen (see
-// capturas.sh).
+// show only then. Every window is cut to itself, as it looks on a screen of
+// its design size. The pictures the README and the AppStream metadata show
+// also go to FOLDER/docs under their names there; with --comparar, each of
+// them is compared with the one in DOCS, and any that differs is a failure.
+// Dates are fixed, so that a picture changes only when a window does.
+// Runs headless with QT_QPA_PLATFORM=offscreen (see capturas.sh).
 
+#include "app/acciones.h"
+#include "app/programa.h"
+#include "app/sesion.h"
+#include "base/aplicacion.h"
 #include "base/carpeta.h"
+#include "estudio/estudio.h"
+#include "results/evaluacion.h"
 #include "base/ventanas.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -26,6 +38,26 @@
 #include <QWidget>
 
 namespace {
+
+// The pictures the README and the AppStream metadata show: which window
+// picture each one is, and its name in docs/.
+struct Documentada {
+    const char *captura;
+    const char *docs;
+};
+
+static constexpr Documentada kDocumentadas[] = {
+    {"PDEMATER-3", "menu"},
+    {"CARRY1-paso1", "pregunta"},
+    {"CARRY1-paso3", "unidades"},
+    {"Respuestas-CARRY1", "resultado"},
+    {"Informe-CARRY1", "informe"},
+    {"Informe-L2Manos-cambios", "cambios"},
+    {"Estudio", "estudio"},
+};
+
+// When every evaluation pictured took place.
+const QDateTime kMomento(QDate(2026, 12, 22), QTime(10, 41));
 
 // No question window has more steps than this; a window that never reaches
 // its results within it is reported instead of walked forever.
@@ -85,14 +117,26 @@ class Capturas
 public:
     explicit Capturas(const QDir &carpeta) : carpeta_(carpeta) {}
 
-    // A maximised window is cut down to its controls with the margins they
-    // have on the left, as it looks on a screen of its design size.
+    // A maximised window is cut down to its controls, its menu bar included,
+    // with the margin they have on the left, as it looks on a screen of its
+    // design size.
     bool guardar(QWidget *w, const QString &nombre)
     {
         procesar();
         QRect area = w->rect();
         if (w->isMaximized()) {
-            const QRect controles = w->childrenRect();
+            // The controls themselves: what holds no visible control, and
+            // not the menu bar, which spans any width it is given.
+            QRect controles;
+            for (QWidget *hijo : w->findChildren<QWidget *>()) {
+                if (!hijo->isVisibleTo(w) || qobject_cast<QMenuBar *>(hijo) || qobject_cast<QMenuBar *>(hijo->parentWidget()))
+                    continue;
+                bool hoja = true;
+                for (QWidget *nieto : hijo->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                    hoja = hoja && !nieto->isVisibleTo(w);
+                if (hoja)
+                    controles |= QRect(hijo->mapTo(w, QPoint(0, 0)), hijo->size());
+            }
             const int margen = controles.left();
             area &= QRect(0, 0, controles.right() + 1 + margen, controles.bottom() + 1 + margen);
         }
@@ -102,7 +146,72 @@ public:
             return false;
         }
         salida() << archivo << Qt::endl;
+        for (const Documentada &d : kDocumentadas) {
+            if (nombre == QLatin1String(d.captura)) {
+                const QString docs = carpeta_.filePath(QStringLiteral("docs/%1.png").arg(QLatin1String(d.docs)));
+                QFile::remove(docs);
+                if (!carpeta_.mkpath(QStringLiteral("docs")) || !QFile::copy(archivo, docs))
+                    return fallo(QStringLiteral("cannot write ") + docs);
+            }
+        }
         return true;
+    }
+
+    // A study of five tasks of one workplace, worst index first.
+    bool estudio()
+    {
+        struct Tarea {
+            qint16 actividad;
+            QList<qint16> opciones;
+            const char *puesto;
+            double carga;
+            double sostenida;
+        };
+        static const Tarea kTareas[] = {
+            {0, {1, 3, 1}, "Paletizado de cajas", 22, 0},
+            {3, {0, 0}, "Reparto de garrafas", 12.5, 0},
+            {4, {2, 3, 1}, "Carro de pedidos", 30, 25},
+            {1, {0, 1, 0, 2, 0}, "Estantería alta", 4, 0},
+            {2, {1, 2, 0}, "Traslado de bandejas", 0, 0},
+        };
+        DatosEstudio datos;
+        datos.nombre = QStringLiteral("Almacén central, turno de mañana");
+        datos.empresa = QStringLiteral("Almacén central, área de expedición");
+        datos.evaluador = QStringLiteral("Ana Núñez");
+        int minuto = 0;
+        for (const Tarea &t : kTareas) {
+            const std::optional<Registro> registro = evaluacion::reconstruir(t.actividad, t.opciones);
+            if (!registro)
+                return fallo(QStringLiteral("no evaluation for activity %1").arg(t.actividad));
+            EvaluacionEstudio e;
+            e.informe.registro = *registro;
+            e.informe.registro.momento = kMomento.addSecs(60 * minuto++);
+            e.informe.campos.empresa = datos.empresa;
+            e.informe.campos.puesto = QString::fromUtf8(t.puesto);
+            e.informe.campos.evaluador = datos.evaluador;
+            if (t.carga > 0)
+                e.informe.carga = informe::Carga{t.carga, 0};
+            if (t.sostenida > 0)
+                e.informe.sostenida = informe::Carga{t.sostenida, 0};
+            datos.evaluaciones << e;
+        }
+        ventanas::mostrarMenu();
+        QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+        if (!menu)
+            return fallo(QStringLiteral("the menu does not open"));
+        estudio::abrir(std::make_unique<Estudio>(datos));
+        acciones::verEstudio(menu);
+        procesar();
+        QWidget *w = ventana(QStringLiteral("Estudio"));
+        if (!w)
+            return fallo(QStringLiteral("the study window does not open"));
+        // As on a common laptop's screen, wider than the headless one.
+        w->resize(1240, 640);
+        const bool bien = guardar(w, QStringLiteral("Estudio"));
+        w->close();
+        procesar();
+        estudio::abrir(nullptr);
+        return bien;
     }
 
     // The menu with `actividad` selected, then the windows it leads to.
@@ -164,6 +273,7 @@ private:
     // would, with a real load (and a second force where there are two).
     bool informe(QWidget *respuestas, const QString &asistente)
     {
+        aplicacion::registro().momento = kMomento;
         if (!pulsar(respuestas, QStringLiteral("cb_informe")))
             return fallo(QStringLiteral("Informe cannot be pressed"));
         QWidget *informe = ventana(QStringLiteral("Informe"));
@@ -204,13 +314,34 @@ private:
     QDir carpeta_;
 };
 
-// The offscreen platform cannot raise windows, and says so each time.
+// The offscreen platform cannot raise windows nor hand their size limits
+// on, and says so each time.
 QtMessageHandler mensajeAnterior = nullptr;
 
 void mensaje(QtMsgType tipo, const QMessageLogContext &contexto, const QString &texto)
 {
-    if (!texto.contains(QStringLiteral("does not support raise()")))
+    if (!texto.startsWith(QStringLiteral("This plugin does not support ")))
         mensajeAnterior(tipo, contexto, texto);
+}
+
+// Every documented picture of `hechas` against its committed copy in
+// `docs`; each one that differs or is missing is said, with what to do.
+bool comparar(const QDir &hechas, const QDir &docs)
+{
+    bool iguales = true;
+    for (const Documentada &d : kDocumentadas) {
+        const QString nombre = QStringLiteral("%1.png").arg(QLatin1String(d.docs));
+        const QImage hecha = QImage(hechas.filePath(nombre)).convertToFormat(QImage::Format_ARGB32);
+        const QImage guardada = QImage(docs.filePath(nombre)).convertToFormat(QImage::Format_ARGB32);
+        if (hecha.isNull() || hecha != guardada) {
+            salida() << "docs/" << nombre << " differs from what the program shows now ("
+                     << guardada.width() << "x" << guardada.height() << " committed, " << hecha.width() << "x"
+                     << hecha.height() << " made): run tools/capturas.sh --docs and commit the pictures"
+                     << Qt::endl;
+            iguales = false;
+        }
+    }
+    return iguales;
 }
 
 } // namespace
@@ -220,8 +351,9 @@ int main(int argc, char *argv[])
     mensajeAnterior = qInstallMessageHandler(mensaje);
     QApplication aplicacion(argc, argv);
     const QStringList argumentos = QCoreApplication::arguments();
-    if (argumentos.size() != 2) {
-        salida() << "usage: quilmar_capturas FOLDER" << Qt::endl;
+    const bool compara = argumentos.size() == 4 && argumentos.at(2) == QLatin1String("--comparar");
+    if (argumentos.size() != 2 && !compara) {
+        salida() << "usage: quilmar_capturas FOLDER [--comparar DOCS]" << Qt::endl;
         return 2;
     }
     const QDir carpeta(argumentos.at(1));
@@ -229,6 +361,7 @@ int main(int argc, char *argv[])
         salida() << "cannot make " << carpeta.path() << Qt::endl;
         return 1;
     }
+    programa::preparar();
     fijarCarpetaDibujos(QStringLiteral(QUILMAR_FUENTE_DIBUJOS));
     ventanas::alTerminar([] {}); // ending only unloads the windows
 
@@ -239,5 +372,10 @@ int main(int argc, char *argv[])
         ventanas::terminar();
         procesar();
     }
+    bien = capturas.estudio() && bien;
+    ventanas::terminar();
+    procesar();
+    if (bien && compara)
+        bien = comparar(QDir(carpeta.filePath(QStringLiteral("docs"))), QDir(argumentos.at(3)));
     return bien ? 0 : 1;
 }

@@ -6,6 +6,8 @@
 #   tools/capturas.sh [FOLDER]   all of them into FOLDER (default build/capturas)
 #   tools/capturas.sh --docs     also refreshes the screenshots in docs/ that
 #                                the README and the AppStream metadata show
+#                                (and the guide inside the program); the
+#                                capturas test fails until they are refreshed
 set -eu
 
 repositorio=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,14 +25,10 @@ cd "$repositorio"
 sh tools/setup.sh
 cmake -S . -B build -G Ninja
 cmake --build build --target quilmar_capturas
-QT_QPA_PLATFORM=offscreen ./build/tools/quilmar_capturas "$carpeta"
+# As the screenshot test renders them, so that the two agree pixel for pixel.
+QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LC_ALL=C.UTF-8 ./build/tools/quilmar_capturas "$carpeta"
 
 if [ -n "$docs" ]; then
-    cp "$carpeta/PDEMATER-3.png" docs/menu.png
-    cp "$carpeta/CARRY1-paso1.png" docs/pregunta.png
-    cp "$carpeta/CARRY1-paso3.png" docs/unidades.png
-    cp "$carpeta/Respuestas-CARRY1.png" docs/resultado.png
-    cp "$carpeta/Informe-CARRY1.png" docs/informe.png
-    cp "$carpeta/Informe-L2Manos-cambios.png" docs/cambios.png
-    echo "Refreshed docs/menu.png, docs/pregunta.png, docs/unidades.png, docs/resultado.png, docs/informe.png, docs/cambios.png"
+    cp "$carpeta"/docs/*.png docs/
+    echo "Refreshed in docs/: $(cd "$carpeta/docs" && echo *.png)"
 fi

@@ -134,6 +134,8 @@ private slots:
     void cargaNoValidaAlAgregar();
     void ordenYMayorIndice();
     void quitarYDeshacer();
+    void editar_data();
+    void editar();
     void preguntaAntesDePerder_data();
     void preguntaAntesDePerder();
     void sinCambiosTerminaEnSeguida_data();
@@ -162,6 +164,8 @@ private slots:
     void dosProgramas();
     void cambiadoDesdeFuera_data();
     void cambiadoDesdeFuera();
+    void informeSinAnadirAlSalir_data();
+    void informeSinAnadirAlSalir();
 
 private:
     // Makes evaluation `p` through its windows and adds it to the study;
@@ -512,6 +516,84 @@ void TstEstudio::quitarYDeshacer()
     QCOMPARE(tabla(w), antes);
 }
 
+void TstEstudio::editar_data()
+{
+    QTest::addColumn<QString>("final"); // how the correction ends
+    QTest::newRow("replaced, then undone") << QStringLiteral("reemplazar");
+    QTest::newRow("question window cancelled") << QStringLiteral("cancelar");
+    QTest::newRow("report closed without replacing") << QStringLiteral("cerrar");
+}
+
+// "Editar..." answers a study's evaluation again from its stored answers;
+// the report it leads to replaces it, "Deshacer" brings it back, and
+// anything else changes nothing.
+void TstEstudio::editar()
+{
+    QFETCH(QString, final);
+    QVERIFY(agregar({0, 1}));
+    const QList<EvaluacionEstudio> antes = estudio::actual()->evaluaciones();
+    const int i = 0; // the one-hand carry, answered {2, 1}
+    QCOMPARE(antes[i].informe.registro.actividad, 3);
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
+    QVERIFY(vista);
+    for (int f = 0; f < vista->model()->rowCount(); ++f) {
+        if (vista->model()->index(f, ModeloEstudio::Puesto).data().toString() == antes[i].informe.campos.puesto)
+            vista->selectRow(f);
+    }
+    QVERIFY(pulsar(w, QStringLiteral("cb_editar")));
+    procesar();
+    QVERIFY(!ventana(QStringLiteral("Estudio")));
+    QWidget *asistente = ventana(QStringLiteral("CARRY1"));
+    QVERIFY(asistente && QTest::qWaitForWindowExposed(asistente));
+    QCOMPARE(opcionMarcada(asistente), 2);
+
+    if (final == QLatin1String("cancelar")) {
+        QVERIFY(pulsar(asistente, QStringLiteral("cb_cancel")));
+        procesar();
+        QCOMPARE(estudio::actual()->evaluaciones(), antes);
+        return;
+    }
+    // Another distance; the frequency and the unit as they were.
+    QVERIFY(pulsar(asistente, QStringLiteral("Rangos1(0)")));
+    QVERIFY(pulsar(asistente, QStringLiteral("cb_siguiente")));
+    QCOMPARE(opcionMarcada(asistente), 1);
+    QVERIFY(pulsar(asistente, QStringLiteral("cb_siguiente")));
+    QVERIFY(pulsar(asistente, QStringLiteral("cb_siguiente")));
+    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
+    QVERIFY(resultados && QTest::qWaitForWindowExposed(resultados));
+    QVERIFY(pulsar(resultados, QStringLiteral("cb_informe")));
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    QVERIFY(informe && QTest::qWaitForWindowExposed(informe));
+    QCOMPARE(control<QLineEdit>(informe, QStringLiteral("puesto"))->text(), antes[i].informe.campos.puesto);
+    QVERIFY(!control<QLineEdit>(informe, QStringLiteral("carga"))->text().isEmpty());
+    QVERIFY(!control<QWidget>(informe, QStringLiteral("cb_agregar")));
+    if (final == QLatin1String("cerrar")) {
+        QVERIFY(pulsar(informe, QStringLiteral("cb_cerrar")));
+        QVERIFY(volverAlMenu());
+        QCOMPARE(estudio::actual()->evaluaciones(), antes);
+        return;
+    }
+    QVERIFY(pulsar(informe, QStringLiteral("cb_reemplazar")));
+    procesar();
+    QWidget *ve = ventana(QStringLiteral("Estudio"));
+    QVERIFY(ve && QTest::qWaitForWindowExposed(ve));
+    const QList<EvaluacionEstudio> despues = estudio::actual()->evaluaciones();
+    QCOMPARE(despues.size(), antes.size());
+    QCOMPARE(despues[i].informe.registro.respuestas[0].opcion, 0);
+    QCOMPARE(despues[i].informe.registro.momento, antes[i].informe.registro.momento);
+    QCOMPARE(despues[i].informe.campos, antes[i].informe.campos);
+    QCOMPARE(despues[i].informe.carga, antes[i].informe.carga);
+    QCOMPARE(despues[1], antes[1]);
+    QVERIFY(pulsar(ve, QStringLiteral("cb_deshacer")));
+    QCOMPARE(estudio::actual()->evaluaciones(), antes);
+    QVERIFY(pulsar(ve, QStringLiteral("cb_cerrar")));
+    procesar();
+    QVERIFY(pulsar(informe, QStringLiteral("cb_cerrar")));
+    QVERIFY(volverAlMenu());
+}
+
 void TstEstudio::preguntaAntesDePerder_data()
 {
     QTest::addColumn<QString>("camino");
@@ -854,6 +936,9 @@ void TstEstudio::pdfDelEstudio()
     QVERIFY2(texto.contains(QStringLiteral("Tarea de mayor índice")), qPrintable(texto));
     QCOMPARE(texto.count(QStringLiteral("Informe de la evaluación")), 2);
     QVERIFY(texto.contains(QStringLiteral("Peso máximo recomendado para acarreos a una mano")));
+    // The two-hand lift's 40 lb exceed its 19.8: its report ends with the
+    // changes, in the study's PDF as everywhere else.
+    QVERIFY(texto.contains(QStringLiteral("Cambios que dejan la carga dentro del valor recomendado")));
     // The summary comes first, on a page of its own.
     QVERIFY(texto.indexOf(QStringLiteral("Tarea de mayor índice")) < texto.indexOf(QStringLiteral("Informe de la evaluación")));
     QVERIFY(texto.section(u'\f', 0, 0).contains(QStringLiteral("Tarea de mayor índice")));
@@ -1122,7 +1207,7 @@ void TstEstudio::tecladoEnElEstudio()
         if (!b->objectName().isEmpty())
             mnemonicos << b->text().section(u'&', 1).left(1).toLower();
     }
-    QCOMPARE(mnemonicos.size(), 12);
+    QCOMPARE(mnemonicos.size(), 13);
     QCOMPARE(QSet<QString>(mnemonicos.begin(), mnemonicos.end()).size(), mnemonicos.size());
 }
 
@@ -1331,6 +1416,64 @@ void TstEstudio::cambiadoDesdeFuera()
         estudio::actual()->ponerNombre(QStringLiteral("Otra vez"));
         QVERIFY(acciones::guardar(ventanas::menu()));
         QVERIFY(dialogos::vistos().isEmpty());
+    }
+}
+
+void TstEstudio::informeSinAnadirAlSalir_data()
+{
+    QTest::addColumn<QString>("enElInforme"); // what the user did in the report besides typing a load
+    QTest::addColumn<QString>("respuesta");   // to "¿Añadirlo al estudio antes de salir?", empty: not asked
+    QTest::addColumn<bool>("termina");
+    QTest::newRow("added at the question") << "" << "cb_agregar" << false;
+    QTest::newRow("not added") << "" << "cb_no_agregar" << true;
+    QTest::newRow("cancelled") << "" << "cb_cancelar" << false;
+    QTest::newRow("copied: kept, not asked") << "cb_copiar" << "" << true;
+    QTest::newRow("added in the report: not asked") << "cb_agregar" << "" << true;
+}
+
+// A report closed with a real load typed, which went neither into the study
+// nor anywhere else, is offered to the study before the program ends.
+void TstEstudio::informeSinAnadirAlSalir()
+{
+    QFETCH(QString, enElInforme);
+    QFETCH(QString, respuesta);
+    QFETCH(bool, termina);
+    const Paso &p = kEvaluaciones[0];
+    QWidget *asistente = abrirActividad(p.actividad);
+    QVERIFY(asistente && responder(asistente, p.opciones));
+    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
+    QVERIFY(resultados && pulsar(resultados, QStringLiteral("cb_informe")));
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    QVERIFY(informe && QTest::qWaitForWindowExposed(informe));
+    auto *carga = control<QLineEdit>(informe, QStringLiteral("carga"));
+    QVERIFY(carga);
+    QTest::keyClicks(carga, p.carga);
+    if (enElInforme == u"cb_agregar")
+        dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
+    if (!enElInforme.isEmpty())
+        QVERIFY(pulsar(informe, enElInforme));
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    QVERIFY(pulsar(informe, QStringLiteral("cb_cerrar")));
+    dialogos::vistos();
+
+    if (!respuesta.isEmpty())
+        dialogos::pulsarEn(QStringLiteral("pregunta_informe"), respuesta);
+    // A study with the evaluation in it asks to be saved; not here.
+    const bool conEstudio = respuesta == u"cb_agregar" || enElInforme == u"cb_agregar";
+    if (conEstudio)
+        dialogos::pulsarEn(QStringLiteral("pregunta_guardar"), termina ? QStringLiteral("cb_no_guardar") : QStringLiteral("cb_cancelar"));
+    QVERIFY(pulsar(resultados, QStringLiteral("cb_continuar")));
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    const QStringList vistos = dialogos::vistos();
+    QCOMPARE(vistos.filter(QStringLiteral("pregunta_informe: ")).size(), respuesta.isEmpty() ? 0 : 1);
+    if (!respuesta.isEmpty())
+        QVERIFY2(vistos.first().contains(QStringLiteral("tiene una carga real que no se añadió al estudio")), qPrintable(vistos.join(u'\n')));
+    QCOMPARE(vecesTerminado(), termina ? 1 : 0);
+    if (respuesta == u"cb_agregar") {
+        QVERIFY(estudio::actual());
+        QCOMPARE(estudio::actual()->evaluaciones().size(), 1);
+        QCOMPARE(estudio::actual()->evaluaciones()[0].informe.carga, (informe::Carga{12.5, 1}));
+        QVERIFY(estudio::actual()->modificado());
     }
 }
 

@@ -70,7 +70,6 @@ class PruebaVentanaGuia : public PruebaDeVentanas
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanup();
     void f1EnCadaActividad_data();
     void f1EnCadaActividad();
@@ -79,13 +78,6 @@ private slots:
     void dibujos();
     void teclado();
 };
-
-void PruebaVentanaGuia::initTestCase()
-{
-    PruebaDeVentanas::initTestCase();
-    // As the program does at start-up.
-    VentanaGuia::instalarTeclaDeAyuda();
-}
 
 void PruebaVentanaGuia::cleanup()
 {

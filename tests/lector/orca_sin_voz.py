@@ -3,13 +3,16 @@
 
 Run as a program, it starts Orca with the arguments given, its debug file
 (--debug-file) written a line at a time, so that a test reads what Orca
-says while it says it. Imported by Orca, as the speech server factory that
+says while it says it. Orca refuses to start while any other Orca of the
+same user runs, on whatever desktop; this one has a desktop and buses of
+its own, so it starts beside them. Imported by Orca, as the speech server factory that
 the test's settings name, it is a speech server that says nothing: no
 speech service is started, and Orca logs every utterance all the same.
 """
 
 import builtins
 import runpy
+import shutil
 import sys
 
 from orca import speechserver
@@ -54,7 +57,9 @@ def main():
 
     builtins.open = abrir_por_lineas
     sys.argv[0] = "orca"
-    runpy.run_path("/usr/bin/orca", run_name="__main__")
+    lanzador = runpy.run_path(shutil.which("orca"), run_name="orca_lanzador")
+    lanzador["main"].__globals__["otherOrcas"] = lambda: []
+    sys.exit(lanzador["main"]())
 
 
 if __name__ == "__main__":

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the program sets up once, after the application object exists and
+// before its first window: Qt's own dialogs in Spanish, every text in the
+// windows' face, F1 for the guide from any window. The program and its
+// start-up benchmark run it, so that what is measured is what is run.
+namespace programa {
+
+void preparar();
+
+} // namespace programa
