@@ -15,11 +15,13 @@ WINEDEBUG=-all
 WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 # One Wine server for all the tests, started (and the folder made) before
-# them: tests that start it themselves keep its pipe and hang.
+# them: tests that start it themselves keep its pipe and hang. Neither it
+# nor what wineboot starts keeps any output of ours open.
 mkdir -p "$WINEPREFIX"
-wineserver -p
+wineserver -k 2>/dev/null || true # one left running by hand
+wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
-wineboot -i
+wineboot -i </dev/null >/dev/null 2>&1
 # Liberation Sans, with Arial's metrics, stands in for Windows' Arial, so
 # that the texts fit as they do on Windows.
 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null
