@@ -411,6 +411,10 @@ void exportarExcel(QWidget *padre)
                                                 QStringLiteral("Libro de Excel (*.xlsx)"));
     if (ruta.isEmpty())
         return;
+    if (const QString falta = exportar::faltaEscritor(); !falta.isEmpty()) {
+        avisar(padre, escritura::mensaje(ruta, falta));
+        return;
+    }
     const std::optional<QByteArray> libro = exportar::libro(e->datos());
     const QString error =
         libro ? escritura::escribir(ruta, *libro)

@@ -4,6 +4,7 @@
 #include "estudio/estudio.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <optional>
 
@@ -19,5 +20,9 @@ namespace exportar {
 // The workbook's bytes; nothing when it could not be made (the temporary
 // folder it is made in is not writable or is full).
 std::optional<QByteArray> libro(const DatosEstudio &datos);
+
+// Why no workbook can be written at all (the part that writes them is
+// missing or cannot be loaded), as a clause for a message; empty when it can.
+QString faltaEscritor();
 
 } // namespace exportar

@@ -6,6 +6,7 @@
 #include "base/cuadrodibujo.h"
 #include "base/dibujos.h"
 #include "base/ventanas.h"
+#include "exportar/libro.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +33,7 @@ private slots:
     void dibujosInstalados();
     void menuMuestraLosDibujosInstalados_data();
     void menuMuestraLosDibujosInstalados();
+    void libroDeExcel();
 
 private:
     QString prefijo;
@@ -117,4 +119,17 @@ void TstInstalacion::menuMuestraLosDibujosInstalados()
 }
 
 QTEST_MAIN(TstInstalacion)
+// The installed program finds the module that writes workbooks.
+void TstInstalacion::libroDeExcel()
+{
+    QVERIFY(qEnvironmentVariableIsEmpty("QUILMAR_MODULOS"));
+    const QString falta = exportar::faltaEscritor();
+    QVERIFY2(falta.isEmpty(), qPrintable(falta));
+    DatosEstudio datos;
+    datos.nombre = QStringLiteral("Almacén");
+    const std::optional<QByteArray> libro = exportar::libro(datos);
+    QVERIFY(libro);
+    QVERIFY(libro->startsWith("PK"));
+}
+
 #include "tst_instalacion.moc"

@@ -118,6 +118,8 @@ class TstTeclado : public PruebaDeVentanas
 
 private slots:
     void opcionesSonBotonesDeRadio();
+    void opcionesDentroDeSuMarco_data();
+    void opcionesDentroDeSuMarco();
     void recorrido_data();
     void recorrido();
     void atrasDesdeLasOpciones_data();
@@ -161,6 +163,39 @@ void TstTeclado::opcionesSonBotonesDeRadio()
     QVERIFY(r);
     QVERIFY(pulsar(r, QStringLiteral("cb_unidades")));
     QCOMPARE(revisar(r), QString());
+}
+
+void TstTeclado::opcionesDentroDeSuMarco_data()
+{
+    QTest::addColumn<int>("actividad");
+    for (int a = 0; a < 7; ++a)
+        QTest::newRow(qPrintable(QString::number(a))) << a;
+}
+
+// The options belong to their question's frame for a screen reader, and lie
+// inside it: at every step each option shown, its caption wrapped as it
+// needs, is within the frame, so that none is cut off by it.
+void TstTeclado::opcionesDentroDeSuMarco()
+{
+    QFETCH(int, actividad);
+    QWidget *w = abrirActividad(actividad);
+    QVERIFY(w);
+    auto *marco = control<QWidget>(w, QStringLiteral("Frame1"));
+    QVERIFY(marco);
+    for (int paso = 1; w->isVisible() && paso < 8; ++paso) {
+        for (Opcion *o : w->findChildren<Opcion *>()) {
+            if (o->isHidden())
+                continue;
+            QVERIFY2(marco->isAncestorOf(o), qPrintable(o->objectName()));
+            const QRect donde(o->mapTo(w, QPoint(0, 0)), o->size());
+            QVERIFY2(marco->geometry().contains(donde),
+                     qPrintable(QStringLiteral("%1 at step %2").arg(o->objectName()).arg(paso)));
+        }
+        if (visible(w, QStringLiteral("cb_siguiente"))
+            && texto(w, QStringLiteral("cb_siguiente")).startsWith(QStringLiteral("Ver")))
+            break;
+        QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
+    }
 }
 
 void TstTeclado::recorrido_data()

@@ -39,6 +39,7 @@ private slots:
     void libroLeidoDeVuelta();
     void libroConTextosLargos();
     void libroSinCarpetaTemporal();
+    void libroSinModulo();
     void abiertoPorCalc();
 
 private:
@@ -474,6 +475,23 @@ void TstExportar::libroSinCarpetaTemporal()
 #else
     QSKIP("the temporary folder is named by TMPDIR on Unix only");
 #endif
+}
+
+// Without the module that writes workbooks (a broken installation), no
+// workbook, and a reason the message can give; the CSV still works.
+void TstExportar::libroSinModulo()
+{
+#ifndef QUILMAR_EXCEL_MODULO
+    QSKIP("this build links the workbook writer in");
+#endif
+    if (!qEnvironmentVariableIsEmpty("QUILMAR_MODULOS"))
+        QSKIP("the module is found here: the exportar_sin_modulo test runs this");
+    const QString falta = exportar::faltaEscritor();
+    QVERIFY2(falta.startsWith(QStringLiteral("falta el componente que escribe los libros de Excel (quilmar_excel")),
+             qPrintable(falta));
+    QVERIFY(falta.endsWith(QStringLiteral("vuelva a instalar el programa")));
+    QVERIFY(!exportar::libro(ejemplo()));
+    QVERIFY(!exportar::csv(ejemplo(), exportar::kConvencionesCsv[0]).isEmpty());
 }
 
 // LibreOffice Calc headless under es_ES.UTF-8 opens the semicolon CSV with

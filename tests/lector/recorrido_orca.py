@@ -113,18 +113,18 @@ class Recorrido:
 
     def hasta(self, tecla, patron, que, veces=8):
         """Presses a key until Orca says `patron`, as a user tabs until
-        hearing the control looked for."""
+        hearing the control looked for. After each press it waits for Orca
+        to name the control reached (a sentence, where the key's own echo
+        has no full stop)."""
         expresion = re.compile(patron)
         for _ in range(veces):
+            time.sleep(0.3)  # what the key before made Orca say is past
+            self.orca.leidas = len(self.orca.dichos())
             self.e.teclas(tecla)
-            # What the key made Orca say: everything up to a pause.
-            time.sleep(0.4)
-            dichos = self.orca.dichos()
-            nuevos, self.orca.leidas = dichos[self.orca.leidas:], len(dichos)
-            for d in nuevos:
-                if expresion.search(d):
-                    self.oido.append("%-12s %s" % (tecla, d))
-                    return
+            m = self.orca.esperar(r"\.$", "the control %s reaches" % tecla)
+            if expresion.search(m.string):
+                self.oido.append("%-12s %s" % (tecla, m.string))
+                return
         raise AssertionError("Orca never said %s (/%s/)" % (que, patron))
 
     def escribir(self, texto, patron, que):
