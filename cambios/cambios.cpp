@@ -102,6 +102,11 @@ Busqueda buscar(const Registro &registro, const std::optional<cargas::Carga> &ca
     if (original.size() != evaluacion::pasos(registro.actividad))
         return b;
 
+    // The answers as the program shows them now, whatever a stored record says.
+    const std::optional<Registro> propio = evaluacion::reconstruir(registro.actividad, original);
+    if (!propio)
+        return b;
+
     QList<Alternativa> posibles;
     std::optional<Alternativa> mejor;
     QList<qint16> opciones;
@@ -110,8 +115,11 @@ Busqueda buscar(const Registro &registro, const std::optional<cargas::Carga> &ca
         if (!r)
             return;
         Alternativa a{std::move(*r), {}, {}, {}, 0};
+        // A step changes when its answer reads otherwise: the one-hand lift's
+        // reach keeps its option but not its distance when the posture
+        // changes, and the user must be told.
         for (int paso = 0; paso < o.size(); ++paso) {
-            if (o[paso] != original[paso])
+            if (a.registro.respuestas[paso].respuesta != propio->respuestas[paso].respuesta)
                 a.cambiadas << paso;
         }
         if (!comparar(a, carga, sostenida))
@@ -130,6 +138,24 @@ Busqueda buscar(const Registro &registro, const std::optional<cargas::Carga> &ca
         b.mejor = mejor; // the record's own answers are among those tried
         return b;
     }
+    // A change that holds a smaller one that works already is no smaller
+    // change: it would only take a place in the list from a real choice.
+    const auto contiene = [](const Alternativa &x, const Alternativa &y) {
+        if (y.cambiadas.size() >= x.cambiadas.size())
+            return false;
+        for (const int paso : y.cambiadas) {
+            if (!x.cambiadas.contains(paso)
+                || x.registro.respuestas[paso].respuesta != y.registro.respuestas[paso].respuesta)
+                return false;
+        }
+        return true;
+    };
+    QList<Alternativa> menores;
+    for (const Alternativa &x : posibles) {
+        if (std::none_of(posibles.cbegin(), posibles.cend(), [&](const Alternativa &y) { return contiene(x, y); }))
+            menores << x;
+    }
+    posibles = std::move(menores);
     const auto cuantas = std::min<qsizetype>(maximo, posibles.size());
     std::partial_sort(posibles.begin(), posibles.begin() + cuantas, posibles.end(),
                       [](const Alternativa &x, const Alternativa &y) { return clave(x) < clave(y); });

@@ -16,7 +16,7 @@ namespace cambios {
 // One combination of answers and what it gives.
 struct Alternativa {
     Registro registro;     // the evaluation those answers give (momento empty)
-    QList<int> cambiadas;  // the steps whose answer changes, from 0, in order
+    QList<int> cambiadas;  // the steps whose answer reads otherwise, from 0, in order
     std::optional<cargas::Comparacion> inicial;   // the load (or initial force) against its value
     std::optional<cargas::Comparacion> sostenida; // the sustained force against its value
     double razon = 0;      // the highest index of the measured loads, unrounded
@@ -40,7 +40,8 @@ bool dePersona(qint16 actividad, int paso);
 
 // The alternatives for the record's answers against the load (for the
 // two-hand push and pull, the initial force) and the sustained force. An
-// alternative gives a value and puts every measured load within it. Ranked by
+// alternative gives a value and puts every measured load within it, and
+// holds no smaller alternative's changes. Ranked by
 // the fewest changed answers, then the lowest index, then the steps that
 // change (earlier first), then their new options (lower first). Nothing is
 // searched when no load exceeds its value.

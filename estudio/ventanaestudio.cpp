@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFocusEvent>
@@ -287,6 +288,16 @@ bool VentanaEstudio::eventFilter(QObject *objeto, QEvent *evento)
             const QModelIndex actual = tabla_->currentIndex().isValid() ? tabla_->currentIndex() : orden_->index(0, 0);
             tabla_->selectionModel()->setCurrentIndex(
                 actual, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+    }
+    // Qt makes the menu key a context menu request, but not Shift+F10,
+    // which desktops and screen-reader users take for the same.
+    if (objeto == tabla_ && evento->type() == QEvent::KeyPress) {
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (tecla->key() == Qt::Key_F10 && tecla->modifiers() == Qt::ShiftModifier) {
+            QContextMenuEvent pedido(QContextMenuEvent::Keyboard, tabla_->rect().center(),
+                                     tabla_->mapToGlobal(tabla_->rect().center()));
+            return eventFilter(tabla_, &pedido);
         }
     }
     if (objeto == tabla_ && evento->type() == QEvent::ContextMenu) {

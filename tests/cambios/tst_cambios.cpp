@@ -97,8 +97,9 @@ QPair<int, int> enElInforme(const Registro &r, const std::optional<informe::Carg
 
 struct Esperada {
     Opciones opciones;
-    QList<int> cambiadas;
+    QList<int> cambiadas; // the steps whose answer reads otherwise
     double razon;
+    Registro registro;
 };
 
 // The order, written out: fewer changes, lower index, the steps
@@ -223,15 +224,25 @@ void PruebaCambios::contraFuerzaBruta()
             const Veredicto v = veredicto(c.registro, inicial, sostenida);
             if (!v.valor)
                 continue;
-            Esperada e{c.opciones, {}, v.razon};
+            Esperada e{c.opciones, {}, v.razon, c.registro};
             for (int paso = 0; paso < c.opciones.size(); ++paso) {
-                if (c.opciones[paso] != original.opciones[paso])
+                if (c.registro.respuestas[paso].respuesta != original.registro.respuestas[paso].respuesta)
                     e.cambiadas << paso;
             }
             conValor << e;
             if (v.dentro)
                 esperadas << e;
         }
+        // No alternative makes every change of a smaller one that works.
+        const QList<Esperada> dentro = esperadas;
+        esperadas.removeIf([&](const Esperada &x) {
+            return std::any_of(dentro.cbegin(), dentro.cend(), [&](const Esperada &y) {
+                return y.cambiadas.size() < x.cambiadas.size()
+                       && std::all_of(y.cambiadas.cbegin(), y.cambiadas.cend(), [&](int paso) {
+                              return x.registro.respuestas[paso].respuesta == y.registro.respuestas[paso].respuesta;
+                          });
+            });
+        });
         std::sort(esperadas.begin(), esperadas.end(), antes);
 
         const QString donde = QStringLiteral("original %1").arg(
@@ -244,6 +255,11 @@ void PruebaCambios::contraFuerzaBruta()
             QCOMPARE(alt.razon, esperadas[i].razon);
             QVERIFY(alt.registro.peso_resultado > 0);
             QVERIFY(!alt.cambiadas.isEmpty());
+            // What the report does not name reads as before.
+            for (int paso = 0; paso < alt.registro.respuestas.size(); ++paso) {
+                if (!alt.cambiadas.contains(paso))
+                    QCOMPARE(alt.registro.respuestas[paso].respuesta, original.registro.respuestas[paso].respuesta);
+            }
             // Tried, it gives the report's "Dentro" for every measured load.
             const int medidas = int(inicial.has_value()) + int(sostenida.has_value());
             QCOMPARE(enElInforme(alt.registro, inicial, sostenida), qMakePair(medidas, 0));

@@ -1072,6 +1072,15 @@ void TstEstudio::tecladoEnLaTabla()
     menu->close();
     procesar();
 
+    // Shift+F10 is the same request, which Qt leaves to the program.
+    QTest::keyClick(vista, Qt::Key_F10, Qt::ShiftModifier);
+    menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QCOMPARE(menu->geometry().topLeft(), donde.topLeft());
+    menu->close();
+    procesar();
+
     QTest::keyClick(vista, Qt::Key_Backtab, Qt::ShiftModifier);
     // On the unit chosen.
     QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, QStringLiteral("unidad"))->focusProxy());

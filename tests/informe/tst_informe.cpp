@@ -203,18 +203,15 @@ void PruebaInforme::texto()
         QStringLiteral("2. «Distancia empujada»: «2 m 13 cm (7 pies)» (antes «15 m 24 cm (50 pies)»). "
                        "Valor recomendado: inicial 48. Libras (21.74 Kilogramos), sostenido 29. Libras "
                        "(13.14 Kilogramos); índice inicial 0.64, índice sostenido 0.86"),
-        QStringLiteral("3. «Distancia empujada»: «2 m 13 cm (7 pies)» (antes «15 m 24 cm (50 pies)»); "
-                       "«Frecuencia de empuje»: «8 horas» (antes «2 minutos»). Valor recomendado: inicial "
-                       "59. Libras (26.73 Kilogramos), sostenido 42. Libras (19.03 Kilogramos); índice "
-                       "inicial 0.52, índice sostenido 0.60"),
+        // Both together hold one of the changes above, and are not listed.
+        QStringLiteral("3. «Distancia empujada»: «7 m 62 cm (25 pies)» (antes «15 m 24 cm (50 pies)»); "
+                       "«Frecuencia de empuje»: «5 minutos» (antes «2 minutos»). Valor recomendado: inicial "
+                       "48. Libras (21.74 Kilogramos), sostenido 29. Libras (13.14 Kilogramos); índice "
+                       "inicial 0.64, índice sostenido 0.86"),
         QStringLiteral("4. «Distancia empujada»: «7 m 62 cm (25 pies)» (antes «15 m 24 cm (50 pies)»); "
-                       "«Frecuencia de empuje»: «8 horas» (antes «2 minutos»). Valor recomendado: inicial "
-                       "55. Libras (24.92 Kilogramos), sostenido 37. Libras (16.76 Kilogramos); índice "
-                       "inicial 0.55, índice sostenido 0.68"),
-        QStringLiteral("5. «Distancia empujada»: «2 m 13 cm (7 pies)» (antes «15 m 24 cm (50 pies)»); "
                        "«Frecuencia de empuje»: «30 minutos» (antes «2 minutos»). Valor recomendado: "
-                       "inicial 55. Libras (24.92 Kilogramos), sostenido 35. Libras (15.86 Kilogramos); "
-                       "índice inicial 0.55, índice sostenido 0.71"),
+                       "inicial 51. Libras (23.1 Kilogramos), sostenido 29. Libras (13.14 Kilogramos); "
+                       "índice inicial 0.60, índice sostenido 0.86"),
         QStringLiteral("Los valores recomendados provienen de las tablas de pesos y fuerzas "
                        "recomendados que el programa trae incluidas, para la población que "
                        "nombra el título de la evaluación. Este informe no es una evaluación "
@@ -275,20 +272,14 @@ void PruebaInforme::cambios_data()
     QTest::addColumn<QStringList>("seccion");
 
     const QString titulo = QStringLiteral("Cambios que dejan la carga dentro del valor recomendado");
-    QTest::newRow("one-hand carry, three ways")
+    // Less frequent carries do it; any other distance with them as well,
+    // which is no smaller change and is not listed.
+    QTest::newRow("one-hand carry, one change")
         << 3 << QList<qint16>{1, 1} << 12.5 << 0
         << QStringList{titulo,
                        QStringLiteral("1. «Frecuencia del acarreo»: «Menos de un acarreo por minuto» (antes "
                                       "«Mas de un acarreo por minuto»). Valor recomendado: 14.3 Libras (6.48 "
-                                      "Kilogramos), índice 0.87"),
-                       QStringLiteral("2. «Distancia del acarreo»: «30 m 50 cm (100 pies )» (antes «60 m 95 cm "
-                                      "(200 pies)»); «Frecuencia del acarreo»: «Menos de un acarreo por "
-                                      "minuto» (antes «Mas de un acarreo por minuto»). Valor recomendado: "
-                                      "15.4 Libras (6.98 Kilogramos), índice 0.81"),
-                       QStringLiteral("3. «Distancia del acarreo»: «91 m 45 cm (300 pies)» (antes «60 m 95 cm "
-                                      "(200 pies)»); «Frecuencia del acarreo»: «Menos de un acarreo por "
-                                      "minuto» (antes «Mas de un acarreo por minuto»). Valor recomendado: "
-                                      "13.2 Libras (5.98 Kilogramos), índice 0.95")};
+                                      "Kilogramos), índice 0.87")};
     // The question's caption is written without the space it ends with.
     QTest::newRow("one-hand lift, a woman's age and sex kept")
         << 1 << QList<qint16>{0, 1, 2, 0, 1} << 40.0 << 0
