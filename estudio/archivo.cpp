@@ -131,14 +131,11 @@ public:
     // that is none (every evaluation of a file of version 1).
     std::optional<informe::Original> original(const char *campo)
     {
-        const QJsonValue v = objeto_.value(QLatin1String(campo));
-        if (v.isNull() || v.isUndefined())
+        std::optional<Lector> anidado =
+            objetoONulo(campo, QStringLiteral("la evaluación original (actividad, momento y puesto)"));
+        if (!anidado)
             return std::nullopt;
-        if (!v.isObject()) {
-            fallar(campo, QStringLiteral("debe ser la evaluación original (actividad, momento y puesto) o null"));
-            return std::nullopt;
-        }
-        Lector dentro(v.toObject(), donde_ + QStringLiteral(", «%1»").arg(QLatin1String(campo)));
+        Lector &dentro = *anidado;
         informe::Original o;
         o.actividad = qint16(dentro.entero("actividad", 0, 6));
         o.momento = dentro.momento("momento");
@@ -152,17 +149,13 @@ public:
 
     std::optional<informe::Carga> carga(const char *campo)
     {
-        const QJsonValue v = objeto_.value(QLatin1String(campo));
-        if (v.isNull() || v.isUndefined())
+        std::optional<Lector> anidado = objetoONulo(campo, QStringLiteral("una carga (valor y unidad)"));
+        if (!anidado)
             return std::nullopt;
-        if (!v.isObject()) {
-            fallar(campo, QStringLiteral("debe ser una carga (valor y unidad) o null"));
-            return std::nullopt;
-        }
-        Lector dentro(v.toObject(), donde_ + QStringLiteral(", «%1»").arg(QLatin1String(campo)));
+        Lector &dentro = *anidado;
         informe::Carga c;
         c.unidad = qint16(dentro.entero("unidad", 0, 1));
-        const QJsonValue valor = v.toObject().value(QStringLiteral("valor"));
+        const QJsonValue valor = dentro.objeto_.value(QStringLiteral("valor"));
         c.valor = valor.toDouble();
         if (dentro.bien()
             && (!valor.isDouble() || !(informe::enKilos(c) >= informe::kCargaMinimaKilos)
@@ -171,6 +164,20 @@ public:
         if (!dentro.bien())
             error_ = dentro.error();
         return c;
+    }
+
+    // A reader of the object `campo` holds; nothing when it is null or
+    // absent, or when it is something else, which fails as `que` says.
+    std::optional<Lector> objetoONulo(const char *campo, const QString &que)
+    {
+        const QJsonValue v = objeto_.value(QLatin1String(campo));
+        if (v.isNull() || v.isUndefined())
+            return std::nullopt;
+        if (!v.isObject()) {
+            fallar(campo, QStringLiteral("debe ser %1 o null").arg(que));
+            return std::nullopt;
+        }
+        return Lector(v.toObject(), donde_ + QStringLiteral(", «%1»").arg(QLatin1String(campo)));
     }
 
     QJsonArray lista(const char *campo)
