@@ -2,6 +2,7 @@
 #include "app/programa.h"
 
 #include "base/controles.h"
+#include "base/estilo.h"
 #include "base/traduccion.h"
 #include "guia/ventanaguia.h"
 
@@ -11,6 +12,7 @@ namespace programa {
 
 void preparar()
 {
+    ponerEstiloDelPrograma();
     traducirDialogosDeQt();
     ponerFuenteDelPrograma();
     VentanaGuia::instalarTeclaDeAyuda();

@@ -9,8 +9,9 @@
 #include <QMetaClassInfo>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -179,14 +180,20 @@ QString ultimoAnuncio(const QWidget *donde)
 
 QString nombreHablado(const QString &texto)
 {
-    static const QRegularExpression kFlechas(QStringLiteral("(^|\\s)[<>]+(?=\\s|$)"));
     QString t = texto;
     // "&&" is a drawn "&"; a lone "&" marks the mnemonic.
     t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     t.remove(u'&');
     t.replace(u'\x01', u'&');
-    t.replace(kFlechas, QStringLiteral(" "));
-    return t.simplified();
+    // Arrows drawn as words ("<<", ">>") are not read out. Split by hand:
+    // the first window names its buttons, and a regular expression there
+    // would load and compile the whole engine before the menu shows.
+    QStringList palabras = t.simplified().split(u' ', Qt::SkipEmptyParts);
+    palabras.removeIf([](const QString &palabra) {
+        return std::all_of(palabra.cbegin(), palabra.cend(),
+                           [](QChar c) { return c == u'<' || c == u'>'; });
+    });
+    return palabras.join(u' ');
 }
 
 void nombrarComo(QWidget *control, const QString &texto)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/controles.h"
 
+#include "base/estilo.h"
 #include "base/opcion.h"
 
 #include <QApplication>
@@ -63,7 +64,7 @@ protected:
             return;
         QPixmap dibujo;
         if (!title().isEmpty() || isCheckable() || testAttribute(Qt::WA_StyleSheet)
-            || style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0
+            || nombreDelEstilo(style()).compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0
             || !dibujoDeFusion(&dibujo)) {
             QGroupBox::paintEvent(evento);
             return;
@@ -172,7 +173,7 @@ private:
                                   .arg(height())
                                   .arg(ratio)
                                   .arg(isEnabled())
-                                  .arg(font().key(), style()->name(), styleSheet(), title());
+                                  .arg(font().key(), nombreDelEstilo(style()), styleSheet(), title());
         if (auto hecho = huecos.constFind(clave); hecho != huecos.cend())
             return *hecho;
         if (huecos.size() > 256) // a bound: titles and sizes are few

@@ -4,6 +4,7 @@
 #include "base/compartido.h"
 #include "base/controles.h"
 #include "base/dibujos.h"
+#include "base/estilo.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -25,10 +26,12 @@ void CuadroDibujo::cargar(const QString &archivo)
 {
     // A high-density screen gets the double-size picture, drawn pixel for
     // pixel instead of stretched.
-    const QImage dibujo = leerDibujoPara(compartido::ruta_dibujos, archivo, devicePixelRatioF());
+    QImage dibujo = leerDibujoPara(compartido::ruta_dibujos, archivo, devicePixelRatioF());
     if (dibujo.isNull())
         return;
-    setPixmap(QPixmap::fromImage(dibujo));
+    // Handed over, not copied: a second copy of the picture, for a moment,
+    // is a third of a megabyte more at the program's peak.
+    setPixmap(QPixmap::fromImage(std::move(dibujo)));
     archivo_ = archivo;
     const QString descripcion = descripcionDibujo(archivo);
     setAccessibleName(descripcion.isEmpty() ? archivo : descripcion);
@@ -63,7 +66,7 @@ void CuadroDibujo::paintEvent(QPaintEvent *evento)
             .arg(cr.height())
             .arg(ratio)
             .arg(opcion.palette.color(QPalette::Disabled, QPalette::Window).rgba(), 0, 16)
-            .arg(style()->name());
+            .arg(nombreDelEstilo(style()));
     QPixmap gris;
     if (!QPixmapCache::find(clave, &gris)) {
         // The picture stretched to the box as the label stretches it.

@@ -3,6 +3,7 @@ target_sources(quilmar_ventanas PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/plataforma.cpp
   ${CMAKE_CURRENT_LIST_DIR}/accesible.h ${CMAKE_CURRENT_LIST_DIR}/accesible.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controles.h ${CMAKE_CURRENT_LIST_DIR}/controles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/estilo.h ${CMAKE_CURRENT_LIST_DIR}/estilo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/linea.h ${CMAKE_CURRENT_LIST_DIR}/linea.cpp
   ${CMAKE_CURRENT_LIST_DIR}/grupoopciones.h ${CMAKE_CURRENT_LIST_DIR}/grupoopciones.cpp
   ${CMAKE_CURRENT_LIST_DIR}/opcion.h ${CMAKE_CURRENT_LIST_DIR}/opcion.cpp

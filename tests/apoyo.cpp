@@ -14,7 +14,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -436,15 +438,41 @@ QColor colorDe(const QString &archivo)
     return QColor(QColor::fromHsv(i * 36, 200, 220).rgb());
 }
 
+namespace {
+
+// An 8 by 10 bitmap of one colour, written byte by byte: saving through Qt
+// asks every image plugin whether it would write it, which loads them all,
+// and the menu's test checks that the program loads none.
+QByteArray bitmapDeUnColor(const QColor &color)
+{
+    constexpr int kAncho = 8, kAlto = 10, kCabecera = 54;
+    constexpr int kFila = kAncho * 3; // 24 bits a pixel, rows already a multiple of 4 bytes
+    QByteArray b;
+    QDataStream d(&b, QIODevice::WriteOnly);
+    d.setByteOrder(QDataStream::LittleEndian);
+    d.writeRawData("BM", 2);
+    d << quint32(kCabecera + kFila * kAlto) << quint32(0) << quint32(kCabecera);
+    d << quint32(40) << qint32(kAncho) << qint32(kAlto) << quint16(1) << quint16(24)
+      << quint32(0) << quint32(kFila * kAlto) << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+    for (int i = 0; i < kAncho * kAlto; ++i)
+        d << quint8(color.blue()) << quint8(color.green()) << quint8(color.red());
+    return b;
+}
+
+} // namespace
+
 QString crearCarpetaDibujos(const QString &carpeta, const QStringList &faltan)
 {
     QDir().mkpath(carpeta);
     for (const QString &nombre : nombresDibujos()) {
         if (faltan.contains(nombre))
             continue;
-        QImage dibujo(8, 10, QImage::Format_RGB32);
-        dibujo.fill(colorDe(nombre));
-        dibujo.save(carpeta + u'/' + nombre, "BMP");
+        QFile archivo(carpeta + u'/' + nombre);
+        if (!archivo.open(QIODevice::WriteOnly))
+            return {};
+        const QByteArray bytes = bitmapDeUnColor(colorDe(nombre));
+        if (archivo.write(bytes) != bytes.size() || !archivo.flush())
+            return {};
     }
     return carpeta;
 }

@@ -4,6 +4,7 @@
 #include "base/cuadrodibujo.h"
 #include "base/dibujos.h"
 #include "base/opcion.h"
+#include "base/estilo.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -52,7 +53,7 @@ void TstControles::marcoSinTitulo()
 {
     QFETCH(QRect, twipsRect);
     QFETCH(bool, activo);
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+    if (nombreDelEstilo(QApplication::style()).compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         QSKIP("the frame is drawn by this style itself");
     QWidget ventana;
     ventana.resize(twips(9075), twips(7185));

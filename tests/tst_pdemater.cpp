@@ -16,8 +16,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace apoyo;
 
@@ -28,6 +31,8 @@ class TstPdemater : public PruebaDeVentanas
 
 private slots:
     void alArrancar();
+    void sinModulosDeMas();
+    void flechaDeLaBarra();
     void disposicion();
     void dibujoDeCadaOpcion_data();
     void dibujoDeCadaOpcion();
@@ -74,6 +79,60 @@ void TstPdemater::alArrancar()
     QCOMPARE(compartido::tipo_actividad, 0);
     QCOMPARE(compartido::ruta_dibujos, carpeta + u'/');
     QCOMPARE(colorDibujo(menu), colorDe(QStringLiteral("pdm0.BMP")));
+}
+
+// Showing the menu, its picture and frames included, reads no image
+// through the image plugins: asking each of them whether it reads a
+// picture loads them all, and with them the JPEG library.
+void TstPdemater::sinModulosDeMas()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("where the libraries a process loaded are listed");
+#endif
+    QWidget *menu = abrirMenu();
+    QVERIFY(menu);
+    menu->grab();
+    QFile mapas(QStringLiteral("/proc/self/maps"));
+    QVERIFY(mapas.open(QIODevice::ReadOnly));
+    QStringList cargados;
+    for (const QByteArray &linea : mapas.readAll().split('\n')) {
+        if (linea.contains("/imageformats/"))
+            cargados << QString::fromLocal8Bit(linea.mid(linea.lastIndexOf(' ') + 1));
+    }
+    cargados.removeDuplicates();
+    QVERIFY2(cargados.isEmpty(), qPrintable(cargados.join(u", ")));
+}
+
+// The arrow a menu bar shows when its menus do not fit, read when it is
+// first drawn, is the style's own.
+void TstPdemater::flechaDeLaBarra()
+{
+    auto *propio = qobject_cast<QProxyStyle *>(QApplication::style());
+    QVERIFY(propio);
+    QVERIFY(propio->baseStyle());
+    const QList<QSize> tamanos = {{16, 16}, {32, 32}};
+    for (const QStyle::StandardPixmap cual :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon tardio = propio->standardIcon(cual);
+        const QIcon suyo = propio->baseStyle()->standardIcon(cual);
+        QVERIFY(!tardio.isNull());
+        for (const QSize &tamano : tamanos) {
+            QCOMPARE(tardio.actualSize(tamano), suyo.actualSize(tamano));
+            QCOMPARE(tardio.pixmap(tamano).toImage(), suyo.pixmap(tamano).toImage());
+            QCOMPARE(tardio.pixmap(tamano, QIcon::Disabled).toImage(),
+                     suyo.pixmap(tamano, QIcon::Disabled).toImage());
+        }
+        QCOMPARE(tardio.availableSizes(), suyo.availableSizes());
+    }
+    // And the bar's own button draws it.
+    QWidget *menu = abrirMenu();
+    QVERIFY(menu);
+    auto *barra = control<QMenuBar>(menu, QStringLiteral("barra_menu"));
+    QVERIFY(barra);
+    auto *flecha = barra->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(flecha);
+    QCOMPARE(flecha->icon().pixmap(16).toImage(),
+             propio->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage());
 }
 
 // Controls and captions as designed, every caption readable.

@@ -126,6 +126,8 @@ private slots:
     void atrasDesdeLasOpciones();
     void octavaActividad();
     void enterPulsaElBoton();
+    void nombreHablado_data();
+    void nombreHablado();
 };
 
 // Every option of every window is one choice among several to a screen
@@ -385,6 +387,29 @@ void TstTeclado::enterPulsaElBoton()
     QCOMPARE(QApplication::activeWindow(), menu);
     QVERIFY(menu->isEnabled());
     QCOMPARE(nombreFoco(), QStringLiteral("cb_continuar"));
+}
+
+// What a screen reader says for a caption: no mnemonic marks, no arrows
+// drawn with angle brackets, which it would read out one by one.
+void TstTeclado::nombreHablado_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("hablado");
+    QTest::newRow("flecha detrás") << QStringLiteral("&Siguiente  >") << QStringLiteral("Siguiente");
+    QTest::newRow("flecha delante") << QStringLiteral("<<  &Anterior") << QStringLiteral("Anterior");
+    QTest::newRow("flechas en medio") << QStringLiteral("Ir <> volver") << QStringLiteral("Ir volver");
+    QTest::newRow("tras salto de línea") << QStringLiteral("Uno\n>>\tdos") << QStringLiteral("Uno dos");
+    QTest::newRow("solo flechas") << QStringLiteral(" << ") << QString();
+    QTest::newRow("signo dentro de palabra") << QStringLiteral("a<b &c>") << QStringLiteral("a<b c>");
+    QTest::newRow("ampersand dibujado") << QStringLiteral("Pesos && &fuerzas") << QStringLiteral("Pesos & fuerzas");
+    QTest::newRow("sin nada que quitar") << QStringLiteral("Ver Resultados") << QStringLiteral("Ver Resultados");
+}
+
+void TstTeclado::nombreHablado()
+{
+    QFETCH(QString, texto);
+    QFETCH(QString, hablado);
+    QCOMPARE(accesible::nombreHablado(texto), hablado);
 }
 
 QTEST_MAIN(TstTeclado)
