@@ -22,6 +22,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -81,7 +82,15 @@ protected:
         pintor.drawImage(QPointF(0, c.bottom() + 1) / r, franjas.abajo);
         pintor.drawImage(QPointF(0, c.top()) / r, franjas.izquierda);
         pintor.drawImage(QPointF(c.right() + 1, c.top()) / r, franjas.derecha);
-        pintor.fillRect(QRectF(QPointF(c.topLeft()) / r, QSizeF(c.size()) / r), franjas.color);
+        // Translucent, the inside is blended a band of rows at a time: a
+        // blend over more than about a hundred rows is shared out among
+        // threads the toolkit starts for it, each with its own stack and
+        // heap, for a fill of a fraction of a millisecond.
+        constexpr int kBanda = 64;
+        for (int y0 = c.top(); y0 <= c.bottom(); y0 += kBanda) {
+            const QRect banda(c.left(), y0, c.width(), qMin(kBanda, c.bottom() + 1 - y0));
+            pintor.fillRect(QRectF(QPointF(banda.topLeft()) / r, QSizeF(banda.size()) / r), franjas.color);
+        }
     }
 
 private:
@@ -115,9 +124,10 @@ private:
         constexpr int kMargenSuperior = 3;
         constexpr int kBorde = 6;
         const QSize tamano = size() * ratio;
-        // A piece of the frame, in device pixels, drawn as the whole frame
-        // would draw it there.
-        auto trozo = [&](const QRect &r) {
+        // A few rows of the frame, in device pixels, drawn as the whole frame
+        // would draw them there.
+        constexpr int kFilas = 16;
+        auto filas = [&](const QRect &r) {
             QImage imagen(r.size(), QImage::Format_ARGB32_Premultiplied);
             imagen.setDevicePixelRatio(ratio);
             imagen.fill(Qt::transparent);
@@ -126,6 +136,23 @@ private:
             pintor.translate(-QPointF(r.topLeft()) / ratio);
             qDrawBorderPixmap(&pintor, rect().adjusted(0, kMargenSuperior, 0, 0),
                               QMargins(kBorde, kBorde, kBorde, kBorde), dibujo);
+            return imagen;
+        };
+        // Any piece, made of such rows: a smooth stretch over more than about
+        // a hundred rows is shared out among threads the toolkit starts for
+        // it, five on the menu's first paint, each with its own stack and
+        // heap, for pieces that take a fraction of a millisecond.
+        auto trozo = [&](const QRect &r) {
+            if (r.height() <= kFilas)
+                return filas(r);
+            QImage imagen(r.size(), QImage::Format_ARGB32_Premultiplied);
+            imagen.setDevicePixelRatio(ratio);
+            const qsizetype bytes = qsizetype(r.width()) * 4;
+            for (int y0 = 0; y0 < r.height(); y0 += kFilas) {
+                const QImage parte = filas({r.left(), r.top() + y0, r.width(), qMin(kFilas, r.height() - y0)});
+                for (int y = 0; y < parte.height(); ++y)
+                    std::memcpy(imagen.scanLine(y0 + y), parte.constScanLine(y), bytes);
+            }
             return imagen;
         };
         Franjas f;
@@ -138,14 +165,13 @@ private:
         // frame is ever made.
         bool liso = !c.isEmpty();
         QRgb color = 0;
-        constexpr int kFilas = 16;
         for (int y0 = c.top(); liso && y0 <= c.bottom(); y0 += kFilas) {
-            const QImage filas = trozo({c.left(), y0, c.width(), qMin(kFilas, c.bottom() + 1 - y0)});
+            const QImage parte = filas({c.left(), y0, c.width(), qMin(kFilas, c.bottom() + 1 - y0)});
             if (y0 == c.top())
-                color = *reinterpret_cast<const QRgb *>(filas.constScanLine(0)); // premultiplied
-            for (int y = 0; liso && y < filas.height(); ++y) {
-                const auto *fila = reinterpret_cast<const QRgb *>(filas.constScanLine(y));
-                liso = std::all_of(fila, fila + filas.width(), [color](QRgb p) { return p == color; });
+                color = *reinterpret_cast<const QRgb *>(parte.constScanLine(0)); // premultiplied
+            for (int y = 0; liso && y < parte.height(); ++y) {
+                const auto *fila = reinterpret_cast<const QRgb *>(parte.constScanLine(y));
+                liso = std::all_of(fila, fila + parte.width(), [color](QRgb p) { return p == color; });
             }
         }
         f.color = QColor::fromRgba(qUnpremultiply(color));

@@ -10,6 +10,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -32,6 +35,7 @@ class TstPdemater : public PruebaDeVentanas
 private slots:
     void alArrancar();
     void sinModulosDeMas();
+    void sinHilosDeMas();
     void flechaDeLaBarra();
     void disposicion();
     void dibujoDeCadaOpcion_data();
@@ -101,6 +105,26 @@ void TstPdemater::sinModulosDeMas()
     }
     cargados.removeDuplicates();
     QVERIFY2(cargados.isEmpty(), qPrintable(cargados.join(u", ")));
+}
+
+// Painting the menu starts no threads: the toolkit shares out a stretch or
+// a translucent fill over more than about a hundred rows among threads it
+// starts for it, each with its own stack and heap.
+void TstPdemater::sinHilosDeMas()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("where the threads of a process are listed by name");
+#endif
+    QWidget *menu = abrirMenu();
+    QVERIFY(menu);
+    menu->grab();
+    int delConjunto = 0;
+    for (const QFileInfo &hilo : QDir(QStringLiteral("/proc/self/task")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile nombre(hilo.filePath() + QStringLiteral("/comm"));
+        if (nombre.open(QIODevice::ReadOnly) && nombre.readAll().startsWith("Thread (pooled)"))
+            ++delConjunto;
+    }
+    QCOMPARE(delConjunto, 0);
 }
 
 // The arrow a menu bar shows when its menus do not fit, read when it is
