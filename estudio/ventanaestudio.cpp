@@ -9,6 +9,7 @@
 #include "base/archivos.h"
 #include "base/accesible.h"
 #include "informe/eleccionunidad.h"
+#include "informe/impresion.h"
 #include "informe/pdf.h"
 #include "informe/ventanainforme.h"
 #include "results/textos.h"
@@ -27,8 +28,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QRegularExpression>
@@ -37,6 +36,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -357,12 +357,15 @@ QString VentanaEstudio::html() const
 
 void VentanaEstudio::alImprimir()
 {
-    QPrinter impresora(QPrinter::HighResolution);
-    QPrintDialog dialogo(&impresora, this);
-    dialogo.setObjectName(QStringLiteral("dialogo_imprimir"));
-    if (dialogo.exec() != QDialog::Accepted)
+    QString error;
+    std::unique_ptr<QDialog> dialogo(informe::dialogoImprimir(
+        this, QString(), [this](QPagedPaintDevice &impresora) { informe::imprimirEn(html(), impresora); },
+        &error));
+    if (!dialogo) {
+        avisar(error);
         return;
-    informe::imprimirEn(html(), impresora);
+    }
+    dialogo->exec();
 }
 
 void VentanaEstudio::alGuardarPdf()
@@ -380,10 +383,14 @@ void VentanaEstudio::alGuardarPdf()
     if (ruta.isEmpty())
         return;
     const QString error = informe::guardarPdf(html(), {QStringLiteral("Estudio"), std::nullopt, 300}, ruta);
-    if (!error.isEmpty()) {
-        QMessageBox caja(QMessageBox::Warning, estudio::tituloDialogos(), error, QMessageBox::Ok, this);
-        caja.setObjectName(QStringLiteral("aviso_estudio"));
-        caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
-        caja.exec();
-    }
+    if (!error.isEmpty())
+        avisar(error);
+}
+
+void VentanaEstudio::avisar(const QString &error)
+{
+    QMessageBox caja(QMessageBox::Warning, estudio::tituloDialogos(), error, QMessageBox::Ok, this);
+    caja.setObjectName(QStringLiteral("aviso_estudio"));
+    caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+    caja.exec();
 }

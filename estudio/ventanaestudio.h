@@ -44,6 +44,7 @@ private:
     void alVerInforme();
     void alImprimir();
     void alGuardarPdf();
+    void avisar(const QString &error);
     QString html() const;
 
     QPointer<Estudio> estudio_;

@@ -17,12 +17,7 @@ find_library(XLSXWRITER_LIBRARY NAMES xlsxwriter libxlsxwriter HINTS ${PC_XLSXWR
 # the start, for an export seldom used: by default (not on Windows, where the
 # library is linked in statically) the part that writes workbooks is a module
 # of its own, loaded when the first workbook is written.
-if(WIN32)
-  set(modulo_por_omision OFF)
-else()
-  set(modulo_por_omision ON)
-endif()
-option(QUILMAR_EXCEL_MODULE "Write Excel workbooks from a module loaded when first needed" ${modulo_por_omision})
+option(QUILMAR_EXCEL_MODULE "Write Excel workbooks from a module loaded when first needed" ${QUILMAR_MODULOS_POR_OMISION})
 
 target_sources(quilmar_logica PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tabla.h ${CMAKE_CURRENT_LIST_DIR}/tabla.cpp
@@ -32,29 +27,7 @@ target_sources(quilmar_logica PRIVATE
 )
 if(QUILMAR_EXCEL_MODULE)
   set(escritor quilmar_excel)
-  add_library(quilmar_excel MODULE ${CMAKE_CURRENT_LIST_DIR}/escritor.cpp)
-  target_include_directories(quilmar_excel PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(quilmar_excel PRIVATE Qt6::Core)
-  target_compile_definitions(quilmar_excel PRIVATE QUILMAR_EXCEL_MODULO)
-  # Whatever links the logic has the module built too: the program, the
-  # tests, the benchmarks.
-  add_dependencies(quilmar_logica quilmar_excel)
-  # quilmar_excel.so beside the built program, where it looks.
-  set_target_properties(quilmar_excel PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-  if(WIN32)
-    set(QUILMAR_INSTALL_MODULE_DIR .)
-    set(QUILMAR_MODULES_FROM_BIN .)
-  else()
-    # Two folders down: a module no other program links, for which the
-    # Debian package must not run ldconfig (CPack adds that call for files
-    # in lib/ and its direct subfolders).
-    set(QUILMAR_INSTALL_MODULE_DIR "${CMAKE_INSTALL_LIBDIR}/quilmar/modulos")
-    file(RELATIVE_PATH QUILMAR_MODULES_FROM_BIN
-         "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBDIR}/quilmar/modulos")
-  endif()
-  target_compile_definitions(quilmar_logica PRIVATE QUILMAR_EXCEL_MODULO
-    QUILMAR_MODULOS_FROM_BIN="${QUILMAR_MODULES_FROM_BIN}"
-    QUILMAR_SUFIJO_MODULO="${CMAKE_SHARED_MODULE_SUFFIX}")
+  quilmar_modulo(quilmar_excel ${CMAKE_CURRENT_LIST_DIR}/escritor.cpp QUILMAR_EXCEL_MODULO quilmar_logica Qt6::Core)
 else()
   set(escritor quilmar_logica)
   target_sources(quilmar_logica PRIVATE ${CMAKE_CURRENT_LIST_DIR}/escritor.cpp)

@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exportar/libro.h"
 
+#include "base/modulos.h"
 #include "estudio/resumen.h"
 #include "exportar/escritor.h"
 #include "exportar/tabla.h"
 #include "results/textos.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 
 namespace exportar {
 namespace {
@@ -36,46 +32,10 @@ Contenido contenidoDe(const DatosEstudio &datos)
 }
 
 #ifdef QUILMAR_EXCEL_MODULO
-// The module's file: in the folder QUILMAR_MODULOS names (the tests', run
-// from a folder of their own), beside the program (a build tree), or where
-// an installation puts it.
-QString rutaModulo()
-{
-    const QString archivo = QString::fromLatin1(kModuloExcel) + QStringLiteral(QUILMAR_SUFIJO_MODULO);
-    QStringList carpetas;
-    if (const QString propia = qEnvironmentVariable("QUILMAR_MODULOS"); !propia.isEmpty())
-        carpetas << propia;
-    const QDir programa(QCoreApplication::applicationDirPath());
-    carpetas << programa.path() << QDir::cleanPath(programa.filePath(QStringLiteral(QUILMAR_MODULOS_FROM_BIN)));
-    for (const QString &carpeta : carpetas) {
-        const QString ruta = QDir(carpeta).filePath(archivo);
-        if (QFileInfo(ruta).isFile())
-            return ruta;
-    }
-    return {};
-}
-
-// Loaded once, the first time it is asked for, and kept.
 EntradaExcel entrada(QString *error)
 {
-    static QLibrary modulo;
-    static EntradaExcel cargada = nullptr;
-    if (cargada)
-        return cargada;
-    const QString ruta = rutaModulo();
-    if (ruta.isEmpty()) {
-        *error = QStringLiteral("falta el componente que escribe los libros de Excel (%1%2); vuelva a "
-                                "instalar el programa")
-                     .arg(QString::fromLatin1(kModuloExcel), QStringLiteral(QUILMAR_SUFIJO_MODULO));
-        return nullptr;
-    }
-    modulo.setFileName(ruta);
-    cargada = reinterpret_cast<EntradaExcel>(modulo.resolve(kEntradaExcel));
-    if (!cargada)
-        *error = QStringLiteral("no se pudo cargar el componente que escribe los libros de Excel (%1); "
-                                "vuelva a instalar el programa")
-                     .arg(QDir::toNativeSeparators(ruta));
-    return cargada;
+    return reinterpret_cast<EntradaExcel>(
+        modulos::entrada(kModuloExcel, kEntradaExcel, QStringLiteral("escribe los libros de Excel"), error));
 }
 #endif
 

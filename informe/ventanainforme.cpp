@@ -5,6 +5,7 @@
 #include "base/aplicacion.h"
 #include "base/archivos.h"
 #include "informe/eleccionunidad.h"
+#include "informe/impresion.h"
 #include "informe/pdf.h"
 #include "base/accesible.h"
 #include "base/linea.h"
@@ -27,8 +28,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -365,16 +364,20 @@ QPushButton *VentanaInforme::agregarBoton(const QString &t, const QString &nombr
 
 void VentanaInforme::alImprimir()
 {
-    auto *impresora = new QPrinter(QPrinter::HighResolution);
-    auto *dialogo = new QPrintDialog(impresora, this);
-    impresora->setDocName(QStringLiteral("Informe de la evaluación"));
-    dialogo->setObjectName(QStringLiteral("dialogo_imprimir"));
+    QString error;
+    QDialog *dialogo = informe::dialogoImprimir(
+        this, QStringLiteral("Informe de la evaluación"),
+        // The dialog is the window's: it goes with it.
+        [this](QPagedPaintDevice &impresora) {
+            conservado_ = informeActual();
+            informe::imprimirEn(*conservado_, impresora);
+        },
+        &error);
+    if (!dialogo) {
+        avisar(error);
+        return;
+    }
     dialogo->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialogo, &QDialog::accepted, this, [this, impresora] {
-        conservado_ = informeActual();
-        informe::imprimirEn(*conservado_, *impresora);
-    });
-    connect(dialogo, &QObject::destroyed, this, [impresora] { delete impresora; });
     dialogo->open();
 }
 

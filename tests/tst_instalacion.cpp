@@ -7,12 +7,16 @@
 #include "base/dibujos.h"
 #include "base/ventanas.h"
 #include "exportar/libro.h"
+#include "informe/impresion.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
+
+#include <memory>
 
 using namespace apoyo;
 
@@ -34,6 +38,7 @@ private slots:
     void menuMuestraLosDibujosInstalados_data();
     void menuMuestraLosDibujosInstalados();
     void libroDeExcel();
+    void dialogoDeImprimir();
 
 private:
     QString prefijo;
@@ -130,6 +135,16 @@ void TstInstalacion::libroDeExcel()
     const std::optional<QByteArray> libro = exportar::libro(datos);
     QVERIFY(libro);
     QVERIFY(libro->startsWith("PK"));
+}
+
+// And the one that shows the print dialog.
+void TstInstalacion::dialogoDeImprimir()
+{
+    QVERIFY(qEnvironmentVariableIsEmpty("QUILMAR_MODULOS"));
+    QString error;
+    std::unique_ptr<QDialog> dialogo(informe::dialogoImprimir(nullptr, QStringLiteral("Prueba"), {}, &error));
+    QVERIFY2(dialogo, qPrintable(error));
+    QCOMPARE(dialogo->objectName(), QStringLiteral("dialogo_imprimir"));
 }
 
 #include "tst_instalacion.moc"

@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -149,6 +150,7 @@ private slots:
     void fallos_data();
     void fallos();
     void imprimir();
+    void imprimirSinModulo();
     void limiteDeLinea_data();
     void limiteDeLinea();
 
@@ -844,6 +846,31 @@ void PruebaVentanaInforme::imprimir()
     dialogo->reject();
     procesar();
     QVERIFY(ventana(QStringLiteral("Informe")));
+}
+
+// Where the part that prints is missing, "Imprimir..." says so and what to
+// do, and the report stays as it was.
+void PruebaVentanaInforme::imprimirSinModulo()
+{
+#ifndef QUILMAR_IMPRESION_MODULO
+    QSKIP("this build links the print dialog in");
+#endif
+    if (!qEnvironmentVariableIsEmpty("QUILMAR_MODULOS"))
+        QSKIP("the module is found here: the imprimir_sin_modulo test runs this");
+    QWidget *w = abrirInforme(2, {1, 2, 0, 1});
+    QVERIFY(w);
+    QVERIFY(escribir(w, QStringLiteral("carga"), QStringLiteral("14,9")));
+    QVERIFY(pulsar(w, QStringLiteral("cb_imprimir")));
+    QVERIFY(!w->findChild<QDialog *>(QStringLiteral("dialogo_imprimir")));
+    auto *aviso = hijoVisible<QMessageBox>(w, QStringLiteral("aviso_error"));
+    QVERIFY(aviso);
+    QCOMPARE(aviso->text(), QStringLiteral("No se puede imprimir: falta el componente que imprime "
+                                           "(quilmar_impresion%1); vuelva a instalar el programa.")
+                                .arg(QStringLiteral(QUILMAR_SUFIJO_MODULO_ESPERADO)));
+    aviso->accept();
+    procesar();
+    QVERIFY(ventana(QStringLiteral("Informe")));
+    QCOMPARE(control<QLineEdit>(w, QStringLiteral("carga"))->text(), QStringLiteral("14,9"));
 }
 
 void PruebaVentanaInforme::limiteDeLinea_data()
