@@ -9,6 +9,7 @@
 #include <QStringList>
 
 namespace modulos {
+namespace {
 
 QString archivo(const char *nombre)
 {
@@ -30,6 +31,8 @@ QString ruta(const char *nombre)
     }
     return {};
 }
+
+} // namespace
 
 QFunctionPointer entrada(const char *nombre, const char *entrada, const QString &que, QString *error)
 {

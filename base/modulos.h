@@ -8,18 +8,12 @@
 // build links them in).
 namespace modulos {
 
-// The file of the module `nombre` ("quilmar_excel"): in the folder
+// The function `entrada` of the module `nombre` ("quilmar_excel"), the
+// module loaded the first time and kept. It is looked for in the folder
 // QUILMAR_MODULOS names (the tests', run from a folder of their own),
-// beside the program (a build tree), or where an installation puts it;
-// empty when it is in none of them.
-QString ruta(const char *nombre);
-
-// Its file name, as a message names what is missing.
-QString archivo(const char *nombre);
-
-// The function `entrada` of the module `nombre`, the module loaded the
-// first time and kept; null when it is missing or cannot be loaded, with
-// `error` saying so in Spanish ("falta el componente que <que> ...").
+// beside the program (a build tree), then where an installation puts it.
+// Null when it is missing or cannot be loaded, with `error` saying so in
+// Spanish ("falta el componente que <que> (<file>); ...").
 QFunctionPointer entrada(const char *nombre, const char *entrada, const QString &que, QString *error);
 
 } // namespace modulos
