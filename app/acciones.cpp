@@ -10,6 +10,7 @@
 #include "informe/ventanainforme.h"
 #include "base/archivos.h"
 #include "base/compartido.h"
+#include "base/controles.h"
 #include "app/pdemater.h"
 #include "app/sesion.h"
 #include "base/escritura.h"
@@ -158,6 +159,7 @@ QMenuBar *crearBarra(QWidget *ventana)
 {
     auto *barra = new QMenuBar(ventana);
     barra->setObjectName(QStringLiteral("barra_menu"));
+    ponerTextoFijo(barra);
     QMenu *menuEstudio = barra->addMenu(QStringLiteral("&Estudio"));
     menuEstudio->setObjectName(QStringLiteral("menu_estudio"));
     const auto accion = [ventana, menuEstudio](const char *nombre, const QString &texto,

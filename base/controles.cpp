@@ -312,7 +312,16 @@ QFont arial(double puntos, bool negrita, bool cursiva)
     fuente.setPointSizeF(puntos);
     fuente.setBold(negrita);
     fuente.setItalic(cursiva);
+    fuente.setStyleStrategy(QFont::PreferNoShaping);
     return fuente;
+}
+
+void ponerTextoFijo(QWidget *control)
+{
+    // Only the strategy: family and size still follow the window's font.
+    QFont fuente;
+    fuente.setStyleStrategy(QFont::PreferNoShaping);
+    control->setFont(fuente);
 }
 
 void ponerFuenteDelPrograma()
@@ -341,6 +350,7 @@ QFont msSansSerif(double puntos)
         return arial(puntos);
     QFont fuente(familia);
     fuente.setPointSizeF(puntos);
+    fuente.setStyleStrategy(QFont::PreferNoShaping);
     return fuente;
 }
 

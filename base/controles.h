@@ -16,8 +16,15 @@ class Opcion;
 int twips(int t);
 QRect rectTwips(int left, int top, int width, int height);
 
-// Fonts by family and size in points.
+// Fonts by family and size in points, for the program's own texts. Those
+// are fixed, Latin and precomposed, so Qt sets them from the font's
+// character map and kerning table instead of shaping them: shaping reads
+// and copies each face's OpenType positioning table (75 KB a face, three
+// faces on the menu) for at most a pixel of kerning. Text the user types
+// keeps Qt's full shaping: an accent typed as a combining mark needs it.
 QFont arial(double puntos, bool negrita = false, bool cursiva = false);
+// The same for a control that takes the window's font (the menu bar).
+void ponerTextoFijo(QWidget *control);
 
 // Draws what Qt draws with the application's font (the menu bar and its
 // menus, message boxes, Qt's own dialogs) in the windows' Arial, at the

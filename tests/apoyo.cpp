@@ -17,6 +17,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -26,6 +27,9 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace apoyo {
 namespace {
@@ -217,6 +221,35 @@ bool pulsar(QWidget *w, const QString &nombre)
     return true;
 }
 
+namespace {
+
+// A caption set without shaping draws a combining mark where it falls, not
+// over its letter.
+bool dibujableSinForma(const QWidget *control, const QString &texto)
+{
+    if (!(control->font().styleStrategy() & QFont::PreferNoShaping))
+        return true;
+    return std::none_of(texto.begin(), texto.end(), [](QChar c) { return c.isMark(); });
+}
+
+} // namespace
+
+bool acentoTecleadoEnUnaLetra(const QFont &fuente)
+{
+    QTextLayout compuesto(QStringLiteral("Jos\u00e9"), fuente);
+    QTextLayout tecleado(QStringLiteral("Jose\u0301"), fuente);
+    int glifos[2] = {0, 0};
+    QTextLayout *disposiciones[2] = {&compuesto, &tecleado};
+    for (int i = 0; i < 2; ++i) {
+        disposiciones[i]->beginLayout();
+        disposiciones[i]->createLine();
+        disposiciones[i]->endLayout();
+        for (const QGlyphRun &tramo : disposiciones[i]->glyphRuns())
+            glifos[i] += int(tramo.glyphIndexes().size());
+    }
+    return glifos[0] == 4 && glifos[1] == glifos[0];
+}
+
 QStringList textosQueNoCaben(QWidget *w)
 {
     QStringList faltan;
@@ -240,6 +273,8 @@ QStringList textosQueNoCaben(QWidget *w)
         }
         if (!cabe)
             faltan << hijo->objectName() + QStringLiteral(": ") + texto;
+        else if (!dibujableSinForma(hijo, texto))
+            faltan << hijo->objectName() + QStringLiteral(" (a combining mark, set unshaped): ") + texto;
     }
     return faltan;
 }

@@ -66,8 +66,13 @@ void procesar();
 // False when the control is missing, hidden or disabled.
 [[nodiscard]] bool pulsar(QWidget *ventana, const QString &nombre);
 
-// Captions of `ventana` that do not fit their controls, as "name: text".
+// Captions of `ventana` that do not fit their controls, or that hold a
+// combining mark their unshaped font would misplace, as "name: text".
 QStringList textosQueNoCaben(QWidget *ventana);
+
+// Whether `fuente` draws an accent typed as a letter and a combining mark
+// (as text pasted from some systems is) as the one accented letter.
+bool acentoTecleadoEnUnaLetra(const QFont &fuente);
 
 // A PDF's text as pdftotext reads it (UTF-8, pages split by form feeds),
 // with `opciones` before the file; empty, and why in `error`, when it cannot

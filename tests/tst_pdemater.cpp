@@ -36,6 +36,7 @@ private slots:
     void alArrancar();
     void sinModulosDeMas();
     void sinHilosDeMas();
+    void textosSinForma();
     void flechaDeLaBarra();
     void disposicion();
     void dibujoDeCadaOpcion_data();
@@ -125,6 +126,37 @@ void TstPdemater::sinHilosDeMas()
             ++delConjunto;
     }
     QCOMPARE(delConjunto, 0);
+}
+
+// Every text of the menu, the menu bar's titles included, is set without
+// shaping: one shaped text would copy its face's positioning tables, and
+// the menu shows three faces.
+void TstPdemater::textosSinForma()
+{
+    QWidget *menu = abrirMenu();
+    QVERIFY(menu);
+    QStringList conForma;
+    int textos = 0;
+    for (QWidget *w : menu->findChildren<QWidget *>()) {
+        QString texto;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            texto = l->text();
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            texto = b->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            texto = g->title();
+        else if (qobject_cast<QMenuBar *>(w)) {
+            for (const QAction *a : w->actions())
+                texto += a->text();
+        }
+        if (texto.isEmpty())
+            continue;
+        ++textos;
+        if (!(w->font().styleStrategy() & QFont::PreferNoShaping))
+            conForma << w->objectName();
+    }
+    QVERIFY(textos > 10);
+    QVERIFY2(conForma.isEmpty(), qPrintable(conForma.join(u", ")));
 }
 
 // The arrow a menu bar shows when its menus do not fit, read when it is

@@ -152,6 +152,7 @@ private slots:
     void tablaDesdeElTeclado_data();
     void tablaDesdeElTeclado();
     void tablaEstrecha();
+    void acentoTecleado();
     void tecladoEnLaTabla();
     void camposPorAccesibilidad_data();
     void camposPorAccesibilidad();
@@ -885,6 +886,25 @@ void TstEstudio::tablaDesdeElTeclado()
 // The study's PDF as a reader sees it: the summary page, then each report.
 // On a narrow screen the table scrolls sideways rather than cut a word or
 // a column's title.
+// The names the user types, in their fields and in the table, are shaped
+// in full: an accent typed as a letter and a combining mark shows as the one
+// accented letter.
+void TstEstudio::acentoTecleado()
+{
+    QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
+    QVERIFY(volverAlMenu());
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    int campos = 0;
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        if (!qobject_cast<QLineEdit *>(c) && !qobject_cast<QTableView *>(c))
+            continue;
+        ++campos;
+        QVERIFY2(acentoTecleadoEnUnaLetra(c->font()), qPrintable(c->objectName()));
+    }
+    QVERIFY(campos >= 2);
+}
+
 void TstEstudio::tablaEstrecha()
 {
     for (const Paso &p : kEvaluaciones) {

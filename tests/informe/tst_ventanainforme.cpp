@@ -143,6 +143,7 @@ private slots:
     void teclado_data();
     void teclado();
     void soloLectura();
+    void acentoTecleado();
     void guardarPdf();
     void sinCarpetaDocumentos();
     void reemplazar_data();
@@ -542,6 +543,27 @@ void PruebaVentanaInforme::teclado()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     procesar();
     QVERIFY(!ventana(QStringLiteral("Informe")));
+}
+
+// What the user types, and the report made of it, is shaped in full,
+// whatever the window's own captions are set with: an accent typed as a
+// letter and a combining mark shows as the one accented letter.
+void PruebaVentanaInforme::acentoTecleado()
+{
+    QWidget *w = abrirInforme(3, {0, 0, 0});
+    QVERIFY(w);
+    QStringList campos;
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        QFont fuente = c->font();
+        if (auto *t = qobject_cast<QTextEdit *>(c))
+            fuente = t->document()->defaultFont();
+        else if (!qobject_cast<QLineEdit *>(c) && !qobject_cast<QPlainTextEdit *>(c))
+            continue;
+        campos << c->objectName();
+        QVERIFY2(acentoTecleadoEnUnaLetra(fuente), qPrintable(c->objectName()));
+    }
+    for (const char *campo : {"empresa", "puesto", "evaluador", "carga", "observaciones", "texto_informe"})
+        QVERIFY2(campos.contains(QLatin1String(campo)), campo);
 }
 
 // A kept report shown again: its fields read, not changed; the run's fields
