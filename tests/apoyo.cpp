@@ -236,18 +236,18 @@ bool dibujableSinForma(const QWidget *control, const QString &texto)
 
 bool acentoTecleadoEnUnaLetra(const QFont &fuente)
 {
-    QTextLayout compuesto(QStringLiteral("Jos\u00e9"), fuente);
-    QTextLayout tecleado(QStringLiteral("Jose\u0301"), fuente);
-    int glifos[2] = {0, 0};
-    QTextLayout *disposiciones[2] = {&compuesto, &tecleado};
-    for (int i = 0; i < 2; ++i) {
-        disposiciones[i]->beginLayout();
-        disposiciones[i]->createLine();
-        disposiciones[i]->endLayout();
-        for (const QGlyphRun &tramo : disposiciones[i]->glyphRuns())
-            glifos[i] += int(tramo.glyphIndexes().size());
-    }
-    return glifos[0] == 4 && glifos[1] == glifos[0];
+    const auto glifos = [&fuente](const QString &texto) {
+        QTextLayout disposicion(texto, fuente);
+        disposicion.beginLayout();
+        disposicion.createLine();
+        disposicion.endLayout();
+        qsizetype n = 0;
+        for (const QGlyphRun &tramo : disposicion.glyphRuns())
+            n += tramo.glyphIndexes().size();
+        return n;
+    };
+    const qsizetype compuesto = glifos(QStringLiteral("Jos\u00e9"));
+    return compuesto == 4 && glifos(QStringLiteral("Jose\u0301")) == compuesto;
 }
 
 QStringList textosQueNoCaben(QWidget *w)

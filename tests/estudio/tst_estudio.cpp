@@ -883,9 +883,6 @@ void TstEstudio::tablaDesdeElTeclado()
     QCOMPARE(tabla(w).size(), 1);
 }
 
-// The study's PDF as a reader sees it: the summary page, then each report.
-// On a narrow screen the table scrolls sideways rather than cut a word or
-// a column's title.
 // The names the user types, in their fields and in the table, are shaped
 // in full: an accent typed as a letter and a combining mark shows as the one
 // accented letter.
@@ -905,6 +902,9 @@ void TstEstudio::acentoTecleado()
     QVERIFY(campos >= 2);
 }
 
+// The study's PDF as a reader sees it: the summary page, then each report.
+// On a narrow screen the table scrolls sideways rather than cut a word or
+// a column's title.
 void TstEstudio::tablaEstrecha()
 {
     for (const Paso &p : kEvaluaciones) {
