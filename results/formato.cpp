@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/formato.h"
 
+#include <QLocale>
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -81,7 +83,18 @@ QString textoDecimal(double x)
     return QString::fromStdString(texto);
 }
 
-QString formatoNumero(double x)
+namespace {
+
+// x rounded to two decimals on its decimal text, halves away from zero: its
+// sign, whole part without leading zeros and decimals without trailing
+// zeros, as digit strings.
+struct Redondeo {
+    bool negativo = false;
+    std::string entera;
+    std::string decimales;
+};
+
+Redondeo redondear(double x)
 {
     const Decimal d = descomponer(x);
     std::string entera, decimales;
@@ -104,7 +117,35 @@ QString formatoNumero(double x)
     entera = primera == std::string::npos ? std::string() : entera.substr(primera);
 
     const bool cero = entera.empty() && decimales.empty();
-    std::string texto = d.negativo && !cero ? "-" : "";
-    texto += entera + "." + decimales;
-    return QString::fromStdString(texto);
+    return {d.negativo && !cero, entera, decimales};
+}
+
+} // namespace
+
+QString formatoNumero(double x)
+{
+    const Redondeo r = redondear(x);
+    return QString::fromStdString((r.negativo ? "-" : "") + r.entera + "." + r.decimales);
+}
+
+QChar marcaDecimal()
+{
+    const QString marca = QLocale().decimalPoint();
+    return marca.size() == 1 ? marca.front() : QChar(u'.');
+}
+
+QString numeroDocumento(double x, Decimales decimales, QChar marca)
+{
+    Redondeo r = redondear(x);
+    if (decimales == Decimales::Fijos)
+        r.decimales.resize(2, '0');
+    QString texto = QString::fromStdString((r.negativo ? "-" : "") + (r.entera.empty() ? "0" : r.entera));
+    if (!r.decimales.empty())
+        texto += marca + QString::fromStdString(r.decimales);
+    return texto;
+}
+
+QString cantidadDocumento(double x, const QString &unidad)
+{
+    return numeroDocumento(x) + kEspacioFijo + unidad;
 }
