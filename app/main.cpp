@@ -1,12 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/acciones.h"
 #include "app/programa.h"
+#include "base/plataforma.h"
 #include "base/ventanas.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // `--version` and `--help` answer before any window system is reached,
+    // so that they work without a desktop too.
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
+    if (const auto respuesta = programa::respuestaSinVentanas(argumentos)) {
+        escribirEnLaSalida(*respuesta);
+        return 0;
+    }
     QApplication aplicacion(argc, argv);
     programa::preparar();
     // Lets the desktop match the windows with the installed desktop entry.

@@ -20,4 +20,26 @@ void preparar()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
+std::optional<QString> respuestaSinVentanas(const QStringList &argumentos)
+{
+    if (argumentos.size() != 2)
+        return std::nullopt;
+    if (argumentos.at(1) == QLatin1String("--version"))
+        return QStringLiteral("Quilmar %1\n"
+                              "Licencia GPL-3.0 o posterior: es software libre; puede modificarlo y\n"
+                              "redistribuirlo. No tiene ninguna garantía, en la medida en que lo\n"
+                              "permita la ley.\n")
+            .arg(QStringLiteral(QUILMAR_VERSION));
+    if (argumentos.at(1) == QLatin1String("--help"))
+        return QStringLiteral("Uso: quilmar [ESTUDIO.quilmar]\n"
+                              "Da el peso o la fuerza máxima recomendada para una tarea de manejo\n"
+                              "manual de materiales. Abre el estudio ESTUDIO.quilmar, si se indica;\n"
+                              "si no, muestra el menú de actividades.\n"
+                              "\n"
+                              "Opciones:\n"
+                              "  --help     muestra esta ayuda y termina\n"
+                              "  --version  muestra la versión y termina\n");
+    return std::nullopt;
+}
+
 } // namespace programa

@@ -46,3 +46,7 @@ bool sincronizarConDisco(QFileDevice &archivo);
 // Makes a change of a folder's entries (a rename into it) reach the disk,
 // where the system needs that; a failure there is not reported.
 void sincronizarCarpeta(const QString &carpeta);
+
+// Writes `texto` to the standard output, also from a program without a
+// console of its own (Windows runs the program as a windowed one).
+void escribirEnLaSalida(const QString &texto);

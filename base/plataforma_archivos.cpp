@@ -3,11 +3,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QString>
+
+#include <cstdio>
 
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#if defined(Q_OS_WIN)
+#include <windows.h>
 #endif
 
 bool abrirArchivoRegular(QFile &archivo, const QString &ruta)
@@ -55,5 +61,32 @@ void sincronizarCarpeta(const QString &carpeta)
     }
 #else
     Q_UNUSED(carpeta);
+#endif
+}
+
+void escribirEnLaSalida(const QString &texto)
+{
+#if defined(Q_OS_WIN)
+    // A windowed program has no standard output unless it was redirected;
+    // started from a console, it writes to the one it was started from.
+    HANDLE salida = GetStdHandle(STD_OUTPUT_HANDLE);
+    if ((salida == nullptr || salida == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS))
+        salida = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (salida == nullptr || salida == INVALID_HANDLE_VALUE)
+        return;
+    DWORD escritos = 0;
+    DWORD modo = 0;
+    if (GetConsoleMode(salida, &modo)) { // a console takes the text itself, accents and all
+        const QString texto16 = QString(texto).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        WriteConsoleW(salida, reinterpret_cast<const wchar_t *>(texto16.utf16()),
+                      static_cast<DWORD>(texto16.size()), &escritos, nullptr);
+    } else {
+        const QByteArray bytes = texto.toUtf8();
+        WriteFile(salida, bytes.constData(), static_cast<DWORD>(bytes.size()), &escritos, nullptr);
+    }
+#else
+    const QByteArray bytes = texto.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    std::fflush(stdout);
 #endif
 }
