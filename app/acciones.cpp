@@ -17,7 +17,7 @@
 #include "base/plataforma.h"
 #include "base/ventanas.h"
 #include "guia/ventanaguia.h"
-#include "results/textos.h"
+#include "results/redaccion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -235,7 +235,7 @@ bool antesDeTerminar(QWidget *padre)
             padre, "pregunta_informe", QMessageBox::Question,
             QStringLiteral("El informe de «%1» tiene una carga real que no se añadió al estudio ni se imprimió, "
                            "guardó o copió. ¿Añadirlo al estudio antes de salir?")
-                .arg(tituloActividad(pendiente->registro.actividad)),
+                .arg(redaccion::titulo(pendiente->registro)),
             {{"cb_agregar", QStringLiteral("&Añadir al estudio"), QMessageBox::AcceptRole},
              {"cb_no_agregar", QStringLiteral("&No añadir"), QMessageBox::DestructiveRole},
              kCancelar});

@@ -2,6 +2,7 @@
 #include "estudio/resumen.h"
 
 #include "results/formato.h"
+#include "results/redaccion.h"
 #include "results/textos.h"
 
 #include <QHash>
@@ -73,14 +74,14 @@ QString fecha(const EvaluacionEstudio &e)
 
 QString actividad(const EvaluacionEstudio &e)
 {
-    return tituloActividad(e.informe.registro.actividad);
+    return redaccion::titulo(e.informe.registro);
 }
 
 QString respuestas(const EvaluacionEstudio &e)
 {
     QStringList r;
-    for (const Respuesta &x : e.informe.registro.respuestas)
-        r << x.respuesta.trimmed();
+    for (int paso = 0; paso < e.informe.registro.respuestas.size(); ++paso)
+        r << redaccion::respuesta(e.informe.registro, paso);
     return r.join(QStringLiteral("; "));
 }
 

@@ -4,6 +4,7 @@
 #include "base/actividad.h"
 #include "estudio/resumen.h"
 #include "results/formato.h"
+#include "results/redaccion.h"
 #include "results/textos.h"
 
 #include <array>
@@ -90,8 +91,9 @@ Celda fecha(const Contexto &c)
 Celda respuestas(const Contexto &c)
 {
     Celda celda = texto(resumen::respuestas(c.e));
-    for (const Respuesta &r : c.e.informe.registro.respuestas)
-        celda.lineas << r.pregunta.trimmed() + QStringLiteral(": ") + r.respuesta.trimmed();
+    const Registro &r = c.e.informe.registro;
+    for (int paso = 0; paso < r.respuestas.size(); ++paso)
+        celda.lineas << redaccion::pregunta(r, paso) + QStringLiteral(": ") + redaccion::respuesta(r, paso);
     return celda;
 }
 

@@ -4,6 +4,7 @@
 #include "base/actividad.h"
 #include "cambios/cambios.h"
 #include "results/formato.h"
+#include "results/redaccion.h"
 #include "results/textos.h"
 
 #include <QLocale>
@@ -92,19 +93,16 @@ void compararCon(QList<Linea> &lineas, const QString &nombreCarga, const std::op
     }
 }
 
-// One changed answer: «question»: «new answer» (antes «old answer»).
-QString cambio(const Respuesta &nueva, const Respuesta &antes)
-{
-    return QStringLiteral("«%1»: «%2» (antes «%3»)")
-        .arg(nueva.pregunta.trimmed(), nueva.respuesta.trimmed(), antes.respuesta.trimmed());
-}
-
-// The answers an alternative changes, joined with "; ".
+// The answers an alternative changes, each as «question»: «new answer»
+// (antes «old answer»), joined with "; ".
 QString cambiosDe(const cambios::Alternativa &a, const Registro &original)
 {
     QStringList partes;
-    for (const int paso : a.cambiadas)
-        partes << cambio(a.registro.respuestas[paso], original.respuestas[paso]);
+    for (const int paso : a.cambiadas) {
+        partes << QStringLiteral("«%1»: «%2» (antes «%3»)")
+                      .arg(redaccion::pregunta(a.registro, paso), redaccion::respuesta(a.registro, paso),
+                           redaccion::respuesta(original, paso));
+    }
     return partes.join(QStringLiteral("; "));
 }
 
@@ -183,9 +181,9 @@ Documento componer(const Informe &inf)
     if (!campos.lineas.isEmpty())
         d.bloques << campos;
 
-    Bloque preguntas{tituloActividad(r.actividad), {}};
-    for (const Respuesta &respuesta : r.respuestas)
-        preguntas.lineas << Linea{respuesta.pregunta, respuesta.respuesta};
+    Bloque preguntas{redaccion::titulo(r), {}};
+    for (int paso = 0; paso < r.respuestas.size(); ++paso)
+        preguntas.lineas << Linea{redaccion::pregunta(r, paso), redaccion::respuesta(r, paso)};
     d.bloques << preguntas;
 
     Bloque resultado{QStringLiteral("Resultado"), {}};

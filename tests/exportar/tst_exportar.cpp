@@ -399,10 +399,10 @@ void TstExportar::libroLeidoDeVuelta()
         const QJsonObject obs = celda(i + 1, "Observaciones");
         QCOMPARE(campo(obs, "v").toString(), e.informe.campos.observaciones);
         QVERIFY(campo(obs, "w").toBool());
-        QStringList respuestas;
-        for (const Respuesta &r : e.informe.registro.respuestas)
-            respuestas << r.pregunta.trimmed() + QStringLiteral(": ") + r.respuesta.trimmed();
-        QCOMPARE(campo(celda(i + 1, "Respuestas"), "v").toString(), respuestas.join(u'\n'));
+        // One line per question, as the table words it.
+        const exportar::Celda &respuestas = celdas[i][columna(QStringLiteral("Respuestas"))];
+        QCOMPARE(respuestas.lineas.size(), e.informe.registro.respuestas.size());
+        QCOMPARE(campo(celda(i + 1, "Respuestas"), "v").toString(), respuestas.lineas.join(u'\n'));
         // Each index in the colour of its own verdict.
         for (const char *titulo : {"Índice", "Índice de la fuerza sostenida"}) {
             const exportar::Celda &x = celdas[i][columna(QString::fromUtf8(titulo))];

@@ -2,6 +2,8 @@
 #include "informe/informe.h"
 #include "results/evaluacion.h"
 
+#include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
 
@@ -27,6 +29,13 @@ QStringList lineas(const QString &texto)
             l << linea;
     }
     return l;
+}
+
+// The decimal mark of the inches in the answers' wording is the user's.
+QString pulgadas(QString texto)
+{
+    static const QRegularExpression numero(QStringLiteral("(?<=\\d)\\.(?=\\d+ pulgadas)"));
+    return texto.replace(numero, QLocale::system().decimalPoint());
 }
 
 Informe informeDe(qint16 actividad, const QList<qint16> &opciones)
@@ -184,8 +193,8 @@ void PruebaInforme::texto()
         QStringLiteral("segunda línea"),
         QStringLiteral("Pesos recomendados para empujar objetos a dos manos"),
         QStringLiteral("Distancia empujada: 15 m 24 cm (50 pies)"),
-        QStringLiteral("Frecuencia de empuje: 2 minutos"),
-        QStringLiteral("Altura: Al nivel de los codos"),
+        QStringLiteral("Frecuencia de empuje: Uno cada 2 minutos"),
+        QStringLiteral("Altura de las manos: Al nivel de los codos"),
         QStringLiteral("Resultado"),
         QStringLiteral("Peso máximo inicial: 37. Libras (16.76 Kilogramos)"),
         QStringLiteral("Peso máximo sostenido: 22. Libras (9.97 Kilogramos)"),
@@ -197,7 +206,7 @@ void PruebaInforme::texto()
         QStringLiteral("Conclusión sobre la fuerza sostenida: Supera el valor recomendado en "
                        "3. Libras (1.36 Kilogramos)"),
         QStringLiteral("Cambios que dejan la carga dentro del valor recomendado"),
-        QStringLiteral("1. «Frecuencia de empuje»: «8 horas» (antes «2 minutos»). Valor recomendado: "
+        QStringLiteral("1. «Frecuencia de empuje»: «Uno cada 8 horas» (antes «Uno cada 2 minutos»). Valor recomendado: "
                        "inicial 46. Libras (20.84 Kilogramos), sostenido 31. Libras (14.04 Kilogramos); "
                        "índice inicial 0.66, índice sostenido 0.81"),
         QStringLiteral("2. «Distancia empujada»: «2 m 13 cm (7 pies)» (antes «15 m 24 cm (50 pies)»). "
@@ -205,11 +214,11 @@ void PruebaInforme::texto()
                        "(13.14 Kilogramos); índice inicial 0.64, índice sostenido 0.86"),
         // Both together hold one of the changes above, and are not listed.
         QStringLiteral("3. «Distancia empujada»: «7 m 62 cm (25 pies)» (antes «15 m 24 cm (50 pies)»); "
-                       "«Frecuencia de empuje»: «5 minutos» (antes «2 minutos»). Valor recomendado: inicial "
+                       "«Frecuencia de empuje»: «Uno cada 5 minutos» (antes «Uno cada 2 minutos»). Valor recomendado: inicial "
                        "48. Libras (21.74 Kilogramos), sostenido 29. Libras (13.14 Kilogramos); índice "
                        "inicial 0.64, índice sostenido 0.86"),
         QStringLiteral("4. «Distancia empujada»: «7 m 62 cm (25 pies)» (antes «15 m 24 cm (50 pies)»); "
-                       "«Frecuencia de empuje»: «30 minutos» (antes «2 minutos»). Valor recomendado: "
+                       "«Frecuencia de empuje»: «Uno cada 30 minutos» (antes «Uno cada 2 minutos»). Valor recomendado: "
                        "inicial 51. Libras (23.1 Kilogramos), sostenido 29. Libras (13.14 Kilogramos); "
                        "índice inicial 0.60, índice sostenido 0.86"),
         QStringLiteral("Los valores recomendados provienen de las tablas de pesos y fuerzas "
@@ -278,25 +287,24 @@ void PruebaInforme::cambios_data()
         << 3 << QList<qint16>{1, 1} << 12.5 << 0
         << QStringList{titulo,
                        QStringLiteral("1. «Frecuencia del acarreo»: «Menos de un acarreo por minuto» (antes "
-                                      "«Mas de un acarreo por minuto»). Valor recomendado: 14.3 Libras (6.48 "
+                                      "«Más de un acarreo por minuto»). Valor recomendado: 14.3 Libras (6.48 "
                                       "Kilogramos), índice 0.87")};
-    // The question's caption is written without the space it ends with.
     QTest::newRow("one-hand lift, a woman's age and sex kept")
         << 1 << QList<qint16>{0, 1, 2, 0, 1} << 40.0 << 0
         << QStringList{titulo,
-                       QStringLiteral("1. «Postura»: «Sentado» (antes «De pie»); «Distancia de alcance»: «5 "
-                                      "centimetros (2.0 pulgadas)» (antes «65 centimetros (25.6 pulgadas)»); "
-                                      "«Frecuancia»: «Menos de uno por minuto» (antes «Más de uno por "
+                       pulgadas(QStringLiteral("1. «Postura»: «Sentado» (antes «De pie»); «Distancia de alcance»: "
+                                      "«5 cm (2.0 pulgadas)» (antes «65 cm (25.6 pulgadas)»); «Frecuencia»: "
+                                      "«Menos de un levantamiento por minuto» (antes «Más de un levantamiento por "
                                       "minuto»). Valor recomendado: 40.04 Libras (18.14 Kilogramos), índice "
-                                      "1.00")};
+                                      "1.00"))};
     QTest::newRow("nothing possible")
         << 0 << QList<qint16>{0, 4, 0} << 20.0 << 1
         << QStringList{titulo,
                        QStringLiteral("Ningún cambio de la tarea deja esta carga dentro del valor recomendado."),
-                       QStringLiteral("Valor más alto que la tarea alcanza para esta persona: 41.8 Libras "
-                                      "(18.94 Kilogramos), índice 1.06, con «Frecuencia de levantamiento»: «8 "
-                                      "por hora» (antes «4 por minuto»); «Tamaño de la caja»: «33 centimetros "
-                                      "(13.0 pulgadas)» (antes «75 centimetros (29.5 pulgadas)»).")};
+                       pulgadas(QStringLiteral("Valor más alto que la tarea alcanza para esta persona: 41.8 "
+                                      "Libras (18.94 Kilogramos), índice 1.06, con «Frecuencia de levantamiento»: "
+                                      "«8 por hora» (antes «4 por minuto»); «Tamaño de la caja»: «33 cm (13.0 "
+                                      "pulgadas)» (antes «75 cm (29.5 pulgadas)»)."))};
     QTest::newRow("nothing possible, the answers as they are")
         << 3 << QList<qint16>{0, 0} << 50.0 << 0
         << QStringList{titulo,

@@ -9,6 +9,7 @@
 #include "informe/ventanainforme.h"
 #include "base/compartido.h"
 #include "results/evaluacion.h"
+#include "results/redaccion.h"
 #include "base/traduccion.h"
 
 #include <QAccessible>
@@ -189,10 +190,10 @@ void PruebaVentanaInforme::contenido_data()
 
     QTest::newRow("two-hand lift, above")
         << 0 << QList<int>{2, 6, 0, 0} << "20" << QString()
-        << QStringList{"Peso recomendado para levantamientos a dos manos (75% mujeres)",
-                       "Rango de levantamiento: Del piso a la altura de la cabeza",
+        << QStringList{"Peso recomendado para levantamientos a dos manos (75 % de las mujeres)",
+                       "Rango de levantamiento: Del piso a la altura de la cabeza (de 0 a 183 cm)",
                        "Frecuencia de levantamiento: 12 por minuto",
-                       "Tamaño de la caja: 75 centimetros (29.5 pulgadas)",
+                       "Tamaño de la caja: 75 cm (29,5 pulgadas)",
                        "Peso máximo recomendado: 15.4 Libras (6.98 Kilogramos)",
                        "Peso real de la carga: 20. Libras (9.06 Kilogramos)",
                        "Índice (peso real ÷ peso recomendado): 1.30",
@@ -201,8 +202,8 @@ void PruebaVentanaInforme::contenido_data()
     QTest::newRow("one-hand lift, exactly 1.00")
         << 1 << QList<int>{0, 1, 0, 0, 0, 0} << "14,3" << QString()
         << QStringList{"Postura: De pie", "Sexo: Femenino", "Edad: Menor de 40 años",
-                       "Distancia de alcance: 65 centimetros (25.6 pulgadas)",
-                       "Frecuancia : Menos de uno por minuto",
+                       "Distancia de alcance: 65 cm (25,6 pulgadas)",
+                       "Frecuencia: Menos de un levantamiento por minuto",
                        "Peso máximo recomendado: 14.3 Libras (6.48 Kilogramos)",
                        "Peso real de la carga: 14.3 Libras (6.48 Kilogramos)",
                        "Índice (peso real ÷ peso recomendado): 1.00",
@@ -210,9 +211,9 @@ void PruebaVentanaInforme::contenido_data()
         << QStringList{};
     QTest::newRow("two-hand carry, just above")
         << 2 << QList<int>{0, 6, 1, 0} << "55.3" << QString()
-        << QStringList{"Peso máximo recomendado para acarreos a dos mano",
+        << QStringList{"Peso máximo recomendado para acarreos a dos manos",
                        "Distancia del acarreo: 2 m 13 cm (7 pies)",
-                       "Frecuencia del acarreo: 8 horas",
+                       "Frecuencia del acarreo: Uno cada 8 horas",
                        "Nivel del acarreo: Al nivel de las rodillas",
                        "Peso máximo recomendado: 55. Libras (24.92 Kilogramos)",
                        "Peso real de la carga: 55.3 Libras (25.05 Kilogramos)",
@@ -222,7 +223,7 @@ void PruebaVentanaInforme::contenido_data()
     QTest::newRow("one-hand carry, kilograms with a comma")
         << 3 << QList<int>{0, 0, 1} << "6,5" << QString()
         << QStringList{"Peso máximo recomendado para acarreos a una mano",
-                       "Distancia del acarreo: 30 m 50 cm (100 pies )",
+                       "Distancia del acarreo: 30 m 50 cm (100 pies)",
                        "Frecuencia del acarreo: Menos de un acarreo por minuto",
                        "Peso máximo recomendado: 15.4 Libras (6.98 Kilogramos)",
                        "Peso real de la carga: 14.35 Libras (6.5 Kilogramos)",
@@ -232,14 +233,14 @@ void PruebaVentanaInforme::contenido_data()
     QTest::newRow("one-hand carry, no load")
         << 3 << QList<int>{2, 1, 0} << QString() << QString()
         << QStringList{"Distancia del acarreo: 91 m 45 cm (300 pies)",
-                       "Frecuencia del acarreo: Mas de un acarreo por minuto",
+                       "Frecuencia del acarreo: Más de un acarreo por minuto",
                        "Peso máximo recomendado: 9.2 Libras (4.17 Kilogramos)"}
         << QStringList{"Peso real", "Índice", "Conclusión"};
     QTest::newRow("push, both forces")
         << 4 << QList<int>{2, 3, 1, 0} << "30.5" << "25"
         << QStringList{"Pesos recomendados para empujar objetos a dos manos",
                        "Distancia empujada: 15 m 24 cm (50 pies)",
-                       "Frecuencia de empuje: 2 minutos", "Altura: Al nivel de los codos",
+                       "Frecuencia de empuje: Uno cada 2 minutos", "Altura de las manos: Al nivel de los codos",
                        "Peso máximo inicial: 37. Libras (16.76 Kilogramos)",
                        "Peso máximo sostenido: 22. Libras (9.97 Kilogramos)",
                        "Fuerza inicial medida: 30.5 Libras (13.82 Kilogramos)",
@@ -253,17 +254,17 @@ void PruebaVentanaInforme::contenido_data()
     QTest::newRow("pull, no value")
         << 5 << QList<int>{1, 0, 0, 1} << "9,06" << QString()
         << QStringList{"Pesos recomendados para jalar objetos a dos manos",
-                       "Distancia : 7 m 62 cm (25 pies)", "Frecuencia: 6 segundos",
-                       "Altura: Al nivel de los hombros",
+                       "Distancia jalada: 7 m 62 cm (25 pies)", "Frecuencia del jalón: Uno cada 6 segundos",
+                       "Altura de las manos: Al nivel de los hombros",
                        "Pesos máximos recomendados: No se puede calcular el peso máximo para la "
                        "frecuencia dada",
                        "Fuerza inicial medida: 20. Libras (9.06 Kilogramos)"}
         << QStringList{"Índice", "Conclusión", "Peso máximo inicial"};
     QTest::newRow("one hand, kilograms as shown")
         << 6 << QList<int>{1, 0, 1, 1} << "8,97" << QString()
-        << QStringList{"Peso recomendados para jalar objetos a una mano", "Actividad: Jalar",
+        << QStringList{"Peso recomendado para jalar objetos a una mano", "Actividad: Jalar",
                        "Frecuencia: Menos de una vez por minuto",
-                       "Mano que usa: La mano que usa es la mano que no domina",
+                       "Mano que usa: La mano que no domina",
                        "Peso máximo recomendado: 19.8 Libras (8.97 Kilogramos)",
                        "Peso real de la carga: 19.8 Libras (8.97 Kilogramos)",
                        "Índice (peso real ÷ peso recomendado): 1.00",
@@ -301,9 +302,11 @@ void PruebaVentanaInforme::contenido()
     QVERIFY(texto.contains(QStringLiteral("Empresa o área: Almacén Ñandú")));
     QVERIFY(texto.contains(QStringLiteral("Evaluador: Ana")));
     QVERIFY(!texto.join(u'\n').contains(QStringLiteral("Puesto o tarea")));
-    for (const Respuesta &r : sesion().registro.respuestas)
-        QVERIFY2(texto.contains((r.pregunta + QStringLiteral(": ") + r.respuesta).trimmed()),
-                 qPrintable(r.pregunta));
+    const Registro &r = sesion().registro;
+    for (int paso = 0; paso < r.respuestas.size(); ++paso) {
+        const QString linea = redaccion::pregunta(r, paso) + QStringLiteral(": ") + redaccion::respuesta(r, paso);
+        QVERIFY2(texto.contains(linea), qPrintable(linea));
+    }
     for (const QString &e : esperadas)
         QVERIFY2(texto.contains(e), qPrintable(e + QStringLiteral("\nnot in:\n") + texto.join(u'\n')));
     for (const QString &a : ausentes) {
@@ -859,7 +862,7 @@ void PruebaVentanaInforme::imprimir()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QString diferencia = compararConPdf(textoVentana(w), pdf);
     QVERIFY2(diferencia.isEmpty(), qPrintable(diferencia));
-    QVERIFY(pdf.contains(QStringLiteral("Frecuencia del acarreo: 1 minuto")));
+    QVERIFY(pdf.contains(QStringLiteral("Frecuencia del acarreo: Uno cada minuto")));
 
     // Cancelled, nothing is printed and the report stays.
     QVERIFY(pulsar(w, QStringLiteral("cb_imprimir")));
