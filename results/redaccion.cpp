@@ -3,8 +3,8 @@
 
 #include "base/actividad.h"
 #include "base/pregunta.h"
+#include "results/formato.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 #include <iterator>
@@ -122,13 +122,14 @@ const char *opcionDe(const Registro &r, int paso, qint16 opcion)
     return d->pasos[paso].opciones[opcion];
 }
 
-// The user's decimal mark in the numbers of a text: "25,6 pulgadas" under a
-// decimal comma.
-QString conSuComaDecimal(QString texto)
+// The numbers of a text as documents write them: the user's decimal mark
+// ("25,6 pulgadas" under a decimal comma), each held to its unit.
+QString comoDocumento(QString texto)
 {
-    const QString coma = QLocale::system().decimalPoint();
-    if (coma != QStringLiteral("."))
-        texto.replace(QRegularExpression(QStringLiteral("(?<=\\d)\\.(?=\\d)")), coma);
+    static const QRegularExpression punto(QStringLiteral("(?<=\\d)\\.(?=\\d)"));
+    static const QRegularExpression antesDeUnidad(QStringLiteral("(?<=\\d) (?=\\p{L})"));
+    texto.replace(punto, QString(marcaDecimal()));
+    texto.replace(antesDeUnidad, QString(kEspacioFijo));
     return texto;
 }
 
@@ -160,7 +161,7 @@ QString respuesta(const Registro &r, int paso)
     if (paso < 0 || paso >= r.respuestas.size())
         return {};
     if (const char *texto = opcionDe(r, paso, r.respuestas[paso].opcion))
-        return conSuComaDecimal(QString::fromUtf8(texto));
+        return comoDocumento(QString::fromUtf8(texto));
     return r.respuestas[paso].respuesta.trimmed();
 }
 

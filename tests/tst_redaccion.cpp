@@ -59,6 +59,9 @@ constexpr Errata kErratas[] = {
     {"a space before a colon", "\\S :"},
 };
 
+// A number of an answer parted from its unit, which a line may then break.
+constexpr const char *kSinEspacioFijo = "\\d (m|cm|pies|pulgadas|segundos|minutos|horas|años)\\b";
+
 // Every combination of answers of every activity, each step's options
 // counted through the evaluation itself (the one-hand lift's reach lists
 // depend on its posture).
@@ -101,6 +104,13 @@ DatosEstudio todas()
     return d;
 }
 
+// A document's text as laid out, its non-breaking spaces kept (which
+// toPlainText makes plain).
+QString escrito(const QTextDocument &documento)
+{
+    return documento.toRawText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+}
+
 // Every text the documents give for the study, line by line, with where it
 // comes from.
 QList<QPair<QString, QString>> textos()
@@ -117,13 +127,13 @@ QList<QPair<QString, QString>> textos()
             lineas(de + QStringLiteral(" (copied)"), informe::textoPlano(e.informe));
             QTextDocument html;
             html.setHtml(informe::html(e.informe));
-            lineas(de + QStringLiteral(" (printed)"), html.toPlainText());
+            lineas(de + QStringLiteral(" (printed)"), escrito(html));
             for (const informe::Cambio &c : informe::cambiosPropuestos(e.informe))
                 lineas(de + QStringLiteral(" (change to try)"), c.texto);
         }
         QTextDocument pagina;
         pagina.setHtml(resumen::htmlResumen(d));
-        lineas(QStringLiteral("study summary"), pagina.toPlainText());
+        lineas(QStringLiteral("study summary"), escrito(pagina));
         for (const QList<exportar::Celda> &fila : exportar::filas(d)) {
             for (const exportar::Celda &c : fila) {
                 lineas(QStringLiteral("study table and workbook"), c.texto);
@@ -148,17 +158,22 @@ void TstRedaccion::initTestCase()
 void TstRedaccion::sinErratas_data()
 {
     QTest::addColumn<QString>("patron");
+    QTest::addColumn<bool>("enLaGuia");
     for (const Errata &e : kErratas)
-        QTest::newRow(e.nombre) << QString::fromUtf8(e.patron);
+        QTest::newRow(e.nombre) << QString::fromUtf8(e.patron) << true;
+    QTest::newRow("a number parted from its unit") << QString::fromUtf8(kSinEspacioFijo) << false;
 }
 
 void TstRedaccion::sinErratas()
 {
     QFETCH(QString, patron);
+    QFETCH(bool, enLaGuia);
     const QRegularExpression errata(patron);
     QVERIFY(errata.isValid());
     for (const auto &[de, linea] : textos())
         QVERIFY2(!errata.match(linea).hasMatch(), qPrintable(de + QStringLiteral(": ") + linea));
+    if (!enLaGuia)
+        return;
     // The guide writes a field's typed text in Markdown code, which may hold anything.
     const QString guia = guia::texto();
     QVERIFY(!guia.isEmpty());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "informe/informe.h"
 #include "results/evaluacion.h"
+#include "results/formato.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -31,11 +32,31 @@ QStringList lineas(const QString &texto)
     return l;
 }
 
-// The decimal mark of the inches in the answers' wording is the user's.
-QString pulgadas(QString texto)
+// An answer as the documents write it: the user's decimal mark, each number
+// held to the word after it.
+QString comoDocumento(QString texto)
 {
-    static const QRegularExpression numero(QStringLiteral("(?<=\\d)\\.(?=\\d+ pulgadas)"));
-    return texto.replace(numero, QLocale::system().decimalPoint());
+    texto.replace(QRegularExpression(QStringLiteral("(?<=\\d)\\.(?=\\d)")), QString(marcaDecimal()));
+    return texto.replace(QRegularExpression(QStringLiteral("(?<=\\d) (?=\\p{L})")), QString(kEspacioFijo));
+}
+
+// A line whose answers, in «», are written as documents write them.
+QString respuestas(const QString &linea)
+{
+    static const QRegularExpression entreComillas(QStringLiteral("«[^»]*»"));
+    QString t;
+    qsizetype desde = 0;
+    for (const QRegularExpressionMatch &m : entreComillas.globalMatch(linea)) {
+        t += linea.mid(desde, m.capturedStart() - desde) + comoDocumento(m.captured());
+        desde = m.capturedEnd();
+    }
+    return t + linea.mid(desde);
+}
+
+// A question's line as the report writes it.
+QString linea(const char *pregunta, const char *respuesta)
+{
+    return QString::fromUtf8(pregunta) + QStringLiteral(": ") + comoDocumento(QString::fromUtf8(respuesta));
 }
 
 Informe informeDe(qint16 actividad, const QList<qint16> &opciones)
@@ -192,8 +213,8 @@ void PruebaInforme::texto()
         QStringLiteral("Observaciones: Primera línea"),
         QStringLiteral("segunda línea"),
         QStringLiteral("Pesos recomendados para empujar objetos a dos manos"),
-        QStringLiteral("Distancia empujada: 15 m 24 cm (50 pies)"),
-        QStringLiteral("Frecuencia de empuje: Uno cada 2 minutos"),
+        linea("Distancia empujada", "15 m 24 cm (50 pies)"),
+        linea("Frecuencia de empuje", "Uno cada 2 minutos"),
         QStringLiteral("Altura de las manos: Al nivel de los codos"),
         QStringLiteral("Resultado"),
         QStringLiteral("Peso máximo inicial: 37. Libras (16.76 Kilogramos)"),
@@ -206,21 +227,21 @@ void PruebaInforme::texto()
         QStringLiteral("Conclusión sobre la fuerza sostenida: Supera el valor recomendado en "
                        "3. Libras (1.36 Kilogramos)"),
         QStringLiteral("Cambios que dejan la carga dentro del valor recomendado"),
-        QStringLiteral("1. «Frecuencia de empuje»: «Uno cada 8 horas» (antes «Uno cada 2 minutos»). Valor recomendado: "
+        respuestas(QStringLiteral("1. «Frecuencia de empuje»: «Uno cada 8 horas» (antes «Uno cada 2 minutos»). Valor recomendado: "
                        "inicial 46. Libras (20.84 Kilogramos), sostenido 31. Libras (14.04 Kilogramos); "
-                       "índice inicial 0.66, índice sostenido 0.81"),
-        QStringLiteral("2. «Distancia empujada»: «2 m 13 cm (7 pies)» (antes «15 m 24 cm (50 pies)»). "
+                       "índice inicial 0.66, índice sostenido 0.81")),
+        respuestas(QStringLiteral("2. «Distancia empujada»: «2 m 13 cm (7 pies)» (antes «15 m 24 cm (50 pies)»). "
                        "Valor recomendado: inicial 48. Libras (21.74 Kilogramos), sostenido 29. Libras "
-                       "(13.14 Kilogramos); índice inicial 0.64, índice sostenido 0.86"),
+                       "(13.14 Kilogramos); índice inicial 0.64, índice sostenido 0.86")),
         // Both together hold one of the changes above, and are not listed.
-        QStringLiteral("3. «Distancia empujada»: «7 m 62 cm (25 pies)» (antes «15 m 24 cm (50 pies)»); "
+        respuestas(QStringLiteral("3. «Distancia empujada»: «7 m 62 cm (25 pies)» (antes «15 m 24 cm (50 pies)»); "
                        "«Frecuencia de empuje»: «Uno cada 5 minutos» (antes «Uno cada 2 minutos»). Valor recomendado: inicial "
                        "48. Libras (21.74 Kilogramos), sostenido 29. Libras (13.14 Kilogramos); índice "
-                       "inicial 0.64, índice sostenido 0.86"),
-        QStringLiteral("4. «Distancia empujada»: «7 m 62 cm (25 pies)» (antes «15 m 24 cm (50 pies)»); "
+                       "inicial 0.64, índice sostenido 0.86")),
+        respuestas(QStringLiteral("4. «Distancia empujada»: «7 m 62 cm (25 pies)» (antes «15 m 24 cm (50 pies)»); "
                        "«Frecuencia de empuje»: «Uno cada 30 minutos» (antes «Uno cada 2 minutos»). Valor recomendado: "
                        "inicial 51. Libras (23.1 Kilogramos), sostenido 29. Libras (13.14 Kilogramos); "
-                       "índice inicial 0.60, índice sostenido 0.86"),
+                       "índice inicial 0.60, índice sostenido 0.86")),
         QStringLiteral("Los valores recomendados provienen de las tablas de pesos y fuerzas "
                        "recomendados que el programa trae incluidas, para la población que "
                        "nombra el título de la evaluación. Este informe no es una evaluación "
@@ -292,7 +313,7 @@ void PruebaInforme::cambios_data()
     QTest::newRow("one-hand lift, a woman's age and sex kept")
         << 1 << QList<qint16>{0, 1, 2, 0, 1} << 40.0 << 0
         << QStringList{titulo,
-                       pulgadas(QStringLiteral("1. «Postura»: «Sentado» (antes «De pie»); «Distancia de alcance»: "
+                       respuestas(QStringLiteral("1. «Postura»: «Sentado» (antes «De pie»); «Distancia de alcance»: "
                                       "«5 cm (2.0 pulgadas)» (antes «65 cm (25.6 pulgadas)»); «Frecuencia»: "
                                       "«Menos de un levantamiento por minuto» (antes «Más de un levantamiento por "
                                       "minuto»). Valor recomendado: 40.04 Libras (18.14 Kilogramos), índice "
@@ -301,7 +322,7 @@ void PruebaInforme::cambios_data()
         << 0 << QList<qint16>{0, 4, 0} << 20.0 << 1
         << QStringList{titulo,
                        QStringLiteral("Ningún cambio de la tarea deja esta carga dentro del valor recomendado."),
-                       pulgadas(QStringLiteral("Valor más alto que la tarea alcanza para esta persona: 41.8 "
+                       respuestas(QStringLiteral("Valor más alto que la tarea alcanza para esta persona: 41.8 "
                                       "Libras (18.94 Kilogramos), índice 1.06, con «Frecuencia de levantamiento»: "
                                       "«8 por hora» (antes «4 por minuto»); «Tamaño de la caja»: «33 cm (13.0 "
                                       "pulgadas)» (antes «75 cm (29.5 pulgadas)»)."))};
@@ -355,7 +376,10 @@ void PruebaInforme::htmlEsElMismoTexto()
     i.carga = Carga{12.5, 1};
     QTextDocument documento;
     documento.setHtml(informe::html(i));
-    QCOMPARE(lineas(documento.toPlainText()), lineas(informe::textoPlano(i)));
+    // toRawText keeps the non-breaking spaces that toPlainText makes plain.
+    const QString escrito =
+        documento.toRawText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    QCOMPARE(lineas(escrito), lineas(informe::textoPlano(i)));
 }
 
 void PruebaInforme::fechaYArchivo()

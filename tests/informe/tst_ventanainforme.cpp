@@ -43,13 +43,15 @@ using namespace apoyo;
 
 namespace {
 
-// The lines of a text with something on them, spaces at their ends aside.
+// The lines of a text with something on them, spaces at their ends aside,
+// a non-breaking space as a plain one: so the window's plain text and
+// pdftotext give it.
 QStringList lineas(const QString &texto)
 {
     QStringList l;
     for (const QString &linea : texto.split(u'\n')) {
         if (!linea.trimmed().isEmpty())
-            l << linea.trimmed();
+            l << linea.trimmed().replace(QChar(0x00A0), u' ');
     }
     return l;
 }
@@ -304,7 +306,8 @@ void PruebaVentanaInforme::contenido()
     QVERIFY(!texto.join(u'\n').contains(QStringLiteral("Puesto o tarea")));
     const Registro &r = sesion().registro;
     for (int paso = 0; paso < r.respuestas.size(); ++paso) {
-        const QString linea = redaccion::pregunta(r, paso) + QStringLiteral(": ") + redaccion::respuesta(r, paso);
+        const QString linea = lineas(redaccion::pregunta(r, paso) + QStringLiteral(": ")
+                                     + redaccion::respuesta(r, paso)).value(0);
         QVERIFY2(texto.contains(linea), qPrintable(linea));
     }
     for (const QString &e : esperadas)
