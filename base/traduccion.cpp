@@ -4,7 +4,52 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
+
+namespace {
+
+// Qt's text with the program's word: "Nombre de fichero" -> "Nombre de
+// archivo", "Ficheros de tipo" -> "Archivos de tipo".
+QString conArchivo(QString texto)
+{
+    static const QRegularExpression fichero(QStringLiteral("\\b([Ff])icher(os?)\\b"));
+    QString resultado;
+    qsizetype desde = 0;
+    for (const QRegularExpressionMatch &m : fichero.globalMatch(texto)) {
+        resultado += texto.mid(desde, m.capturedStart() - desde);
+        resultado += (m.captured(1) == u"F" ? QStringLiteral("Archiv") : QStringLiteral("archiv")) + m.captured(2);
+        desde = m.capturedEnd();
+    }
+    return resultado + texto.mid(desde);
+}
+
+// Qt's Spanish says "fichero" where the program says "archivo": queried
+// before Qt's own, it gives Qt's text with the program's word, and nothing
+// (so Qt's text stands) where there is no such word.
+class ConArchivo : public QTranslator
+{
+public:
+    ConArchivo(const QTranslator *qt, QObject *padre)
+        : QTranslator(padre)
+        , qt_(qt)
+    {
+    }
+
+    QString translate(const char *contexto, const char *texto, const char *desambiguacion,
+                      int n) const override
+    {
+        QString t = qt_->translate(contexto, texto, desambiguacion, n);
+        return t.contains(QLatin1String("ichero")) ? conArchivo(t) : QString();
+    }
+
+    bool isEmpty() const override { return false; }
+
+private:
+    const QTranslator *qt_;
+};
+
+} // namespace
 
 bool traducirDialogosDeQt()
 {
@@ -18,6 +63,8 @@ bool traducirDialogosDeQt()
         return false;
     }
     QCoreApplication::installTranslator(traductor);
+    // Installed last, it is asked first.
+    QCoreApplication::installTranslator(new ConArchivo(traductor, QCoreApplication::instance()));
     qt = traductor;
     return true;
 }

@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -56,6 +57,27 @@ QStringList lineas(const QString &texto)
     return l;
 }
 
+
+// Every text a dialog shows or may show: its labels, buttons, lists,
+// menus and tips, joined by "|".
+QString textosDe(const QWidget *dialogo)
+{
+    QStringList t;
+    for (const QLabel *l : dialogo->findChildren<QLabel *>())
+        t << l->text();
+    for (const QAbstractButton *b : dialogo->findChildren<QAbstractButton *>())
+        t << b->text();
+    for (const QComboBox *c : dialogo->findChildren<QComboBox *>()) {
+        for (int i = 0; i < c->count(); ++i)
+            t << c->itemText(i);
+    }
+    for (const QAction *a : dialogo->findChildren<QAction *>())
+        t << a->text();
+    for (const QWidget *w : dialogo->findChildren<QWidget *>())
+        t << w->toolTip();
+    t.removeAll(QString());
+    return t.join(u'|');
+}
 
 QStringList textoVentana(QWidget *w)
 {
@@ -645,6 +667,8 @@ void PruebaVentanaInforme::guardarPdf()
     auto *dialogo = hijoVisible<QFileDialog>(w, QStringLiteral("dialogo_guardar"));
     QVERIFY(dialogo);
     QCOMPARE(QDir(dialogo->directory()).canonicalPath(), QDir(documentos).canonicalPath());
+    const QString rotulos = textosDe(dialogo);
+    QVERIFY2(!rotulos.contains(QStringLiteral("ichero")), qPrintable(rotulos));
     auto *v = static_cast<VentanaInforme *>(w);
     const QString nombre = informe::nombreArchivo(v->informeActual());
     QVERIFY(nombre.startsWith(QStringLiteral("Informe levantar o bajar a una mano ")));
@@ -850,6 +874,10 @@ void PruebaVentanaInforme::imprimir()
     auto *dialogo = hijoVisible<QPrintDialog>(w, QStringLiteral("dialogo_imprimir"));
     QVERIFY(dialogo);
     QCOMPARE(dialogo->windowTitle(), QStringLiteral("Imprimir"));
+    // "Imprimir a archivo", as the program says, where Qt's Spanish says "fichero".
+    const QString rotulos = textosDe(dialogo);
+    QVERIFY2(rotulos.contains(QStringLiteral("archivo")), qPrintable(rotulos));
+    QVERIFY2(!rotulos.contains(QStringLiteral("ichero")), qPrintable(rotulos));
     // Printed to a file, the one printer a machine without any has.
     const QString archivo = temporal.filePath(QStringLiteral("impreso.pdf"));
     auto *nombreArchivo = dialogo->findChild<QLineEdit *>(QStringLiteral("filename"));
