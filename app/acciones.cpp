@@ -9,7 +9,6 @@
 #include "exportar/libro.h"
 #include "informe/ventanainforme.h"
 #include "base/archivos.h"
-#include "base/compartido.h"
 #include "base/controles.h"
 #include "app/pdemater.h"
 #include "app/sesion.h"
@@ -26,9 +25,21 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+
+namespace {
+
+// The study window while it is loaded: one study, one window.
+QPointer<VentanaEstudio> &ventanaEstudio()
+{
+    static QPointer<VentanaEstudio> ventana;
+    return ventana;
+}
+
+} // namespace
 
 namespace acciones {
 namespace {
@@ -244,7 +255,7 @@ bool antesDeTerminar(QWidget *padre)
         if (boton == u"cb_agregar") {
             if (!estudio::actual()) {
                 DatosEstudio datos;
-                datos.unidad = enKilogramos(compartido::unidad_medida) ? 1 : 0;
+                datos.unidad = enKilogramos(sesion().unidad_medida) ? 1 : 0;
                 datos.empresa = pendiente->campos.empresa;
                 datos.evaluador = pendiente->campos.evaluador;
                 estudio::abrir(std::make_unique<Estudio>(datos));
@@ -269,7 +280,7 @@ void nuevo(QWidget *padre)
     if (!guardarCambios(padre))
         return;
     DatosEstudio datos;
-    datos.unidad = enKilogramos(compartido::unidad_medida) ? 1 : 0;
+    datos.unidad = enKilogramos(sesion().unidad_medida) ? 1 : 0;
     estudio::abrir(std::make_unique<Estudio>(datos));
     verEstudio(padre);
 }
@@ -360,13 +371,13 @@ void verEstudio(QWidget *padre)
     if (!estudio::actual())
         return;
     // One study, one window: the open one comes forward.
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<VentanaEstudio *>(w) && w->isVisible()) {
-            activar(w);
-            return;
-        }
+    if (ventanaEstudio() && ventanaEstudio()->isVisible()) {
+        activar(ventanaEstudio());
+        return;
     }
     auto *ventana = new VentanaEstudio(estudio::actual(), padre);
+    ventanaEstudio() = ventana;
+    QObject::connect(ventana, &VentanaEstudio::exportarExcel, ventana, [ventana] { exportarExcel(ventana); });
     QObject::connect(ventana, &VentanaEstudio::editar, ventana, [ventana](int i) {
         const Estudio *e = estudio::actual();
         if (!e || i < 0 || i >= e->evaluaciones().size())
@@ -449,7 +460,7 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion)
 {
     if (!estudio::actual()) {
         DatosEstudio datos;
-        datos.unidad = enKilogramos(compartido::unidad_medida) ? 1 : 0;
+        datos.unidad = enKilogramos(sesion().unidad_medida) ? 1 : 0;
         datos.empresa = evaluacion.informe.campos.empresa;
         datos.evaluador = evaluacion.informe.campos.evaluador;
         estudio::abrir(std::make_unique<Estudio>(datos));
@@ -516,10 +527,8 @@ void ponerBotonReemplazar(VentanaInforme *ventana, const Registro &original)
         EvaluacionEstudio nueva;
         nueva.informe = ventana->informeActual();
         verEstudio(ventana);
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *v = qobject_cast<VentanaEstudio *>(w); v && v->isVisible())
-                v->reemplazar(i, nueva);
-        }
+        if (ventanaEstudio() && ventanaEstudio()->isVisible())
+            ventanaEstudio()->reemplazar(i, nueva);
         boton->setEnabled(false); // done: the study window undoes it
     });
 }

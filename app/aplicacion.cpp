@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "base/aplicacion.h"
+#include "app/aplicacion.h"
 
 #include "app/acciones.h"
 #include "app/pdemater.h"
 #include "app/sesion.h"
-#include "base/compartido.h"
+#include "base/plataforma.h"
+#include "base/registro.h"
 #include "base/ventanapasos.h"
 #include "base/ventanas.h"
 #include "informe/ventanainforme.h"
@@ -12,89 +13,36 @@
 
 namespace {
 
-// What an evaluation answered again from an earlier one carries from its
-// question window to its results and its report: that earlier report, and
-// whether it is being corrected in the study ("&Editar...") or a change of
-// it tried ("&Probar el cambio..."). A child of the window that holds it,
-// so that it goes when that window does (a cancelled question window takes
-// it along, and with it the whole errand).
-class Continuacion : public QObject
-{
-public:
-    Continuacion(const informe::Informe &desde, bool correccion, QObject *padre)
-        : QObject(padre)
-        , original(desde)
-        , editar(correccion)
-    {
-        setObjectName(QStringLiteral("continuacion"));
-    }
-
-    const informe::Informe original;
-    const bool editar;
-};
-
 // The question window of the report's activity, opened as the menu's
 // "&Continuar" opens it, with `opciones` and the unit selected.
 void responderDeNuevo(const informe::Informe &desde, bool editar, const QList<qint16> &opciones, qint16 unidad)
 {
     ventanas::mostrarMenu();
     auto *menu = qobject_cast<PDEMATER *>(ventanas::menu());
-    auto *pasos = menu ? qobject_cast<VentanaPasos *>(menu->abrirActividad(desde.registro.actividad)) : nullptr;
+    auto continuacion = std::make_shared<const Continuacion>(Continuacion{desde, editar});
+    auto *pasos = menu ? qobject_cast<VentanaPasos *>(menu->abrirActividad(desde.registro.actividad, continuacion))
+                       : nullptr;
     if (!pasos)
         return;
-    new Continuacion(desde, editar, pasos);
     pasos->preseleccionar(QList<qint16>(opciones) << unidad);
 }
 
-} // namespace
-
-namespace acciones {
-
-void editar(const EvaluacionEstudio &evaluacion, qint16 unidad)
-{
-    QList<qint16> opciones;
-    for (const Respuesta &r : evaluacion.informe.registro.respuestas)
-        opciones << r.opcion;
-    responderDeNuevo(evaluacion.informe, true, opciones, unidad);
-}
-
-} // namespace acciones
-
-namespace {
-
 // "&Probar el cambio...": the report and its results window close, and the
 // question window opens with the change's answers and the report's unit.
-void probarCambio(VentanaInforme *ventana, QWidget *resultados, const QList<qint16> &opciones)
+void probarCambio(VentanaInforme *ventana, Respuestas *resultados, const QList<qint16> &opciones)
 {
     const informe::Informe original = ventana->informeActual();
-    const qint16 unidad = compartido::unidad_medida;
+    const qint16 unidad = resultados->resultado().unidad_medida;
     ventanas::descargar(resultados); // the report, modal to it, goes with it
     responderDeNuevo(original, false, opciones, unidad);
 }
 
-} // namespace
-
-namespace aplicacion {
-
-QWidget *crearMenu()
-{
-    return new PDEMATER;
-}
-
-QWidget *crearResultados(QWidget *pasos)
-{
-    auto *resultados = new Respuestas;
-    if (auto *c = pasos ? pasos->findChild<Continuacion *>(QStringLiteral("continuacion")) : nullptr)
-        c->setParent(resultados);
-    return resultados;
-}
-
-void abrirInforme(QWidget *resultados)
+// The results window's "&Informe...": the report of its evaluation over it.
+void abrirInforme(Respuestas *resultados, const Continuacion *c)
 {
     informe::Informe nuevo;
-    nuevo.registro = sesion().registro;
+    nuevo.registro = resultados->resultado().registro;
     nuevo.campos = sesion().campos;
-    auto *c = resultados->findChild<Continuacion *>(QStringLiteral("continuacion"));
     if (c && c->editar) {
         // A correction is the same evaluation: its fields, loads, moment and
         // original kept, its answers and values the new ones.
@@ -109,7 +57,12 @@ void abrirInforme(QWidget *resultados)
         nuevo.sostenida = c->original.sostenida;
         nuevo.propuestaDe = informe::originalDe(c->original);
     }
-    auto *ventana = new VentanaInforme(nuevo, compartido::unidad_medida, resultados);
+    auto *ventana = new VentanaInforme(nuevo, resultados->resultado().unidad_medida, resultados);
+    // The fields as the report starts with them, then as they are typed,
+    // are the next report's.
+    sesion().campos = ventana->informeActual().campos;
+    QObject::connect(ventana, &VentanaInforme::camposEscritos, ventana,
+                     [](const informe::Campos &campos) { sesion().campos = campos; });
     if (c && c->editar)
         acciones::ponerBotonReemplazar(ventana, c->original.registro);
     else
@@ -131,24 +84,56 @@ void abrirInforme(QWidget *resultados)
     ventana->show();
 }
 
-void exportarExcel(QWidget *padre)
+} // namespace
+
+namespace acciones {
+
+void editar(const EvaluacionEstudio &evaluacion, qint16 unidad)
 {
-    acciones::exportarExcel(padre);
+    QList<qint16> opciones;
+    for (const Respuesta &r : evaluacion.informe.registro.respuestas)
+        opciones << r.opcion;
+    responderDeNuevo(evaluacion.informe, true, opciones, unidad);
 }
 
-bool guardarCambios(QWidget *padre)
+} // namespace acciones
+
+namespace aplicacion {
+
+QWidget *crearMenu()
 {
-    return acciones::antesDeTerminar(padre);
+    return new PDEMATER;
 }
 
-Registro &registro()
+void conectarPreguntas(VentanaPasos *pasos, std::shared_ptr<const Continuacion> continuacion)
 {
-    return sesion().registro;
+    QObject::connect(pasos, &VentanaPasos::unidadElegida, pasos,
+                     [](qint16 unidad) { sesion().unidad_medida = unidad; });
+    QObject::connect(pasos, &VentanaPasos::terminada, pasos, [pasos, continuacion](const Resultado &resultado) {
+        Respuestas *respuestas = crearResultados(resultado, continuacion);
+        mostrarSobre(respuestas, ventanas::menu());
+        if (pasos->descargaElMenu() && ventanas::menu()) {
+            // The results outlive the menu: nothing left to stay above.
+            soltar(respuestas);
+            ventanas::descargar(ventanas::menu());
+        }
+    });
 }
 
-void recordarCampos(const informe::Campos &campos)
+Respuestas *crearResultados(const Resultado &resultado, std::shared_ptr<const Continuacion> continuacion)
 {
-    sesion().campos = campos;
+    auto *respuestas = new Respuestas(resultado);
+    sesion().unidad_medida = resultado.unidad_medida;
+    QObject::connect(respuestas, &Respuestas::unidadCambiada, respuestas,
+                     [](qint16 unidad) { sesion().unidad_medida = unidad; });
+    QObject::connect(respuestas, &Respuestas::informePedido, respuestas, [respuestas, continuacion] {
+        abrirInforme(respuestas, continuacion.get());
+    });
+    QObject::connect(respuestas, &Respuestas::salirPedido, respuestas, [respuestas] {
+        if (acciones::antesDeTerminar(respuestas))
+            ventanas::terminar();
+    });
+    return respuestas;
 }
 
 } // namespace aplicacion

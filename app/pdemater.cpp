@@ -5,6 +5,7 @@
 #include "carrying/carry1.h"
 #include "carrying/carry2.h"
 #include "app/acciones.h"
+#include "app/aplicacion.h"
 #include "lifting/l1mano.h"
 #include "lifting/l2manos.h"
 #include "pushpull/pp1.h"
@@ -12,12 +13,12 @@
 #include "pushpull/push2.h"
 #include "base/actividad.h"
 #include "base/carpeta.h"
-#include "base/compartido.h"
 #include "base/controles.h"
 #include "base/cuadrodibujo.h"
 #include "base/grupoopciones.h"
 #include "base/opcion.h"
 #include "base/plataforma.h"
+#include "base/ventanapasos.h"
 #include "base/ventanas.h"
 
 #include <QCloseEvent>
@@ -114,7 +115,7 @@ PDEMATER::PDEMATER()
     connect(cb_cancelar, &QPushButton::clicked, this, &PDEMATER::alCancelar);
 
     // Load.
-    compartido::ruta_dibujos = carpetaDibujos();
+    ruta_dibujos = carpetaDibujos();
     setWindowState(windowState() | Qt::WindowMaximized);
     // Selecting runs the click handling, which shows the first picture.
     Option1->seleccionar(0);
@@ -137,6 +138,7 @@ void PDEMATER::alContinuar()
     const bool conVentana = describir(actividad) && kVentanas[actividad];
     QWidget *ventana = conVentana ? kVentanas[actividad]() : nullptr;
     if (ventana) {
+        aplicacion::conectarPreguntas(qobject_cast<VentanaPasos *>(ventana), std::move(continuacion_));
         mostrarSobre(ventana, this);
     } else {
         ventanas::mostrarMenu();
@@ -145,14 +147,15 @@ void PDEMATER::alContinuar()
                                                  "no se abre ninguna ventana.")
                                       .arg(accesible::nombreHablado(Option1->opcion(actividad)->text())));
     }
-    compartido::tipo_actividad = actividad;
+    continuacion_ = nullptr;
     abierta = ventana;
 }
 
-QWidget *PDEMATER::abrirActividad(qint16 a)
+QWidget *PDEMATER::abrirActividad(qint16 a, std::shared_ptr<const Continuacion> continuacion)
 {
     Option1->seleccionar(a);
     abierta = nullptr;
+    continuacion_ = std::move(continuacion);
     alContinuar();
     return abierta;
 }

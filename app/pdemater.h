@@ -4,8 +4,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class CuadroDibujo;
 class GrupoOpciones;
+struct Continuacion;
 
 // The activity menu: the window the program starts on and comes back to.
 // Lists the eight kinds of material handling, shows a picture of the selected
@@ -20,8 +23,9 @@ public:
     PDEMATER();
 
     // Selects `actividad` as a click does and opens its question window as
-    // "&Continuar" does; the window opened, null when none did.
-    QWidget *abrirActividad(qint16 actividad);
+    // "&Continuar" does, its results to carry `continuacion` (see
+    // aplicacion::conectarPreguntas); the window opened, null when none did.
+    QWidget *abrirActividad(qint16 actividad, std::shared_ptr<const Continuacion> continuacion = nullptr);
 
 protected:
     void closeEvent(QCloseEvent *evento) override;
@@ -43,6 +47,9 @@ private:
 
     // The question window "&Continuar" opened last.
     QPointer<QWidget> abierta;
+
+    // What the question window abrirActividad opens carries to its results.
+    std::shared_ptr<const Continuacion> continuacion_;
 
     // Where the focus was when "&Continuar" disabled the menu.
     QPointer<QWidget> focoAlVolver;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/programa.h"
 
+#include "app/aplicacion.h"
 #include "base/controles.h"
 #include "base/estilo.h"
 #include "base/traduccion.h"
+#include "base/ventanas.h"
 #include "guia/ventanaguia.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@ void preparar()
     traducirDialogosDeQt();
     ponerFuenteDelPrograma();
     VentanaGuia::instalarTeclaDeAyuda();
+    ventanas::alCargarMenu(aplicacion::crearMenu);
     // The program ends only through its own commands and the menu's close box.
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -1,22 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "base/registro.h"
 #include "estudio/estudio.h"
 #include "informe/informe.h"
 
 #include <memory>
 #include <optional>
 
-// What a run of the program keeps beyond the shared values of an
-// evaluation (compartido.h), in one object the application owns and hands
-// to the windows below it through base/aplicacion.h. It outlives every
-// window, since the menu itself is unloaded by one evaluation; a fresh one
-// is the state the program starts in.
+// What a run of the program keeps beyond its windows, in one object the
+// application owns. It outlives every window, since the menu itself is
+// unloaded by one evaluation; a fresh one is the state the program starts
+// in.
 struct Sesion {
-    // The record the question window just finished handed to the results
-    // window, stamped by it with the moment it opened.
-    Registro registro;
+    // The unit chosen last, at a units step or in the results: a new study's.
+    qint16 unidad_medida = 0;
     // The report fields typed last, offered again in the next report: an
     // ergonomist evaluates several tasks of one workplace in a row.
     informe::Campos campos;

@@ -2,7 +2,7 @@
 target_sources(quilmar_ventanas PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pdemater.h ${CMAKE_CURRENT_LIST_DIR}/pdemater.cpp
   ${CMAKE_CURRENT_LIST_DIR}/acciones.h ${CMAKE_CURRENT_LIST_DIR}/acciones.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/aplicacion.cpp ${CMAKE_CURRENT_LIST_DIR}/sesion.h
+  ${CMAKE_CURRENT_LIST_DIR}/aplicacion.h ${CMAKE_CURRENT_LIST_DIR}/aplicacion.cpp ${CMAKE_CURRENT_LIST_DIR}/sesion.h
   ${CMAKE_CURRENT_LIST_DIR}/programa.h ${CMAKE_CURRENT_LIST_DIR}/programa.cpp
 )
 target_compile_definitions(quilmar_ventanas PRIVATE QUILMAR_VERSION="${PROJECT_VERSION}")

@@ -6,7 +6,7 @@
 #include <iterator>
 
 // The kinds of material handling, in the menu's order: the number of each
-// is what the menu keeps in compartido::tipo_actividad and a record keeps.
+// is what a record keeps as its activity.
 enum class Actividad : qint16 {
     L2Manos,  // lift or lower with two hands
     L1Mano,   // lift or lower with one hand
@@ -18,7 +18,7 @@ enum class Actividad : qint16 {
     Posturas, // awkward postures: no evaluation yet
 };
 
-// The unit of the results, as kept in compartido::unidad_medida.
+// The unit of the results, as a Resultado keeps it in unidad_medida.
 enum class Unidad : qint16 {
     Libras,
     Kilogramos,

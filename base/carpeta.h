@@ -9,6 +9,10 @@
 // installed.
 QString carpetaDibujos();
 
+// The picture folder of the run, always ending with '/': set each time the
+// menu loads, read by every picture box.
+inline QString ruta_dibujos;
+
 // The picture folder of a program that lives in `carpetaPrograma`: the
 // "pictures" folder beside it when there is one (the build tree), else the
 // installed one, share/quilmar/pictures of the prefix whose bin folder holds

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/cuadrodibujo.h"
 
-#include "base/compartido.h"
+#include "base/carpeta.h"
 #include "base/controles.h"
 #include "base/dibujos.h"
 #include "base/estilo.h"
@@ -26,7 +26,7 @@ void CuadroDibujo::cargar(const QString &archivo)
 {
     // A high-density screen gets the double-size picture, drawn pixel for
     // pixel instead of stretched.
-    QImage dibujo = leerDibujoPara(compartido::ruta_dibujos, archivo, devicePixelRatioF());
+    QImage dibujo = leerDibujoPara(ruta_dibujos, archivo, devicePixelRatioF());
     if (dibujo.isNull())
         return;
     // Handed over, not copied: a second copy of the picture, for a moment,

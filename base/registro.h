@@ -9,8 +9,7 @@
 #include <QtGlobal>
 
 // What one evaluation asked and what it found: handed by the question window
-// to the results window beside the shared values, and kept by the report and
-// the study.
+// to the results window, and kept by the report and the study.
 
 // One question step as the window left it with Next.
 struct Respuesta {
@@ -35,4 +34,12 @@ struct Registro {
     QDateTime momento;           // when the results window opened
 
     friend bool operator==(const Registro &, const Registro &) = default;
+};
+
+// An evaluation as its question window finishes it and its results window
+// shows it: the record and the unit it is shown in (unidad_medida: 0 Libras,
+// 1 Kilogramos), which the results window switches.
+struct Resultado {
+    Registro registro;
+    qint16 unidad_medida = 0;
 };

@@ -2,8 +2,6 @@
 #include "base/ventanapasos.h"
 
 #include "base/accesible.h"
-#include "base/aplicacion.h"
-#include "base/compartido.h"
 #include "base/controles.h"
 #include "base/cuadrodibujo.h"
 #include "base/grupoopciones.h"
@@ -37,6 +35,7 @@ VentanaPasos::VentanaPasos(const Disposicion &d)
     , descargaMenuAlTerminar(d.descargaMenuAlTerminar)
     , actividad(d.actividad)
 {
+    resultado_.registro.actividad = qint16(d.actividad);
     setObjectName(QString::fromLatin1(describir(d.actividad).ventana));
     setWindowTitle(QString::fromUtf8(d.titulo));
     if (d.redimensionable) {
@@ -112,7 +111,7 @@ void VentanaPasos::PideUnidades()
     cb_siguiente->setText(QStringLiteral("Ver &Resultados"));
     ponerInfo(QStringLiteral("Seleccione la unidad de medida en que desea ver los resultados"));
     seleccionar(0);
-    compartido::unidad_medida = 0;
+    ponerUnidad(0);
 }
 
 void VentanaPasos::preseleccionar(const QList<qint16> &opciones)
@@ -206,7 +205,7 @@ void VentanaPasos::cargarDibujo(const QString &archivo)
 QList<qint16> VentanaPasos::opcionesRespondidas() const
 {
     QList<qint16> opciones;
-    for (const Respuesta &r : respuestas_)
+    for (const Respuesta &r : resultado_.registro.respuestas)
         opciones << r.opcion;
     return opciones;
 }
@@ -216,22 +215,21 @@ QString VentanaPasos::textoOpcion(int i) const
     return opciones_[i]->text();
 }
 
+void VentanaPasos::ponerValores(const Valores &valores)
+{
+    resultado_.registro.peso_resultado = valores.peso_resultado;
+    resultado_.registro.peso_sostenido = describir(actividad).dosFuerzas ? valores.peso_sostenido : 0;
+}
+
+void VentanaPasos::ponerUnidad(qint16 unidad)
+{
+    resultado_.unidad_medida = unidad;
+    emit unidadElegida(unidad);
+}
+
 void VentanaPasos::Terminar()
 {
-    aplicacion::registro() = Registro{
-        .actividad = qint16(actividad),
-        .respuestas = respuestas_,
-        .peso_resultado = compartido::peso_resultado,
-        .peso_sostenido = describir(actividad).dosFuerzas ? compartido::peso_sostenido : 0,
-        .momento = {},
-    };
-    QWidget *respuestas = aplicacion::crearResultados(this);
-    mostrarSobre(respuestas, ventanas::menu());
-    if (descargaMenuAlTerminar && ventanas::menu()) {
-        // The results outlive the menu: nothing left to stay above.
-        soltar(respuestas);
-        ventanas::descargar(ventanas::menu());
-    }
+    emit terminada(resultado_);
     ventanas::descargar(this);
 }
 
@@ -239,7 +237,7 @@ void VentanaPasos::alPulsarOpcion(int i)
 {
     opcion_sel = static_cast<qint16>(i);
     if (estilo == Estilo::EnLinea && paso == pasoUnidades())
-        compartido::unidad_medida = static_cast<qint16>(i);
+        ponerUnidad(static_cast<qint16>(i));
     OpcionPulsada(i);
 }
 
@@ -249,7 +247,7 @@ void VentanaPasos::alPulsarSiguiente()
     seleccionar(opcion_sel);
     if (paso == pasoUnidades()) {
         if (estilo == Estilo::MuestraPaso)
-            compartido::unidad_medida = opcion_sel;
+            ponerUnidad(opcion_sel);
         Terminar(); // the window is unloaded: nothing more runs here
         return;
     }
@@ -268,8 +266,9 @@ void VentanaPasos::alPulsarAnterior()
     Anterior();
     aplicarPreseleccion();
     // The step returned to, and every one after it, is answered again.
-    if (respuestas_.size() >= paso)
-        respuestas_.resize(qMax(0, paso - 1));
+    QList<Respuesta> &respuestas = resultado_.registro.respuestas;
+    if (respuestas.size() >= paso)
+        respuestas.resize(qMax(0, paso - 1));
     reponerFoco(enOpciones);
     anunciarPaso();
 }
@@ -348,8 +347,9 @@ void VentanaPasos::keyPressEvent(QKeyEvent *evento)
 // right after for its lookup.
 void VentanaPasos::anotarRespuesta()
 {
-    respuestas_.resize(qMax(0, paso - 1));
-    respuestas_.append(Respuesta{Frame1->title(), textoOpcion(opcion_sel), opcion_sel});
+    QList<Respuesta> &respuestas = resultado_.registro.respuestas;
+    respuestas.resize(qMax(0, paso - 1));
+    respuestas.append(Respuesta{Frame1->title(), textoOpcion(opcion_sel), opcion_sel});
 }
 
 // The title-bar close box cancels, so the menu never stays disabled with

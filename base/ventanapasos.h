@@ -18,8 +18,9 @@ class QPushButton;
 class Opcion;
 
 // A question window: asks the questions of one evaluation a step at a time
-// with one group of options, then the unit, and hands over to the results
-// window. Each evaluation fills in its own steps, tables and quirks.
+// with one group of options, then the unit, and finishes by handing the
+// evaluation over as one value (terminada). Each evaluation fills in its own
+// steps, tables and quirks.
 //
 // Steps 1 to `pasos` are the questions, step `pasos` + 1 the unit. Windows
 // either set each step up inline in their own Next and Back handlers, or
@@ -73,6 +74,20 @@ public:
     // selected.
     void preseleccionar(const QList<qint16> &opciones);
 
+    // The evaluation as far as it is answered: the activity, the answers
+    // left with Next, the values of the last lookup and the unit selected.
+    const Resultado &resultado() const { return resultado_; }
+
+    // Whether finishing unloads the menu too (the results outlive it).
+    bool descargaElMenu() const { return descargaMenuAlTerminar; }
+
+signals:
+    // "Ver &Resultados": the finished evaluation, just before the window
+    // unloads. Whoever opened the window shows its results.
+    void terminada(const Resultado &resultado);
+    // The units step set the unit, or a click at it chose one.
+    void unidadElegida(qint16 unidad);
+
 protected:
     explicit VentanaPasos(const Disposicion &disposicion);
 
@@ -108,7 +123,11 @@ protected:
     // Loads a bitmap of the picture folder; a failure leaves the box as it was.
     void cargarDibujo(const QString &archivo);
 
-    // Shows the results window and unloads this one.
+    // The lookup of the last question step: the value (peso_resultado) and,
+    // for an activity of two forces, the sustained one (peso_sostenido).
+    void ponerValores(const Valores &valores);
+
+    // Hands the evaluation over (terminada) and unloads the window.
     void Terminar();
 
     // The option index of each question step answered so far, in step
@@ -143,10 +162,11 @@ private:
     void anunciarPaso();
     void anotarRespuesta();
     void aplicarPreseleccion();
+    void ponerUnidad(qint16 unidad);
 
-    // The answers of the question steps left with Next, in step order; what
-    // the results window's record is made of.
-    QList<Respuesta> respuestas_;
+    // The evaluation being answered; its answers are the question steps
+    // left with Next, in step order.
+    Resultado resultado_;
 
     // The options to select at each step (preseleccionar); empty for a
     // window opened from the menu.

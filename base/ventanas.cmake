@@ -8,7 +8,6 @@ target_sources(quilmar_ventanas PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/grupoopciones.h ${CMAKE_CURRENT_LIST_DIR}/grupoopciones.cpp
   ${CMAKE_CURRENT_LIST_DIR}/opcion.h ${CMAKE_CURRENT_LIST_DIR}/opcion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cuadrodibujo.h ${CMAKE_CURRENT_LIST_DIR}/cuadrodibujo.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/aplicacion.h
   ${CMAKE_CURRENT_LIST_DIR}/archivos.h ${CMAKE_CURRENT_LIST_DIR}/archivos.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ventanas.h ${CMAKE_CURRENT_LIST_DIR}/ventanas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ventanapasos.h ${CMAKE_CURRENT_LIST_DIR}/ventanapasos.cpp

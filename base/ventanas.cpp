@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/ventanas.h"
 
-#include "base/aplicacion.h"
 #include "base/plataforma.h"
 
 #include <QApplication>
@@ -15,6 +14,12 @@ QPointer<QWidget> &elMenu()
 {
     static QPointer<QWidget> menu;
     return menu;
+}
+
+std::function<QWidget *()> &crearMenu()
+{
+    static std::function<QWidget *()> crear;
+    return crear;
 }
 
 std::function<void()> &accionTerminar()
@@ -32,9 +37,11 @@ QWidget *menu()
 
 void mostrarMenu()
 {
-    if (!elMenu())
-        elMenu() = aplicacion::crearMenu();
+    if (!elMenu() && crearMenu())
+        elMenu() = crearMenu()();
     QWidget *m = elMenu();
+    if (!m)
+        return;
     m->show();
     m->setEnabled(true);
     m->raise();
@@ -57,6 +64,11 @@ void terminar()
             descargar(ventana);
     }
     accionTerminar()();
+}
+
+void alCargarMenu(std::function<QWidget *()> crear)
+{
+    crearMenu() = std::move(crear);
 }
 
 void alTerminar(std::function<void()> accion)

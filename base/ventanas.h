@@ -17,6 +17,10 @@ QWidget *menu();
 // it is not loaded.
 void mostrarMenu();
 
+// What loads the menu (mostrarMenu): the application's, told once before
+// the first window.
+void alCargarMenu(std::function<QWidget *()> crear);
+
 // Unloads a window: it disappears at once and is destroyed as soon as the
 // event being handled is over, so a handler may unload its own window.
 void descargar(QWidget *ventana);

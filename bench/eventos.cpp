@@ -11,6 +11,7 @@
 // quilmar_eventos [--rapido]: with --rapido, a few repetitions only and the
 // walk cut short, to check that everything still builds and runs.
 
+#include "app/aplicacion.h"
 #include "app/pdemater.h"
 #include "base/ventanas.h"
 
@@ -284,6 +285,7 @@ int main(int argc, char *argv[])
     if (QCoreApplication::arguments().contains(QStringLiteral("--rapido")))
         opciones = {1, 2, 3};
 
+    ventanas::alCargarMenu(::aplicacion::crearMenu);
     ventanas::mostrarMenu();
     procesar();
 

@@ -9,9 +9,9 @@
 // check that everything still builds and runs.
 
 #include "informe/pdf.h"
-#include "app/sesion.h"
+#include "app/aplicacion.h"
 #include "results/respuestas.h"
-#include "base/compartido.h"
+#include "base/carpeta.h"
 #include "results/evaluacion.h"
 #include "base/ventanas.h"
 
@@ -94,11 +94,8 @@ int main(int argc, char *argv[])
 
     // The longest report: the two-hand push, both forces, as its window
     // leaves it.
-    compartido::tipo_actividad = 4;
-    sesion().registro = *evaluacion::reconstruir(4, {2, 3, 1});
-    compartido::peso_resultado = sesion().registro.peso_resultado;
-    compartido::peso_sostenido = sesion().registro.peso_sostenido;
-    auto *respuestas = new Respuestas;
+    const Registro empuje = *evaluacion::reconstruir(4, {2, 3, 1});
+    Respuestas *respuestas = aplicacion::crearResultados(Resultado{empuje, 0});
     respuestas->show();
     procesar();
 
@@ -146,7 +143,7 @@ int main(int argc, char *argv[])
     if (!carpeta.isValid())
         fallar("no temporary folder");
     informe::Informe inf;
-    inf.registro = sesion().registro;
+    inf.registro = empuje;
     inf.registro.momento = QDateTime::currentDateTime();
     inf.campos = {QStringLiteral("Almacén central"), QStringLiteral("Preparación de pedidos"),
                   QStringLiteral("Ana Núñez"), QStringLiteral("Carros de cuatro ruedas.")};

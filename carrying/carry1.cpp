@@ -3,7 +3,6 @@
 
 #include "carrying/preguntas.h"
 #include "carrying/tabla_carry1.h"
-#include "base/compartido.h"
 
 #include <QPushButton>
 
@@ -48,7 +47,7 @@ void CARRY1::Siguiente()
     case 2:
         frecuencia = static_cast<qint16>(opcion_sel + 1);
         cargarDibujo(QStringLiteral("umedida.bmp"));
-        compartido::peso_resultado = carry1::valores(opcionesRespondidas()).peso_resultado;
+        ponerValores(carry1::valores(opcionesRespondidas()));
         PideUnidades();
         paso = 3;
         break;

@@ -3,7 +3,6 @@
 
 #include "carrying/preguntas.h"
 #include "carrying/tabla_carry2.h"
-#include "base/compartido.h"
 
 #include <QPushButton>
 
@@ -76,7 +75,7 @@ void CARRY2::Siguiente()
         cargarDibujo(QStringLiteral("umedida.bmp"));
         // The carry height is still the selected option.
         columna = carry2::columna(distancia, opcion_sel);
-        compartido::peso_resultado = carry2::valores(opcionesRespondidas()).peso_resultado;
+        ponerValores(carry2::valores(opcionesRespondidas()));
         PideUnidades();
         paso = 4;
         break;

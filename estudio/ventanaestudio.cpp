@@ -5,7 +5,6 @@
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
 #include "estudio/resumen.h"
-#include "base/aplicacion.h"
 #include "base/archivos.h"
 #include "base/accesible.h"
 #include "informe/eleccionunidad.h"
@@ -214,7 +213,7 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     tabla_->installEventFilter(this);
     connect(imprimir, &QPushButton::clicked, this, &VentanaEstudio::alImprimir);
     connect(pdf, &QPushButton::clicked, this, &VentanaEstudio::alGuardarPdf);
-    connect(excel, &QPushButton::clicked, this, [this] { aplicacion::exportarExcel(this); });
+    connect(excel, &QPushButton::clicked, this, &VentanaEstudio::exportarExcel);
     connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
     QAction *atajo = deshacer_->createUndoAction(this, QStringLiteral("&Deshacer"));
     atajo->setShortcut(QKeySequence::Undo);

@@ -33,6 +33,9 @@ signals:
     // "&Editar...": the study's evaluation `i` is to be answered again. The
     // application closes this window and opens its question window.
     void editar(int i);
+    // "Exportar a E&xcel...": the application writes the open study to a
+    // workbook over this window.
+    void exportarExcel();
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;

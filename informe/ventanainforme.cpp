@@ -2,7 +2,6 @@
 #include "informe/ventanainforme.h"
 
 #include "base/actividad.h"
-#include "base/aplicacion.h"
 #include "base/archivos.h"
 #include "informe/eleccionunidad.h"
 #include "informe/impresion.h"
@@ -280,7 +279,7 @@ void VentanaInforme::actualizar()
 {
     const informe::Informe actual = informeActual();
     if (!soloLectura)
-        aplicacion::recordarCampos(actual.campos);
+        emit camposEscritos(actual.campos);
     for (const CampoCarga *campo : {&carga, &sostenida}) {
         if (!campo->valor)
             continue;

@@ -55,6 +55,9 @@ signals:
     // "&Probar el cambio...": the option indices of the change selected, one
     // per question step. The application opens the question window with them.
     void probarCambio(const QList<qint16> &opciones);
+    // The fields as just typed, in a report that is not read-only: the
+    // application offers them again in the next report.
+    void camposEscritos(const informe::Campos &campos);
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;

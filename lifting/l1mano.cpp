@@ -3,7 +3,6 @@
 
 #include "lifting/preguntas.h"
 #include "lifting/tabla_l1mano.h"
-#include "base/compartido.h"
 
 #include <QPushButton>
 
@@ -88,8 +87,7 @@ void L1MANO::Siguiente()
         break;
     case 5:
         frecuencia = opcion_sel;
-        compartido::unidad_medida = 0;
-        compartido::peso_resultado = l1mano::valores(opcionesRespondidas()).peso_resultado;
+        ponerValores(l1mano::valores(opcionesRespondidas()));
         paso = 6;
         PideUnidades();
         break;

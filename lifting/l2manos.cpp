@@ -3,7 +3,6 @@
 
 #include "lifting/preguntas.h"
 #include "lifting/tabla_l2manos.h"
-#include "base/compartido.h"
 #include "base/controles.h"
 #include "base/grupoopciones.h"
 #include "base/opcion.h"
@@ -49,8 +48,6 @@ const char *const kInfoCaja = "Seleccione el tamaño de la caja mas aproximado a
 L2Manos::L2Manos()
     : VentanaPasos(kDisposicion)
 {
-    compartido::peso_resultado = 0;
-
     // The last option is drawn a little narrower than the others.
     Rangos1->opcion(7)->resize(twips(3195), Rangos1->opcion(7)->height());
 
@@ -105,7 +102,7 @@ void L2Manos::Siguiente()
     case 3:
         // The box size is still the selected option.
         columna = l2manos::columna(rango, opcion_sel);
-        compartido::peso_resultado = l2manos::valores(opcionesRespondidas()).peso_resultado;
+        ponerValores(l2manos::valores(opcionesRespondidas()));
         paso = 4;
         PideUnidades();
         break;

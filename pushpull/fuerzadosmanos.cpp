@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pushpull/fuerzadosmanos.h"
 
-#include "base/compartido.h"
 
 FuerzaDosManos::FuerzaDosManos(const Variante &v)
     : VentanaPasos(v.disposicion)
@@ -22,9 +21,7 @@ void FuerzaDosManos::Registrar(qint16 n)
     case 3:
         // The height is not kept: it only picks the column.
         columna = variante.columna(distancia, opcion_sel);
-        const Valores v = variante.valores(opcionesRespondidas());
-        compartido::peso_resultado = v.peso_resultado;
-        compartido::peso_sostenido = v.peso_sostenido;
+        ponerValores(variante.valores(opcionesRespondidas()));
         break;
     }
 }

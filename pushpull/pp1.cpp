@@ -3,7 +3,6 @@
 
 #include "pushpull/preguntas.h"
 #include "pushpull/tabla_pp1.h"
-#include "base/compartido.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ void PP1::Registrar(qint16 n)
         break;
     case 3:
         mano = opcion_sel;
-        compartido::peso_resultado = pp1::valores(opcionesRespondidas()).peso_resultado;
+        ponerValores(pp1::valores(opcionesRespondidas()));
         break;
     }
 }

@@ -3,8 +3,6 @@
 
 #include "base/accesible.h"
 #include "results/textos.h"
-#include "base/aplicacion.h"
-#include "base/compartido.h"
 #include "base/controles.h"
 #include "base/grupoopciones.h"
 #include "base/opcion.h"
@@ -17,7 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-Respuestas::Respuestas()
+Respuestas::Respuestas(const Resultado &resultado)
+    : resultado_(resultado)
 {
     setObjectName(QStringLiteral("Respuestas"));
     setWindowTitle(QStringLiteral("Quilmar, Caracteristicas del Trabajo"));
@@ -75,22 +74,21 @@ Respuestas::Respuestas()
     connect(cb_continuar, &QPushButton::clicked, this, &Respuestas::alSalir);
 
     // Load.
-    aplicacion::registro().momento = QDateTime::currentDateTime();
+    resultado_.registro.momento = QDateTime::currentDateTime();
     mle_resultado->clear();
     cb_unidades->show();
     cb_continuar->move(twips(1080), cb_continuar->y());
     cb_regresar->move(twips(3860), cb_regresar->y());
-    Label1->setText(tituloActividad(compartido::tipo_actividad));
+    Label1->setText(tituloActividad(resultado_.registro.actividad));
     MuestraResultado();
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void Respuestas::MuestraResultado()
 {
-    mle_resultado->setPlainText(textoResultado(compartido::tipo_actividad,
-                                               compartido::peso_resultado,
-                                               compartido::peso_sostenido,
-                                               compartido::unidad_medida));
+    const Registro &r = resultado_.registro;
+    mle_resultado->setPlainText(
+        textoResultado(r.actividad, r.peso_resultado, r.peso_sostenido, resultado_.unidad_medida));
 }
 
 void Respuestas::alCambiarUnidades()
@@ -98,7 +96,7 @@ void Respuestas::alCambiarUnidades()
     // The keyboard goes on at the unit selected, before the button pressed
     // is disabled for good and would hand the focus to the next one.
     Frame3->show();
-    const int unidad = compartido::unidad_medida == 0 ? 0 : 1;
+    const int unidad = resultado_.unidad_medida == 0 ? 0 : 1;
     unidades->opcion(unidad)->setFocus(Qt::OtherFocusReason);
     cb_unidades->setEnabled(false);
     unidades->seleccionar(unidad);
@@ -106,15 +104,16 @@ void Respuestas::alCambiarUnidades()
 
 void Respuestas::alPulsarUnidad(int unidad)
 {
-    compartido::unidad_medida = static_cast<qint16>(unidad);
+    resultado_.unidad_medida = static_cast<qint16>(unidad);
     MuestraResultado();
+    emit unidadCambiada(resultado_.unidad_medida);
     // The text changes away from the focus: say it.
     accesible::anunciar(this, accesible::nombreHablado(mle_resultado->toPlainText()));
 }
 
 void Respuestas::alPedirInforme()
 {
-    aplicacion::abrirInforme(this);
+    emit informePedido();
 }
 
 void Respuestas::alRegresar()
@@ -125,9 +124,7 @@ void Respuestas::alRegresar()
 
 void Respuestas::alSalir()
 {
-    if (!aplicacion::guardarCambios(this))
-        return;
-    ventanas::terminar();
+    emit salirPedido();
 }
 
 // The title-bar close box goes back to the menu, which would otherwise stay

@@ -13,7 +13,7 @@ QString nombreUnidad(qint16 unidad_medida);
 // Pounds to kilograms, as the results show them.
 constexpr double kKilosPorLibra = 0.453;
 
-// The text of the results window for the shared values of an evaluation:
+// The text of the results window for the values of an evaluation:
 // the weight line, or for two-hand push and pull (activities 4 and 5) the
 // two-force sentence or the no-value sentence.
 QString textoResultado(qint16 tipo_actividad, double peso_resultado,

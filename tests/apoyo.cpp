@@ -4,7 +4,9 @@
 
 #include "informe/informe.h"
 #include "base/carpeta.h"
-#include "base/compartido.h"
+#include "base/ventanapasos.h"
+#include "results/respuestas.h"
+#include "app/aplicacion.h"
 #include "app/programa.h"
 #include "base/controles.h"
 #include "base/cuadrodibujo.h"
@@ -317,17 +319,32 @@ void reiniciar(const QString &carpeta)
     fijarCarpetaDibujos(carpeta);
     terminado = 0;
     ventanas::alTerminar([] { ++terminado; });
+    ventanas::alCargarMenu(aplicacion::crearMenu);
     estadoDeArranque();
 }
 
 void estadoDeArranque()
 {
-    compartido::ruta_dibujos.clear();
-    compartido::tipo_actividad = 0;
-    compartido::peso_resultado = 0;
-    compartido::peso_sostenido = 0;
-    compartido::unidad_medida = 0;
+    ruta_dibujos.clear();
     sesion() = {};
+}
+
+const Resultado &resultadoAbierto()
+{
+    if (auto *r = qobject_cast<Respuestas *>(ventana(QStringLiteral("Respuestas"))))
+        return r->resultado();
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *pasos = qobject_cast<VentanaPasos *>(w); pasos && w->isVisible())
+            return pasos->resultado();
+    }
+    static const Resultado ninguno = [] {
+        Resultado r;
+        r.registro.actividad = -1;
+        r.registro.peso_resultado = r.registro.peso_sostenido = qQNaN();
+        r.unidad_medida = -1;
+        return r;
+    }();
+    return ninguno;
 }
 
 int vecesTerminado()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/registro.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -90,14 +92,19 @@ QStringList textosVisibles(QWidget *asistente);
 // Index of the checked option of a question window, -1 for none.
 int opcionMarcada(QWidget *asistente);
 
-// Fresh start for a test: no window loaded, the shared values and the run's
-// state as at start-up, `carpeta` as the picture folder; ending the program
+// Fresh start for a test: no window loaded, the run's state as at
+// start-up, `carpeta` as the picture folder; ending the program
 // only counts.
 void reiniciar(const QString &carpeta);
 
-// The shared values and the run's state (no record, no report fields, no
-// study) as the program starts with them.
+// The run's state (no picture folder, no report fields, no study) as the
+// program starts with it.
 void estadoDeArranque();
+
+// The evaluation the results window holds, else the one the open question
+// window holds; with neither open, one that matches no evaluation (activity
+// and unit -1, values not a number).
+const Resultado &resultadoAbierto();
 
 // How often the program has been ended since reiniciar().
 int vecesTerminado();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "base/compartido.h"
+#include "base/carpeta.h"
 #include "base/controles.h"
 #include "base/cuadrodibujo.h"
 #include "base/dibujos.h"
@@ -175,7 +175,7 @@ void TstControles::dibujoInactivo()
 {
     QFETCH(QRect, twipsRect);
     QFETCH(QStringList, dibujos);
-    compartido::ruta_dibujos = QStringLiteral(QUILMAR_FUENTE_DIBUJOS "/");
+    ruta_dibujos = QStringLiteral(QUILMAR_FUENTE_DIBUJOS "/");
     QWidget ventana;
     ventana.resize(twips(9075), twips(7185));
     auto *cuadro = new CuadroDibujo(&ventana, twipsRect);
@@ -186,7 +186,7 @@ void TstControles::dibujoInactivo()
     for (const QString &dibujo : dibujos) {
         cuadro->cargar(dibujo);
         QCOMPARE(cuadro->archivo(), dibujo);
-        etiqueta->setPixmap(QPixmap::fromImage(leerDibujo(compartido::ruta_dibujos + dibujo)));
+        etiqueta->setPixmap(QPixmap::fromImage(leerDibujo(ruta_dibujos + dibujo)));
         const QImage nuestro = pintar(cuadro);
         const QImage esperado = pintar(etiqueta);
         QCOMPARE(nuestro.size(), esperado.size());
@@ -198,7 +198,7 @@ void TstControles::dibujoInactivo()
     QVERIFY(pintar(cuadro) == pintar(etiqueta));
     QVERIFY(pintar(cuadro) != pintar(etiqueta).convertToFormat(QImage::Format_Grayscale8)
                                   .convertToFormat(QImage::Format_RGB32));
-    compartido::ruta_dibujos.clear();
+    ruta_dibujos.clear();
 }
 
 QTEST_MAIN(TstControles)

@@ -2,7 +2,7 @@
 #include "apoyo.h"
 
 #include "base/carpeta.h"
-#include "base/compartido.h"
+#include "base/carpeta.h"
 #include "base/cuadrodibujo.h"
 #include "base/dibujos.h"
 #include "base/ventanas.h"
@@ -114,7 +114,7 @@ void TstInstalacion::menuMuestraLosDibujosInstalados()
     const QString archivo = QStringLiteral("pdm%1.BMP").arg(qMax(actividad, 0));
     const QImage esperado = leerDibujo(QDir(instalada).filePath(archivo));
     QVERIFY(!esperado.isNull());
-    QCOMPARE(QFileInfo(compartido::ruta_dibujos).canonicalFilePath(),
+    QCOMPARE(QFileInfo(ruta_dibujos).canonicalFilePath(),
              QFileInfo(instalada).canonicalFilePath());
     auto *imagen = control<CuadroDibujo>(menu, QStringLiteral("Imagen"));
     QVERIFY(imagen);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 
-#include "base/compartido.h"
+#include "base/carpeta.h"
 #include "base/controles.h"
 #include "base/dibujos.h"
 #include "base/plataforma.h"
@@ -81,8 +81,7 @@ void TstPdemater::alArrancar()
     QVERIFY(primera);
     QVERIFY(primera->isChecked());
     QCOMPARE(menu->property("actividad").toInt(), 0);
-    QCOMPARE(compartido::tipo_actividad, 0);
-    QCOMPARE(compartido::ruta_dibujos, carpeta + u'/');
+    QCOMPARE(ruta_dibujos, carpeta + u'/');
     QCOMPARE(colorDibujo(menu), colorDe(QStringLiteral("pdm0.BMP")));
 }
 
@@ -295,7 +294,8 @@ void TstPdemater::continuar()
     QVERIFY(menu);
     QVERIFY(pulsar(menu, QStringLiteral("Option1(%1)").arg(actividad)));
     QVERIFY(pulsar(menu, QStringLiteral("cb_continuar")));
-    QCOMPARE(compartido::tipo_actividad, actividad);
+    // The window opened is the activity's; none opens nothing.
+    QCOMPARE(resultadoAbierto().registro.actividad, abre.isEmpty() ? -1 : actividad);
     if (abre.isEmpty()) {
         QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
         QVERIFY(menu->isEnabled());
@@ -365,7 +365,7 @@ void TstPdemater::teclado()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     procesar();
     QVERIFY(ventana(QStringLiteral("CARRY1")));
-    QCOMPARE(compartido::tipo_actividad, 3);
+    QCOMPARE(resultadoAbierto().registro.actividad, 3);
 }
 
 void TstPdemater::accesibilidad()

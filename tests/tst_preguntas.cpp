@@ -6,9 +6,7 @@
 // Back from the units step gives the last question again, looked up anew.
 #include "apoyo.h"
 
-#include "app/sesion.h"
 #include "base/actividad.h"
-#include "base/compartido.h"
 #include "results/evaluacion.h"
 
 #include <QPointer>
@@ -17,11 +15,6 @@
 using namespace apoyo;
 
 namespace {
-
-// What a window test leaves in the shared values beforehand, so that a
-// window that writes nothing is told from one that writes the same.
-constexpr double kAjeno = 12.5;
-constexpr double kSostenidoAjeno = 123.25;
 
 // The activities with a question window.
 QList<qint16> conVentana()
@@ -79,7 +72,7 @@ void TstPreguntas::alAbrir()
     QWidget *menu = ventana(QStringLiteral("PDEMATER"));
     QVERIFY(menu);
     QVERIFY(!menu->isEnabled());
-    QCOMPARE(compartido::tipo_actividad, actividad);
+    QCOMPARE(resultadoAbierto().registro.actividad, actividad);
 }
 
 void TstPreguntas::cancelar_data()
@@ -87,50 +80,45 @@ void TstPreguntas::cancelar_data()
     QTest::addColumn<qint16>("actividad");
     QTest::addColumn<QList<int>>("respuestas");
     QTest::addColumn<bool>("cierre");
-    QTest::addColumn<double>("antes");          // peso_resultado beforehand
-    QTest::addColumn<double>("sostenidoAntes"); // peso_sostenido beforehand
-    QTest::addColumn<double>("peso");           // peso_resultado afterwards
-    QTest::addColumn<double>("sostenido");      // peso_sostenido afterwards
+    QTest::addColumn<double>("peso");      // peso_resultado the window holds when cancelled
+    QTest::addColumn<double>("sostenido"); // peso_sostenido
     const auto fila = [](const char *caso, Actividad a, QList<int> respuestas, bool cierre,
-                         double antes, double sostenidoAntes, double peso, double sostenido) {
+                         double peso, double sostenido) {
         QTest::addRow("%s, %s", describir(a).ventana, caso)
-            << qint16(a) << respuestas << cierre << antes << sostenidoAntes << peso << sostenido;
+            << qint16(a) << respuestas << cierre << peso << sostenido;
     };
-    // L2Manos writes 0 on opening.
-    fila("step 1, Cancel", Actividad::L2Manos, {}, false, kAjeno, 0, 0, 0);
-    fila("step 3, Cancel", Actividad::L2Manos, {1, 1}, false, kAjeno, 0, 0, 0);
-    fila("units step, Cancel", Actividad::L2Manos, {1, 1, 2}, false, kAjeno, 0, 25.3, 0);
-    fila("step 2, close box", Actividad::L2Manos, {0}, true, kAjeno, 0, 0, 0);
-    fila("units step, close box", Actividad::L2Manos, {0, 0, 2}, true, kAjeno, 0, 41.8, 0);
-    fila("step 1, Cancel", Actividad::L1Mano, {}, false, kAjeno, 0, kAjeno, 0);
-    fila("step 5, Cancel", Actividad::L1Mano, {1, 1, 1, 1}, false, kAjeno, 0, kAjeno, 0);
-    fila("units step, Cancel", Actividad::L1Mano, {1, 0, 0, 5, 0}, false, kAjeno, 0, 77, 0);
-    fila("step 3, close box", Actividad::L1Mano, {2, 1}, true, kAjeno, 0, kAjeno, 0);
-    fila("units step, close box", Actividad::L1Mano, {2, 0, 2, 3, 1}, true, kAjeno, 0, 23.1, 0);
-    fila("step 1, Cancel", Actividad::Carry2, {}, false, kAjeno, 0, kAjeno, 0);
-    fila("step 3, Cancel", Actividad::Carry2, {1, 1}, false, kAjeno, 0, kAjeno, 0);
-    fila("units step, Cancel", Actividad::Carry2, {0, 6, 1}, false, kAjeno, 0, 55, 0);
-    fila("step 2, close box", Actividad::Carry2, {2}, true, kAjeno, 0, kAjeno, 0);
-    fila("units step, close box", Actividad::Carry2, {2, 0, 1}, true, kAjeno, 0, 24, 0);
-    fila("step 1, Cancel", Actividad::Carry1, {}, false, 0, 0, 0, 0);
-    fila("step 2, Cancel", Actividad::Carry1, {1}, false, 0, 0, 0, 0);
-    fila("units step, Cancel", Actividad::Carry1, {1, 1}, false, 0, 0, 10, 0);
-    fila("step 1, close box", Actividad::Carry1, {}, true, 0, 0, 0, 0);
-    fila("units step, close box", Actividad::Carry1, {2, 0}, true, 0, 0, 13.2, 0);
+    fila("step 1, Cancel", Actividad::L2Manos, {}, false, 0, 0);
+    fila("step 3, Cancel", Actividad::L2Manos, {1, 1}, false, 0, 0);
+    fila("units step, Cancel", Actividad::L2Manos, {1, 1, 2}, false, 25.3, 0);
+    fila("step 2, close box", Actividad::L2Manos, {0}, true, 0, 0);
+    fila("units step, close box", Actividad::L2Manos, {0, 0, 2}, true, 41.8, 0);
+    fila("step 1, Cancel", Actividad::L1Mano, {}, false, 0, 0);
+    fila("step 5, Cancel", Actividad::L1Mano, {1, 1, 1, 1}, false, 0, 0);
+    fila("units step, Cancel", Actividad::L1Mano, {1, 0, 0, 5, 0}, false, 77, 0);
+    fila("step 3, close box", Actividad::L1Mano, {2, 1}, true, 0, 0);
+    fila("units step, close box", Actividad::L1Mano, {2, 0, 2, 3, 1}, true, 23.1, 0);
+    fila("step 1, Cancel", Actividad::Carry2, {}, false, 0, 0);
+    fila("step 3, Cancel", Actividad::Carry2, {1, 1}, false, 0, 0);
+    fila("units step, Cancel", Actividad::Carry2, {0, 6, 1}, false, 55, 0);
+    fila("step 2, close box", Actividad::Carry2, {2}, true, 0, 0);
+    fila("units step, close box", Actividad::Carry2, {2, 0, 1}, true, 24, 0);
+    fila("step 1, Cancel", Actividad::Carry1, {}, false, 0, 0);
+    fila("step 2, Cancel", Actividad::Carry1, {1}, false, 0, 0);
+    fila("units step, Cancel", Actividad::Carry1, {1, 1}, false, 10, 0);
+    fila("step 1, close box", Actividad::Carry1, {}, true, 0, 0);
+    fila("units step, close box", Actividad::Carry1, {2, 0}, true, 13.2, 0);
     for (Actividad a : {Actividad::Push2, Actividad::Pull2}) {
-        fila("step 1, Cancel", a, {}, false, 0, 0, 0, 0);
-        fila("step 3, Cancel", a, {3, 4}, false, 0, 0, 0, 0);
-        fila("units step, close box", a, {1, 0, 0}, true, 0, 0, kSinValor, kSinValor);
-        fila("units step, Cancel", a, {0, 6, 1}, false, 0, 0, 59, 42);
+        fila("step 1, Cancel", a, {}, false, 0, 0);
+        fila("step 3, Cancel", a, {3, 4}, false, 0, 0);
+        fila("units step, close box", a, {1, 0, 0}, true, kSinValor, kSinValor);
+        fila("units step, Cancel", a, {0, 6, 1}, false, 59, 42);
     }
-    // PP1 gives one force and leaves the sustained one alone.
-    fila("step 1, Cancel", Actividad::PP1, {}, false, 0, kSostenidoAjeno, 0, kSostenidoAjeno);
-    fila("step 3, Cancel", Actividad::PP1, {1, 1}, false, 0, kSostenidoAjeno, 0, kSostenidoAjeno);
-    fila("units step, Cancel", Actividad::PP1, {1, 1, 1}, false, 0, kSostenidoAjeno, 13.5,
-         kSostenidoAjeno);
-    fila("step 2, close box", Actividad::PP1, {1}, true, 0, kSostenidoAjeno, 0, kSostenidoAjeno);
-    fila("units step, close box", Actividad::PP1, {0, 1, 0}, true, 0, kSostenidoAjeno, 16.5,
-         kSostenidoAjeno);
+    // PP1 gives one force.
+    fila("step 1, Cancel", Actividad::PP1, {}, false, 0, 0);
+    fila("step 3, Cancel", Actividad::PP1, {1, 1}, false, 0, 0);
+    fila("units step, Cancel", Actividad::PP1, {1, 1, 1}, false, 13.5, 0);
+    fila("step 2, close box", Actividad::PP1, {1}, true, 0, 0);
+    fila("units step, close box", Actividad::PP1, {0, 1, 0}, true, 16.5, 0);
 }
 
 void TstPreguntas::cancelar()
@@ -138,23 +126,21 @@ void TstPreguntas::cancelar()
     QFETCH(qint16, actividad);
     QFETCH(QList<int>, respuestas);
     QFETCH(bool, cierre);
-    QFETCH(double, antes);
-    QFETCH(double, sostenidoAntes);
     QFETCH(double, peso);
     QFETCH(double, sostenido);
-    compartido::peso_resultado = antes;
-    compartido::peso_sostenido = sostenidoAntes;
     QWidget *w = abrirActividad(actividad);
     QVERIFY(w);
     QVERIFY(responder(w, respuestas));
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, peso);
+    QCOMPARE(resultadoAbierto().registro.peso_sostenido, sostenido);
     const QPointer<QWidget> menuAntes = ventana(QStringLiteral("PDEMATER"));
     const QString fallo = cancelarAlMenu(w, cierre, actividad);
     QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
     // Only finishing may unload the menu: Cancel gives back the same one.
     QCOMPARE(ventana(QStringLiteral("PDEMATER")), menuAntes.data());
-    // What the window had written stays.
-    QCOMPARE(compartido::peso_resultado, peso);
-    QCOMPARE(compartido::peso_sostenido, sostenido);
+    // What the window held goes with it: nothing is handed over.
+    QVERIFY(!ventana(QStringLiteral("Respuestas")));
+    QCOMPARE(resultadoAbierto().registro.actividad, qint16(-1));
     QCOMPARE(vecesTerminado(), 0);
 }
 
@@ -174,15 +160,15 @@ void TstPreguntas::anteriorDesdeUnidades()
     QVERIFY(w);
     QVERIFY(responder(w, QList<int>(pasos, 0)));
     QCOMPARE(w->property("paso").toInt(), pasos + 1);
-    const double antes = compartido::peso_resultado;
+    const double antes = resultadoAbierto().registro.peso_resultado;
     QVERIFY(pulsar(w, QStringLiteral("Rangos1(1)")));
 
     QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
     QCOMPARE(w->property("paso").toInt(), pasos);
     QCOMPARE(opcionMarcada(w), 0);
-    QCOMPARE(compartido::unidad_medida, 0);
+    QCOMPARE(resultadoAbierto().unidad_medida, 0);
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("&Siguiente >"));
-    QCOMPARE(compartido::peso_resultado, antes);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, antes);
 
     QList<qint16> nuevas(pasos, 0);
     nuevas.last() = 1;
@@ -192,9 +178,9 @@ void TstPreguntas::anteriorDesdeUnidades()
     QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
     QCOMPARE(w->property("paso").toInt(), pasos + 1);
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("Ver &Resultados"));
-    QCOMPARE(compartido::peso_resultado, esperado->peso_resultado);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, esperado->peso_resultado);
     QVERIFY(responder(w, {0}));
-    QCOMPARE(sesion().registro.respuestas.last().opcion, qint16(1));
+    QCOMPARE(resultadoAbierto().registro.respuestas.last().opcion, qint16(1));
 }
 
 void TstPreguntas::textosCaben_data()

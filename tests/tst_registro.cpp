@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
-#include "app/sesion.h"
 
-#include "base/compartido.h"
 #include "results/evaluacion.h"
 
 #include <QDateTime>
@@ -37,7 +35,7 @@ QString unir(const QList<qint16> &opciones)
 // answers give, or empty when it is.
 QString comparar(qint16 actividad, const QList<qint16> &opciones)
 {
-    const Registro &r = sesion().registro;
+    const Registro &r = resultadoAbierto().registro;
     const std::optional<Registro> esperado = evaluacion::reconstruir(actividad, opciones);
     if (!esperado)
         return QStringLiteral("no record for %1").arg(unir(opciones));
@@ -55,13 +53,6 @@ QString comparar(qint16 actividad, const QList<qint16> &opciones)
         return QStringLiteral("values %1/%2, the answers give %3/%4")
             .arg(r.peso_resultado).arg(r.peso_sostenido)
             .arg(esperado->peso_resultado).arg(esperado->peso_sostenido);
-    // What the lookup left in the shared values is what the record holds.
-    if (r.peso_resultado != compartido::peso_resultado)
-        return QStringLiteral("peso_resultado %1, record %2")
-            .arg(compartido::peso_resultado).arg(r.peso_resultado);
-    if ((actividad == 4 || actividad == 5) && r.peso_sostenido != compartido::peso_sostenido)
-        return QStringLiteral("peso_sostenido %1, record %2")
-            .arg(compartido::peso_sostenido).arg(r.peso_sostenido);
     return {};
 }
 
@@ -168,8 +159,9 @@ void PruebaRegistro::otraEvaluacionLoReemplaza()
     QWidget *w = abrirActividad(1);
     QVERIFY(w);
     QVERIFY(responder(w, {2, 1, 2, 5, 1, 1}));
+    const QDateTime primero = resultadoAbierto().registro.momento;
+    QVERIFY(primero.isValid());
     QVERIFY(pulsar(ventana(QStringLiteral("Respuestas")), QStringLiteral("cb_regresar")));
-    const QDateTime primero = sesion().registro.momento;
 
     w = abrirActividad(3);
     QVERIFY(w);
@@ -177,8 +169,8 @@ void PruebaRegistro::otraEvaluacionLoReemplaza()
     QVERIFY(ventana(QStringLiteral("Respuestas")));
     const QString diferencia = comparar(3, {1, 1});
     QVERIFY2(diferencia.isEmpty(), qPrintable(diferencia));
-    QVERIFY(sesion().registro.momento >= primero);
-    QCOMPARE(sesion().registro.peso_resultado, 10.0);
+    QVERIFY(resultadoAbierto().registro.momento >= primero);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 10.0);
 }
 
 QTEST_MAIN(PruebaRegistro)

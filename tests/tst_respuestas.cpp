@@ -2,8 +2,9 @@
 #include "apoyo.h"
 
 #include "results/respuestas.h"
-#include "base/compartido.h"
+#include "base/carpeta.h"
 #include "base/controles.h"
+#include "app/aplicacion.h"
 #include "app/pdemater.h"
 #include "base/plataforma.h"
 #include "base/ventanas.h"
@@ -45,11 +46,12 @@ QWidget *TstRespuestas::mostrar(qint16 tipo, double peso, double sostenido, qint
     if (!ventanas::menu())
         return nullptr;
     ventanas::menu()->setEnabled(false);
-    compartido::tipo_actividad = tipo;
-    compartido::peso_resultado = peso;
-    compartido::peso_sostenido = sostenido;
-    compartido::unidad_medida = unidad;
-    (new Respuestas)->show();
+    Resultado resultado;
+    resultado.registro.actividad = tipo;
+    resultado.registro.peso_resultado = peso;
+    resultado.registro.peso_sostenido = sostenido;
+    resultado.unidad_medida = unidad;
+    aplicacion::crearResultados(resultado)->show();
     QWidget *r = ventana(QStringLiteral("Respuestas"));
     return r && QTest::qWaitForWindowExposed(r) ? r : nullptr;
 }
@@ -95,7 +97,7 @@ void TstRespuestas::alCargar()
     QVERIFY(r);
     QCOMPARE(control<QLabel>(r, QStringLiteral("Label1"))->text(), titulo);
     QCOMPARE(textoResultado(), texto);
-    QCOMPARE(compartido::unidad_medida, unidad);
+    QCOMPARE(resultadoAbierto().unidad_medida, unidad);
     QVERIFY2(textosQueNoCaben(r).isEmpty(), qPrintable(textosQueNoCaben(r).join(u"; ")));
 }
 
@@ -166,10 +168,10 @@ void TstRespuestas::cambiarUnidades()
 
     const int otra = 1 - unidad;
     QVERIFY(pulsar(r, otra == 0 ? QStringLiteral("Option1") : QStringLiteral("Option2")));
-    QCOMPARE(compartido::unidad_medida, otra);
+    QCOMPARE(resultadoAbierto().unidad_medida, otra);
     QCOMPARE(textoResultado(), textos[otra]);
     QVERIFY(pulsar(r, marcada));
-    QCOMPARE(compartido::unidad_medida, unidad);
+    QCOMPARE(resultadoAbierto().unidad_medida, unidad);
     QCOMPARE(textoResultado(), textos[unidad]);
     // Clicking the selected unit again rewrites the same text.
     QVERIFY(pulsar(r, marcada));
@@ -187,7 +189,7 @@ void TstRespuestas::sinValorTrasCambiarUnidades()
     QVERIFY(pulsar(r, QStringLiteral("cb_unidades")));
     QVERIFY(pulsar(r, QStringLiteral("Option2")));
     QCOMPARE(textoResultado(), sinValor);
-    QCOMPARE(compartido::peso_resultado, -1.0);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, -1.0);
 }
 
 void TstRespuestas::regresarAlMenuComoQuedo()
@@ -218,7 +220,7 @@ void TstRespuestas::regresarAUnMenuNuevo()
     ventanas::descargar(ventanas::menu());
     procesar();
     QVERIFY(!ventanas::menu());
-    compartido::ruta_dibujos.clear();
+    ruta_dibujos.clear();
 
     QVERIFY(pulsar(r, QStringLiteral("cb_regresar")));
     QWidget *menu = ventana(QStringLiteral("PDEMATER"));
@@ -228,7 +230,7 @@ void TstRespuestas::regresarAUnMenuNuevo()
     QVERIFY(menu->isMaximized());
     QVERIFY(control<QAbstractButton>(menu, QStringLiteral("Option1(0)"))->isChecked());
     QCOMPARE(menu->property("actividad").toInt(), 0);
-    QCOMPARE(compartido::ruta_dibujos, carpeta + u'/');
+    QCOMPARE(ruta_dibujos, carpeta + u'/');
     QCOMPARE(colorDibujo(menu), colorDe(QStringLiteral("pdm0.BMP")));
 }
 

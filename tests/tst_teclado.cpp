@@ -6,7 +6,7 @@
 
 #include "base/accesible.h"
 
-#include "base/compartido.h"
+#include "base/carpeta.h"
 #include "base/opcion.h"
 #include "base/ventanas.h"
 
@@ -272,7 +272,7 @@ void TstTeclado::recorrido()
 
     QCOMPARE(tabHasta(QStringLiteral("cb_unidades")), QString());
     QCOMPARE(tecla(QStringLiteral("Space")), QString());
-    QCOMPARE(nombreFoco(), compartido::unidad_medida == 0 ? QStringLiteral("Option1") : QStringLiteral("Option2"));
+    QCOMPARE(nombreFoco(), resultadoAbierto().unidad_medida == 0 ? QStringLiteral("Option1") : QStringLiteral("Option2"));
     QCOMPARE(tabHasta(QStringLiteral("cb_regresar"), true), QString());
     QCOMPARE(tecla(QStringLiteral("Return")), QString());
     menu = ventana(QStringLiteral("PDEMATER"));

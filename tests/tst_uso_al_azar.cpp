@@ -15,7 +15,7 @@
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
 #include "results/textos.h"
-#include "base/compartido.h"
+#include "base/carpeta.h"
 #include "app/pdemater.h"
 #include "base/ventanas.h"
 
@@ -182,8 +182,7 @@ QList<Registro> registros(const Estudio *e)
 
 } // namespace
 
-// A fresh start of the program: the shared values and the run's state as at
-// start-up (no study open), the menu.
+// A fresh start of the program: the run's state as at start-up (no study open), the menu.
 void TstUsoAlAzar::arrancar()
 {
     estadoDeArranque();
@@ -274,19 +273,19 @@ QString TstUsoAlAzar::comprobar() const
     if (!conInforme && QApplication::activeWindow() != w)
         return QStringLiteral("%1 takes the input but is not the active window").arg(otras.first());
     if (otras.first() == QLatin1String("Respuestas")) {
-        const QString esperado = ::textoResultado(compartido::tipo_actividad, compartido::peso_resultado,
-                                                  compartido::peso_sostenido, compartido::unidad_medida);
+        const QString esperado = ::textoResultado(resultadoAbierto().registro.actividad, resultadoAbierto().registro.peso_resultado,
+                                                  resultadoAbierto().registro.peso_sostenido, resultadoAbierto().unidad_medida);
         if (apoyo::textoResultado() != esperado)
             return QStringLiteral("results text \"%1\" is not \"%2\"").arg(apoyo::textoResultado(), esperado);
-        const bool dosFuerzas = ::dosFuerzas(compartido::tipo_actividad);
-        const auto valor = qMakePair(compartido::peso_resultado, dosFuerzas ? compartido::peso_sostenido : 0.0);
-        if (!valoresPosibles(compartido::tipo_actividad).contains(valor))
+        const bool dosFuerzas = ::dosFuerzas(resultadoAbierto().registro.actividad);
+        const auto valor = qMakePair(resultadoAbierto().registro.peso_resultado, dosFuerzas ? resultadoAbierto().registro.peso_sostenido : 0.0);
+        if (!valoresPosibles(resultadoAbierto().registro.actividad).contains(valor))
             return QStringLiteral("weights %1, %2 are not in the tables of activity %3")
-                .arg(valor.first).arg(valor.second).arg(compartido::tipo_actividad);
-        if (compartido::unidad_medida != 0 && compartido::unidad_medida != 1)
-            return QStringLiteral("unit %1").arg(compartido::unidad_medida);
-        if (!menu && compartido::tipo_actividad != 1)
-            return QStringLiteral("the menu was unloaded after activity %1").arg(compartido::tipo_actividad);
+                .arg(valor.first).arg(valor.second).arg(resultadoAbierto().registro.actividad);
+        if (resultadoAbierto().unidad_medida != 0 && resultadoAbierto().unidad_medida != 1)
+            return QStringLiteral("unit %1").arg(resultadoAbierto().unidad_medida);
+        if (!menu && resultadoAbierto().registro.actividad != 1)
+            return QStringLiteral("the menu was unloaded after activity %1").arg(resultadoAbierto().registro.actividad);
         return {};
     }
 
@@ -295,8 +294,8 @@ QString TstUsoAlAzar::comprobar() const
         return QStringLiteral("unknown window ") + otras.first();
     if (!menu)
         return QStringLiteral("a question window is open without the menu");
-    if (compartido::tipo_actividad != a->actividad && menu->property("actividad").toInt() != a->actividad)
-        return QStringLiteral("%1 opened for activity %2").arg(otras.first()).arg(compartido::tipo_actividad);
+    if (resultadoAbierto().registro.actividad != a->actividad && menu->property("actividad").toInt() != a->actividad)
+        return QStringLiteral("%1 opened for activity %2").arg(otras.first()).arg(resultadoAbierto().registro.actividad);
     const int paso = w->property("paso").toInt();
     if (paso < 1 || paso > a->visiblesPorPaso.size())
         return QStringLiteral("%1 at step %2").arg(otras.first()).arg(paso);
@@ -479,8 +478,8 @@ QString TstUsoAlAzar::actuar(const QString &accion)
         guardados[guardaEn] = esperado;
         sellos.remove(guardaEn);
     }
-    if (que == u"cb_agregar" && !esperado.contains(sesion().registro)) {
-        esperado << sesion().registro;
+    if (que == u"cb_agregar" && !esperado.contains(resultadoAbierto().registro)) {
+        esperado << resultadoAbierto().registro;
         ++agregadas;
     }
     if (quitada >= 0) {

@@ -18,10 +18,10 @@
 #include "app/acciones.h"
 #include "app/programa.h"
 #include "app/sesion.h"
-#include "base/aplicacion.h"
 #include "base/carpeta.h"
 #include "estudio/estudio.h"
 #include "results/evaluacion.h"
+#include "results/respuestas.h"
 #include "base/ventanas.h"
 
 #include <QAbstractButton>
@@ -273,7 +273,10 @@ private:
     // would, with a real load (and a second force where there are two).
     bool informe(QWidget *respuestas, const QString &asistente)
     {
-        aplicacion::registro().momento = kMomento;
+        if (auto *r = qobject_cast<Respuestas *>(respuestas))
+            r->fijarMomento(kMomento);
+        else
+            return fallo(QStringLiteral("the results window is not one"));
         if (!pulsar(respuestas, QStringLiteral("cb_informe")))
             return fallo(QStringLiteral("Informe cannot be pressed"));
         QWidget *informe = ventana(QStringLiteral("Informe"));

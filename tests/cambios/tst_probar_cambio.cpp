@@ -2,7 +2,7 @@
 #include "apoyo.h"
 
 #include "app/sesion.h"
-#include "base/compartido.h"
+#include "base/carpeta.h"
 #include "informe/informe.h"
 #include "results/evaluacion.h"
 #include "results/formato.h"
@@ -110,9 +110,9 @@ void PruebaProbarCambio::probar()
     QVERIFY(escribir(w, QStringLiteral("carga"), textoDecimal(carga)));
     if (dosFuerzas(a))
         QVERIFY(escribir(w, QStringLiteral("sostenida"), QStringLiteral("1")));
-    const QDateTime momento = sesion().registro.momento;
+    const QDateTime momento = resultadoAbierto().registro.momento;
     informe::Informe antes;
-    antes.registro = sesion().registro;
+    antes.registro = resultadoAbierto().registro;
     antes.campos.puesto = QStringLiteral("Estiba de cajas");
     antes.carga = informe::Carga{carga, qint16(unidad)};
     if (dosFuerzas(a))
@@ -151,12 +151,12 @@ void PruebaProbarCambio::probar()
     }
     QWidget *resultados = ventana(QStringLiteral("Respuestas"));
     QVERIFY(resultados);
-    const Registro propuesto = sesion().registro;
+    const Registro propuesto = resultadoAbierto().registro;
     const std::optional<Registro> buscado = evaluacion::reconstruir(a, opciones);
     QVERIFY(buscado);
     QCOMPARE(propuesto.respuestas, buscado->respuestas);
     QCOMPARE(propuesto.peso_resultado, buscado->peso_resultado);
-    QCOMPARE(compartido::unidad_medida, unidad);
+    QCOMPARE(resultadoAbierto().unidad_medida, unidad);
 
     // The report starts from the same fields and loads, marked as a
     // proposal for the original, and the load is within.
@@ -194,7 +194,7 @@ void PruebaProbarCambio::probar()
         QVERIFY(pulsar(porMenu, QStringLiteral("cb_siguiente")));
     }
     QCOMPARE(preseleccionadas, pulsadas);
-    QCOMPARE(sesion().registro.respuestas, propuesto.respuestas);
+    QCOMPARE(resultadoAbierto().registro.respuestas, propuesto.respuestas);
 }
 
 // A proposal's question window cancelled leaves nothing behind: the next

@@ -2,7 +2,7 @@
 #include "apoyo.h"
 
 #include "carrying/tabla_carry1.h"
-#include "base/compartido.h"
+#include "base/carpeta.h"
 #include "base/controles.h"
 #include "app/pdemater.h"
 #include "base/plataforma.h"
@@ -107,10 +107,10 @@ void TstCarry1::siguienteSinTocar()
     QCOMPARE(w->property("paso").toInt(), 2);
     QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
     QCOMPARE(w->property("frecuencia").toInt(), 1);
-    QCOMPARE(compartido::peso_resultado, 15.4);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 15.4);
     QCOMPARE(textosVisibles(w), kUnidades);
     QCOMPARE(opcionMarcada(w), 0);
-    QCOMPARE(compartido::unidad_medida, 0);
+    QCOMPARE(resultadoAbierto().unidad_medida, 0);
     QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
     QCOMPARE(ventanasCargadas(), (QStringList{QStringLiteral("PDEMATER"), QStringLiteral("Respuestas")}));
     QCOMPARE(textoResultado(), QString(50, u' ') + QStringLiteral("15.4  Libras"));
@@ -149,10 +149,10 @@ void TstCarry1::evaluacion()
     QWidget *w = abrirActividad(3);
     QVERIFY(w);
     QVERIFY(responder(w, {distancia, frecuencia}));
-    QCOMPARE(compartido::peso_resultado, libras);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, libras);
     QVERIFY(responder(w, {unidad}));
-    QCOMPARE(compartido::unidad_medida, unidad);
-    QCOMPARE(compartido::tipo_actividad, 3);
+    QCOMPARE(resultadoAbierto().unidad_medida, unidad);
+    QCOMPARE(resultadoAbierto().registro.actividad, 3);
     QWidget *r = ventana(QStringLiteral("Respuestas"));
     QVERIFY(r);
     QCOMPARE(control<QLabel>(r, QStringLiteral("Label1"))->text(),
@@ -192,13 +192,13 @@ void TstCarry1::anteriorDesdeUnidades()
     QWidget *w = abrirActividad(3);
     QVERIFY(w);
     QVERIFY(responder(w, {1, 1}));
-    QCOMPARE(compartido::peso_resultado, 10.0);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 10.0);
     QVERIFY(pulsar(w, QStringLiteral("Rangos1(1)")));
-    QCOMPARE(compartido::unidad_medida, 1);
+    QCOMPARE(resultadoAbierto().unidad_medida, 1);
 
     QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
     QCOMPARE(w->property("paso").toInt(), 2);
-    QCOMPARE(compartido::unidad_medida, 0);
+    QCOMPARE(resultadoAbierto().unidad_medida, 0);
     QCOMPARE(marco(w), QStringLiteral("Frecuencia del acarreo"));
     QCOMPARE(textosVisibles(w), kFrecuencias);
     QVERIFY(!visible(w, QStringLiteral("Rangos1(2)")));
@@ -206,11 +206,11 @@ void TstCarry1::anteriorDesdeUnidades()
     QCOMPARE(info(w), QStringLiteral("Seleccione la frecuencia de los acarreos "));
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("&Siguiente >"));
     QCOMPARE(colorDibujo(w), colorDe(QStringLiteral("umedida.bmp")));
-    QCOMPARE(compartido::peso_resultado, 10.0);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 10.0);
 
     // Forward again: the value is looked up again with the new answer.
     QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
-    QCOMPARE(compartido::peso_resultado, 14.3);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 14.3);
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("Ver &Resultados"));
     QCOMPARE(colorDibujo(w), colorDe(QStringLiteral("umedida.bmp")));
 }
@@ -238,7 +238,7 @@ void TstCarry1::carpetaQueNoExiste()
     QVERIFY(w);
     QVERIFY(responder(w, {2, 1}));
     QVERIFY(!colorDibujo(w).isValid());
-    QCOMPARE(compartido::peso_resultado, 9.2);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 9.2);
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("Ver &Resultados"));
     QVERIFY(responder(w, {1}));
     QCOMPARE(textoResultado(), QString(50, u' ') + QStringLiteral("4.17  Kilogramos"));
@@ -249,7 +249,7 @@ void TstCarry1::reabrirTrasKilogramos()
     QWidget *w = abrirActividad(3);
     QVERIFY(w);
     QVERIFY(responder(w, {2, 1, 1}));
-    QCOMPARE(compartido::unidad_medida, 1);
+    QCOMPARE(resultadoAbierto().unidad_medida, 1);
     QVERIFY(pulsar(ventana(QStringLiteral("Respuestas")), QStringLiteral("cb_regresar")));
     QWidget *menu = ventana(QStringLiteral("PDEMATER"));
     QVERIFY(pulsar(menu, QStringLiteral("cb_continuar")));

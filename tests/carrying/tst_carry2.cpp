@@ -2,7 +2,7 @@
 #include "apoyo.h"
 
 #include "carrying/tabla_carry2.h"
-#include "base/compartido.h"
+#include "base/carpeta.h"
 #include "base/controles.h"
 #include "app/pdemater.h"
 #include "base/plataforma.h"
@@ -97,12 +97,11 @@ void TstCarry2::tabla()
 
 void TstCarry2::alAbrir()
 {
-    compartido::peso_resultado = 12.5;
     QWidget *w = abrirActividad(2);
     QVERIFY(w);
     QCOMPARE(w->objectName(), QStringLiteral("CARRY2"));
-    QCOMPARE(compartido::tipo_actividad, 2);
-    QCOMPARE(compartido::peso_resultado, 12.5); // opening writes nothing
+    QCOMPARE(resultadoAbierto().registro.actividad, 2);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 0.0); // nothing looked up yet
     QCOMPARE(w->windowTitle(), QStringLiteral("Acarreos a dos manos (mujeres)"));
     QCOMPARE(w->pos(), QPoint(twips(1080), twips(1575)));
     QCOMPARE(w->size(), QSize(twips(7050), twips(4995)));
@@ -227,15 +226,15 @@ void TstCarry2::ejemplos()
     QCOMPARE(propiedad(w, "paso"), 4);
     QCOMPARE(propiedad(w, "frecuencia"), frecuencia);
     QCOMPARE(propiedad(w, "columna"), columna);
-    QCOMPARE(compartido::peso_resultado, libras);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, libras);
     QCOMPARE(marco(w), QStringLiteral("Unidades"));
     QCOMPARE(textosVisibles(w), kUnidades);
     QCOMPARE(opcionMarcada(w), 0);
-    QCOMPARE(compartido::unidad_medida, 0);
+    QCOMPARE(resultadoAbierto().unidad_medida, 0);
     QCOMPARE(info(w), kInfoUnidades);
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("Ver &Resultados"));
     QVERIFY(responder(w, respuestas.mid(3)));
-    QCOMPARE(compartido::unidad_medida, respuestas[3]);
+    QCOMPARE(resultadoAbierto().unidad_medida, respuestas[3]);
     QCOMPARE(ventanasCargadas(), (QStringList{QStringLiteral("PDEMATER"), QStringLiteral("Respuestas")}));
     QWidget *r = ventana(QStringLiteral("Respuestas"));
     QCOMPARE(control<QLabel>(r, QStringLiteral("Label1"))->text(),
@@ -274,9 +273,9 @@ void TstCarry2::todasLasRespuestas()
             QVERIFY2(propiedad(w, "paso") == 4, qPrintable(donde));
             QVERIFY2(propiedad(w, "frecuencia") == f + 1, qPrintable(donde));
             QVERIFY2(propiedad(w, "columna") == columna, qPrintable(donde));
-            QVERIFY2(compartido::peso_resultado == esperado,
+            QVERIFY2(resultadoAbierto().registro.peso_resultado == esperado,
                      qPrintable(donde + QStringLiteral(": %1 instead of %2")
-                                            .arg(compartido::peso_resultado)
+                                            .arg(resultadoAbierto().registro.peso_resultado)
                                             .arg(esperado)));
             QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
         }
@@ -337,24 +336,24 @@ void TstCarry2::anteriorDesdeUnidades()
     QWidget *w = abrirActividad(2);
     QVERIFY(w);
     QVERIFY(responder(w, {0, 4, 1}));
-    QCOMPARE(compartido::peso_resultado, 42.0);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 42.0);
     QVERIFY(pulsar(w, QStringLiteral("Rangos1(1)")));
-    QCOMPARE(compartido::unidad_medida, 1);
+    QCOMPARE(resultadoAbierto().unidad_medida, 1);
 
     QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
     QCOMPARE(propiedad(w, "paso"), 3);
-    QCOMPARE(compartido::unidad_medida, 0);
+    QCOMPARE(resultadoAbierto().unidad_medida, 0);
     QCOMPARE(marco(w), QStringLiteral("Nivel del acarreo"));
     QCOMPARE(textosVisibles(w), kNiveles);
     QCOMPARE(opcionMarcada(w), 0);
     QCOMPARE(info(w), kInfoNivel);
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("&Siguiente >"));
-    QCOMPARE(compartido::peso_resultado, 42.0);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 42.0);
     // Back again keeps the caption; Next looks the value up again.
     QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("&Siguiente >"));
     QVERIFY(responder(w, {4, 0}));
-    QCOMPARE(compartido::peso_resultado, 35.0);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 35.0);
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("Ver &Resultados"));
 }
 
@@ -398,7 +397,7 @@ void TstCarry2::dibujos()
     QCOMPARE(colorDibujo(w), color(caja));
     QVERIFY(responder(w, {0}));
     QCOMPARE(colorDibujo(w), color(unidades.isEmpty() ? caja : unidades));
-    QCOMPARE(compartido::peso_resultado, 29.0);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 29.0);
 }
 
 // The unit is the option selected last on the units step.
@@ -420,9 +419,9 @@ void TstCarry2::unidad()
     QVERIFY(responder(w, {0, 0, 0}));
     for (int i : clics)
         QVERIFY(pulsar(w, QStringLiteral("Rangos1(%1)").arg(i)));
-    QCOMPARE(compartido::unidad_medida, unidad);
+    QCOMPARE(resultadoAbierto().unidad_medida, unidad);
     QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
-    QCOMPARE(compartido::unidad_medida, unidad);
+    QCOMPARE(resultadoAbierto().unidad_medida, unidad);
     QVERIFY(textoResultado().endsWith(QStringLiteral("  ") + kUnidades[unidad]));
 }
 
@@ -431,7 +430,7 @@ void TstCarry2::reabrirTrasKilogramos()
     QWidget *w = abrirActividad(2);
     QVERIFY(w);
     QVERIFY(responder(w, {2, 6, 1, 1}));
-    QCOMPARE(compartido::unidad_medida, 1);
+    QCOMPARE(resultadoAbierto().unidad_medida, 1);
     QVERIFY(pulsar(ventana(QStringLiteral("Respuestas")), QStringLiteral("cb_regresar")));
     QWidget *menu = ventana(QStringLiteral("PDEMATER"));
     QVERIFY(control<QAbstractButton>(menu, QStringLiteral("Option1(2)"))->isChecked());

@@ -11,7 +11,6 @@
 #include "estudio/resumen.h"
 #include "exportar/csv.h"
 #include "informe/informe.h"
-#include "base/compartido.h"
 #include "base/controles.h"
 #include "app/pdemater.h"
 #include "base/ventanas.h"

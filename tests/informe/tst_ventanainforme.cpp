@@ -7,7 +7,6 @@
 #include "informe/eleccionunidad.h"
 #include "informe/informe.h"
 #include "informe/ventanainforme.h"
-#include "base/compartido.h"
 #include "results/evaluacion.h"
 #include "results/redaccion.h"
 #include "base/traduccion.h"
@@ -322,11 +321,11 @@ void PruebaVentanaInforme::contenido()
     QCOMPARE(texto.value(0), QStringLiteral("Informe de la evaluación"));
     QVERIFY2(texto.value(1).startsWith(QStringLiteral("Quilmar ")), qPrintable(texto.value(1)));
     QCOMPARE(texto.value(2), QStringLiteral("Resultados del ")
-                                 + informe::fechaEnEspanol(sesion().registro.momento));
+                                 + informe::fechaEnEspanol(resultadoAbierto().registro.momento));
     QVERIFY(texto.contains(QStringLiteral("Empresa o área: Almacén Ñandú")));
     QVERIFY(texto.contains(QStringLiteral("Evaluador: Ana")));
     QVERIFY(!texto.join(u'\n').contains(QStringLiteral("Puesto o tarea")));
-    const Registro &r = sesion().registro;
+    const Registro &r = resultadoAbierto().registro;
     for (int paso = 0; paso < r.respuestas.size(); ++paso) {
         const QString linea = lineas(redaccion::pregunta(r, paso) + QStringLiteral(": ")
                                      + redaccion::respuesta(r, paso)).value(0);

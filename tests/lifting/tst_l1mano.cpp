@@ -2,7 +2,7 @@
 #include "apoyo.h"
 
 #include "lifting/tabla_l1mano.h"
-#include "base/compartido.h"
+#include "base/carpeta.h"
 #include "base/controles.h"
 #include "app/pdemater.h"
 #include "base/plataforma.h"
@@ -145,12 +145,11 @@ void TstL1Mano::mujeres()
 
 void TstL1Mano::alAbrir()
 {
-    compartido::peso_resultado = 12.5;
     QWidget *w = abrirActividad(1);
     QVERIFY(w);
     QCOMPARE(w->objectName(), QStringLiteral("L1MANO"));
-    QCOMPARE(compartido::tipo_actividad, 1);
-    QCOMPARE(compartido::peso_resultado, 12.5); // opening writes nothing
+    QCOMPARE(resultadoAbierto().registro.actividad, 1);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 0.0); // nothing looked up yet
     QCOMPARE(w->windowTitle(), QStringLiteral("Levantamientos a una mano"));
     QCOMPARE(w->pos(), QPoint(twips(1080), twips(1575)));
     QCOMPARE(w->size(), QSize(twips(7050), twips(5010)));
@@ -324,7 +323,7 @@ void TstL1Mano::alcancesTrasCambiarPostura()
     QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
     QCOMPARE(textosVisibles(w), kAlcances[despues]);
     QVERIFY(responder(w, {0, 0}));
-    QCOMPARE(compartido::peso_resultado, libras);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, libras);
 }
 
 void TstL1Mano::anteriorDesdeUnidades()
@@ -332,40 +331,39 @@ void TstL1Mano::anteriorDesdeUnidades()
     QWidget *w = abrirActividad(1);
     QVERIFY(w);
     QVERIFY(responder(w, {0, 0, 0, 0, 0}));
-    QCOMPARE(compartido::peso_resultado, 22.0);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 22.0);
     QVERIFY(pulsar(w, QStringLiteral("Rangos1(1)")));
-    QCOMPARE(compartido::unidad_medida, 1);
+    QCOMPARE(resultadoAbierto().unidad_medida, 1);
 
     QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
     QCOMPARE(propiedad(w, "paso"), 5);
-    QCOMPARE(compartido::unidad_medida, 0);
+    QCOMPARE(resultadoAbierto().unidad_medida, 0);
     QCOMPARE(textosVisibles(w), kFrecuencias);
     QCOMPARE(opcionMarcada(w), 0);
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("&Siguiente >"));
-    QCOMPARE(compartido::peso_resultado, 22.0);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 22.0);
     // The other table now.
     QVERIFY(responder(w, {1}));
     QCOMPARE(propiedad(w, "frecuencia"), 1);
-    QCOMPARE(compartido::peso_resultado, 15.4);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 15.4);
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("Ver &Resultados"));
     QCOMPARE(opcionMarcada(w), 0);
-    QCOMPARE(compartido::unidad_medida, 0);
+    QCOMPARE(resultadoAbierto().unidad_medida, 0);
 }
 
 // Clicks on the frequency step leave the unit alone; leaving it sets Libras.
 void TstL1Mano::unidadAlSalirDeFrecuencia()
 {
-    compartido::unidad_medida = 1; // from an earlier evaluation
     QWidget *w = abrirActividad(1);
     QVERIFY(w);
     QVERIFY(responder(w, {1, 1, 1, 1}));
     QVERIFY(pulsar(w, QStringLiteral("Rangos1(1)")));
     QVERIFY(pulsar(w, QStringLiteral("Rangos1(0)")));
     QVERIFY(pulsar(w, QStringLiteral("Rangos1(1)")));
-    QCOMPARE(compartido::unidad_medida, 1);
+    QCOMPARE(resultadoAbierto().unidad_medida, 0);
     QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
-    QCOMPARE(compartido::unidad_medida, 0);
-    QCOMPARE(compartido::peso_resultado, 21.8 * 0.65);
+    QCOMPARE(resultadoAbierto().unidad_medida, 0);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 21.8 * 0.65);
 }
 
 // The worked examples, through to the results window.
@@ -398,9 +396,9 @@ void TstL1Mano::ejemplos()
     QVERIFY(w);
     QVERIFY(responder(w, respuestas.mid(0, 5)));
     QCOMPARE(propiedad(w, "alcance"), alcance);
-    QCOMPARE(compartido::peso_resultado, libras);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, libras);
     QVERIFY(responder(w, respuestas.mid(5)));
-    QCOMPARE(compartido::unidad_medida, respuestas[5]);
+    QCOMPARE(resultadoAbierto().unidad_medida, respuestas[5]);
     // The menu was unloaded before the window itself.
     QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("Respuestas")});
     QVERIFY(!ventanas::menu());
@@ -452,9 +450,9 @@ void TstL1Mano::todasLasRespuestas()
                 QVERIFY2(propiedad(w, "edad") == e + 1, qPrintable(donde));
                 QVERIFY2(propiedad(w, "alcance") == alcance, qPrintable(donde));
                 QVERIFY2(propiedad(w, "frecuencia") == f, qPrintable(donde));
-                QVERIFY2(compartido::peso_resultado == esperado,
+                QVERIFY2(resultadoAbierto().registro.peso_resultado == esperado,
                          qPrintable(donde + QStringLiteral(": %1 instead of %2")
-                                                .arg(compartido::peso_resultado)
+                                                .arg(resultadoAbierto().registro.peso_resultado)
                                                 .arg(esperado)));
                 QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
             }

@@ -2,7 +2,7 @@
 #include "apoyo.h"
 
 #include "lifting/tabla_l2manos.h"
-#include "base/compartido.h"
+#include "base/carpeta.h"
 #include "base/controles.h"
 #include "app/pdemater.h"
 #include "base/plataforma.h"
@@ -108,12 +108,11 @@ void TstL2Manos::tabla()
 
 void TstL2Manos::alAbrir()
 {
-    compartido::peso_resultado = 12.5; // from an earlier evaluation
     QWidget *w = abrirActividad(0);
     QVERIFY(w);
     QCOMPARE(w->objectName(), QStringLiteral("L2Manos"));
-    QCOMPARE(compartido::tipo_actividad, 0);
-    QCOMPARE(compartido::peso_resultado, 0.0);
+    QCOMPARE(resultadoAbierto().registro.actividad, 0);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 0.0);
     QCOMPARE(w->windowTitle(), QStringLiteral("Levantanmiento a dos manos (mujeres)."));
     QCOMPARE(w->pos(), QPoint(twips(1080), twips(1575)));
     QCOMPARE(w->size(), QSize(twips(7050), twips(4995)));
@@ -255,11 +254,11 @@ void TstL2Manos::ejemplos()
     QCOMPARE(propiedad(w, "paso"), 4);
     QCOMPARE(propiedad(w, "columna"), columna);
     QCOMPARE(propiedad(w, "frecuencia"), frecuencia);
-    QCOMPARE(compartido::peso_resultado, libras);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, libras);
     QCOMPARE(marco(w), QStringLiteral("Unidades"));
     QCOMPARE(textosVisibles(w), kUnidades);
     QCOMPARE(opcionMarcada(w), 0);
-    QCOMPARE(compartido::unidad_medida, 0);
+    QCOMPARE(resultadoAbierto().unidad_medida, 0);
     QCOMPARE(info(w), kInfoUnidades);
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("Ver &Resultados"));
     QVERIFY(!colorDibujo(w).isValid()); // Next never loads a picture
@@ -305,9 +304,9 @@ void TstL2Manos::todasLasRespuestas()
             QVERIFY2(propiedad(w, "paso") == 4, qPrintable(donde));
             QVERIFY2(propiedad(w, "frecuencia") == f + 1, qPrintable(donde));
             QVERIFY2(propiedad(w, "columna") == columna, qPrintable(donde));
-            QVERIFY2(compartido::peso_resultado == esperado,
+            QVERIFY2(resultadoAbierto().registro.peso_resultado == esperado,
                      qPrintable(donde + QStringLiteral(": %1 instead of %2")
-                                            .arg(compartido::peso_resultado)
+                                            .arg(resultadoAbierto().registro.peso_resultado)
                                             .arg(esperado)));
             QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
         }
@@ -385,7 +384,7 @@ void TstL2Manos::anteriorDesdeCaja()
     QCOMPARE(opcionMarcada(w), 0);
     QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
     QCOMPARE(propiedad(w, "columna"), 4);
-    QCOMPARE(compartido::peso_resultado, l2manos::peso(qint16(caja + 1), 4));
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, l2manos::peso(qint16(caja + 1), 4));
 }
 
 void TstL2Manos::anteriorDesdeUnidades()
@@ -393,14 +392,14 @@ void TstL2Manos::anteriorDesdeUnidades()
     QWidget *w = abrirActividad(0);
     QVERIFY(w);
     QVERIFY(responder(w, {3, 4, 2}));
-    QCOMPARE(compartido::peso_resultado, 24.2);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 24.2);
     QVERIFY(!colorDibujo(w).isValid());
     QVERIFY(pulsar(w, QStringLiteral("Rangos1(1)")));
-    QCOMPARE(compartido::unidad_medida, 1);
+    QCOMPARE(resultadoAbierto().unidad_medida, 1);
 
     QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
     QCOMPARE(propiedad(w, "paso"), 3);
-    QCOMPARE(compartido::unidad_medida, 0);
+    QCOMPARE(resultadoAbierto().unidad_medida, 0);
     QCOMPARE(marco(w), QStringLiteral("Tamaño de la caja"));
     QCOMPARE(textosVisibles(w), kCajas);
     QCOMPARE(opcionMarcada(w), 0);
@@ -408,7 +407,7 @@ void TstL2Manos::anteriorDesdeUnidades()
     QCOMPARE(etiqueta(w, QStringLiteral("Label1")), QString());
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("&Siguiente >"));
     QCOMPARE(colorDibujo(w), colorDe(QStringLiteral("tcaja.bmp")));
-    QCOMPARE(compartido::peso_resultado, 24.2);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 24.2);
 
     // The picture stays on every later step, backwards and forwards.
     QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
@@ -420,7 +419,7 @@ void TstL2Manos::anteriorDesdeUnidades()
     QCOMPARE(colorDibujo(w), colorDe(QStringLiteral("tcaja.bmp")));
     // Forward again: the value is looked up again with the new answer.
     QVERIFY(responder(w, {0}));
-    QCOMPARE(compartido::peso_resultado, 19.8);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 19.8);
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("Ver &Resultados"));
     QCOMPARE(colorDibujo(w), colorDe(QStringLiteral("tcaja.bmp")));
     QVERIFY(responder(w, {0}));
@@ -441,7 +440,7 @@ void TstL2Manos::dibujoQueFalta()
     QCOMPARE(textosVisibles(w), kCajas);
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("&Siguiente >"));
     QVERIFY(responder(w, {2, 1}));
-    QCOMPARE(compartido::peso_resultado, 15.4);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 15.4);
     QCOMPARE(textoResultado(), QString(50, u' ') + QStringLiteral("6.98  Kilogramos"));
 }
 
@@ -465,9 +464,9 @@ void TstL2Manos::unidad()
     QVERIFY(responder(w, {0, 0, 0}));
     for (int i : clics)
         QVERIFY(pulsar(w, QStringLiteral("Rangos1(%1)").arg(i)));
-    QCOMPARE(compartido::unidad_medida, unidad);
+    QCOMPARE(resultadoAbierto().unidad_medida, unidad);
     QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
-    QCOMPARE(compartido::unidad_medida, unidad);
+    QCOMPARE(resultadoAbierto().unidad_medida, unidad);
     QVERIFY(textoResultado().endsWith(QStringLiteral("  ") + kUnidades[unidad]));
 }
 
@@ -478,14 +477,14 @@ void TstL2Manos::reabrirTrasKilogramos()
     QVERIFY(responder(w, {5, 7, 2}));
     QVERIFY(pulsar(w, QStringLiteral("cb_anterior"))); // loads the picture
     QVERIFY(responder(w, {2, 1}));
-    QCOMPARE(compartido::unidad_medida, 1);
+    QCOMPARE(resultadoAbierto().unidad_medida, 1);
     QVERIFY(pulsar(ventana(QStringLiteral("Respuestas")), QStringLiteral("cb_regresar")));
     QWidget *menu = ventana(QStringLiteral("PDEMATER"));
     QVERIFY(control<QAbstractButton>(menu, QStringLiteral("Option1(0)"))->isChecked());
     QVERIFY(pulsar(menu, QStringLiteral("cb_continuar")));
     w = ventana(QStringLiteral("L2Manos"));
     QVERIFY(w);
-    QCOMPARE(compartido::peso_resultado, 0.0);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 0.0);
     QCOMPARE(propiedad(w, "paso"), 1);
     QCOMPARE(propiedad(w, "opcion_sel"), 0);
     QCOMPARE(propiedad(w, "rango"), 0);

@@ -3,7 +3,7 @@
 
 #include "pushpull/tabla_pull2.h"
 #include "pushpull/tabla_push2.h"
-#include "base/compartido.h"
+#include "base/carpeta.h"
 #include "base/controles.h"
 #include "app/pdemater.h"
 #include "base/plataforma.h"
@@ -246,7 +246,6 @@ void TstFuerzaDosManos::pasos()
 {
     QFETCH(int, actividad);
     const Gemela &g = gemela(actividad);
-    compartido::unidad_medida = 1;
     QWidget *w = abrirActividad(actividad);
     QVERIFY(w);
     const QString siguiente = QStringLiteral("cb_siguiente");
@@ -277,7 +276,7 @@ void TstFuerzaDosManos::pasos()
     QCOMPARE(opcionMarcada(w), 0);
     QCOMPARE(info(w), kUnidadesInfo);
     QCOMPARE(texto(w, siguiente), QStringLiteral("Ver &Resultados"));
-    QCOMPARE(compartido::unidad_medida, 0);
+    QCOMPARE(resultadoAbierto().unidad_medida, 0);
     QVERIFY(!colorDibujo(w).isValid());
 
     const QString anterior = QStringLiteral("cb_anterior");
@@ -393,8 +392,8 @@ void TstFuerzaDosManos::anteriorDesdeUnidades()
     QWidget *w = abrirActividad(actividad);
     QVERIFY(w);
     QVERIFY(responder(w, respuestas));
-    QCOMPARE(compartido::peso_resultado, antes[0]);
-    QCOMPARE(compartido::peso_sostenido, antes[1]);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, antes[0]);
+    QCOMPARE(resultadoAbierto().registro.peso_sostenido, antes[1]);
     QVERIFY(pulsar(w, QStringLiteral("Rangos1(1)")));
 
     QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
@@ -405,18 +404,18 @@ void TstFuerzaDosManos::anteriorDesdeUnidades()
     QCOMPARE(w->property("opcion_sel").toInt(), 0);
     QCOMPARE(info(w), kAlturaInfo);
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("&Siguiente >"));
-    QCOMPARE(compartido::unidad_medida, 0);
-    QCOMPARE(compartido::peso_resultado, antes[0]);
-    QCOMPARE(compartido::peso_sostenido, antes[1]);
+    QCOMPARE(resultadoAbierto().unidad_medida, 0);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, antes[0]);
+    QCOMPARE(resultadoAbierto().registro.peso_sostenido, antes[1]);
 
     QVERIFY(responder(w, {altura}));
     QCOMPARE(w->property("columna").toInt(), columna);
-    QCOMPARE(compartido::peso_resultado, despues[0]);
-    QCOMPARE(compartido::peso_sostenido, despues[1]);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, despues[0]);
+    QCOMPARE(resultadoAbierto().registro.peso_sostenido, despues[1]);
     QCOMPARE(w->property("paso").toInt(), 4);
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("Ver &Resultados"));
     QCOMPARE(opcionMarcada(w), 0);
-    QCOMPARE(compartido::unidad_medida, 0);
+    QCOMPARE(resultadoAbierto().unidad_medida, 0);
 }
 
 // Next alone, four times: the first option of every step, in pounds.
@@ -433,13 +432,13 @@ void TstFuerzaDosManos::siguienteSinTocar()
     QCOMPARE(w->property("columna").toInt(), 1);
     QCOMPARE(opcionMarcada(w), 0);
     QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
-    QCOMPARE(compartido::unidad_medida, 0);
+    QCOMPARE(resultadoAbierto().unidad_medida, 0);
     QCOMPARE(textoResultado(), actividad == 4 ? dosFuerzas("37.", "18.", kUnidades[0])
                                               : dosFuerzas("35.", "15.", kUnidades[0]));
 }
 
 // Every answer through the window: each distance, frequency and height
-// reaches its column, and both forces of that cell reach the shared values.
+// reaches its column, and both forces of that cell reach the record.
 // Back walks to the next answer, so every lookup must use the answers last
 // recorded.
 void TstFuerzaDosManos::recorrido()
@@ -466,11 +465,11 @@ void TstFuerzaDosManos::recorrido()
                 QVERIFY2(w->property("columna").toInt() == columna,
                          qPrintable(caso + QStringLiteral(": column %1")
                                                .arg(w->property("columna").toInt())));
-                QVERIFY2(compartido::peso_resultado == g.inicial(qint16(f + 1), columna)
-                             && compartido::peso_sostenido == g.sostenida(qint16(f + 1), columna),
+                QVERIFY2(resultadoAbierto().registro.peso_resultado == g.inicial(qint16(f + 1), columna)
+                             && resultadoAbierto().registro.peso_sostenido == g.sostenida(qint16(f + 1), columna),
                          qPrintable(caso + QStringLiteral(": %1 and %2")
-                                               .arg(compartido::peso_resultado)
-                                               .arg(compartido::peso_sostenido)));
+                                               .arg(resultadoAbierto().registro.peso_resultado)
+                                               .arg(resultadoAbierto().registro.peso_sostenido)));
                 ++vistas;
                 QVERIFY(pulsar(w, anterior));
             }
@@ -536,11 +535,11 @@ void TstFuerzaDosManos::evaluacion()
     QWidget *w = abrirActividad(actividad);
     QVERIFY(w);
     QVERIFY(responder(w, respuestas.mid(0, 3)));
-    QCOMPARE(compartido::peso_resultado, inicial);
-    QCOMPARE(compartido::peso_sostenido, sostenida);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, inicial);
+    QCOMPARE(resultadoAbierto().registro.peso_sostenido, sostenida);
     QVERIFY(responder(w, respuestas.mid(3)));
-    QCOMPARE(compartido::unidad_medida, respuestas[3]);
-    QCOMPARE(compartido::tipo_actividad, actividad);
+    QCOMPARE(resultadoAbierto().unidad_medida, respuestas[3]);
+    QCOMPARE(resultadoAbierto().registro.actividad, actividad);
     QCOMPARE(ventanasCargadas(), (QStringList{QStringLiteral("PDEMATER"), QStringLiteral("Respuestas")}));
     QWidget *r = ventana(QStringLiteral("Respuestas"));
     QCOMPARE(control<QLabel>(r, QStringLiteral("Label1"))->text(), gemela(actividad).encabezado);
@@ -610,8 +609,8 @@ void TstFuerzaDosManos::reabrir()
     QVERIFY(!visible(w, QStringLiteral("cb_anterior")));
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("&Siguiente  >"));
     QVERIFY(responder(w, {0, 0, 0}));
-    QCOMPARE(compartido::peso_resultado, g.inicial(1, 1));
-    QCOMPARE(compartido::peso_sostenido, g.sostenida(1, 1));
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, g.inicial(1, 1));
+    QCOMPARE(resultadoAbierto().registro.peso_sostenido, g.sostenida(1, 1));
 }
 
 // Every step, and every frequency in the hint.

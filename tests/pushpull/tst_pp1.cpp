@@ -2,7 +2,7 @@
 #include "apoyo.h"
 
 #include "pushpull/tabla_pp1.h"
-#include "base/compartido.h"
+#include "base/carpeta.h"
 #include "base/controles.h"
 #include "app/pdemater.h"
 #include "base/plataforma.h"
@@ -25,9 +25,6 @@ const QStringList kManos = {"La mano que usa es la mano que domina",
                             "La mano que usa es la mano que no domina"};
 const QString kUnidadesInfo =
     QStringLiteral("Seleccione la unidad de medida en que desea ver los resultados");
-
-// Never written by this window.
-constexpr double kSostenidoAjeno = 123.25;
 
 } // namespace
 
@@ -58,7 +55,6 @@ private slots:
 void TstPp1::init()
 {
     PruebaDeVentanas::init();
-    compartido::peso_sostenido = kSostenidoAjeno;
 }
 
 // The printed table, and 90 % of it for the other hand, not rounded.
@@ -170,7 +166,6 @@ void TstPp1::redimensionar()
 // Every step forwards and back; the picture box stays empty.
 void TstPp1::pasos()
 {
-    compartido::unidad_medida = 1;
     QWidget *w = abrirActividad(6);
     QVERIFY(w);
     const QString siguiente = QStringLiteral("cb_siguiente");
@@ -204,7 +199,7 @@ void TstPp1::pasos()
     QCOMPARE(opcionMarcada(w), 0);
     QCOMPARE(info(w), kUnidadesInfo);
     QCOMPARE(texto(w, siguiente), QStringLiteral("Ver &Resultados"));
-    QCOMPARE(compartido::unidad_medida, 0);
+    QCOMPARE(resultadoAbierto().unidad_medida, 0);
     QVERIFY(!colorDibujo(w).isValid());
 
     QVERIFY(pulsar(w, anterior));
@@ -234,9 +229,9 @@ void TstPp1::siguienteSinTocar()
     QCOMPARE(w->property("actividad_pp").toInt(), 1);
     QCOMPARE(w->property("frecuencia").toInt(), 1);
     QCOMPARE(w->property("mano").toInt(), 0);
-    QCOMPARE(compartido::peso_resultado, 24.0);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 24.0);
     QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
-    QCOMPARE(compartido::unidad_medida, 0);
+    QCOMPARE(resultadoAbierto().unidad_medida, 0);
     QCOMPARE(textoResultado(), QString(50, u' ') + QStringLiteral("24.  Libras"));
 }
 
@@ -261,9 +256,9 @@ void TstPp1::recorrido()
                 const QString caso = kActividades[a] + QStringLiteral(", ") + kFrecuencias[f] + QStringLiteral(", ") + kManos[m];
                 QVERIFY2(w->property("paso").toInt() == 4, qPrintable(caso));
                 QVERIFY2(w->property("mano").toInt() == m, qPrintable(caso));
-                QVERIFY2(compartido::peso_resultado == pp1::peso(qint16(f + 1), qint16(a + 1), qint16(m)),
-                         qPrintable(caso + QStringLiteral(": %1").arg(compartido::peso_resultado)));
-                QCOMPARE(compartido::peso_sostenido, kSostenidoAjeno);
+                QVERIFY2(resultadoAbierto().registro.peso_resultado == pp1::peso(qint16(f + 1), qint16(a + 1), qint16(m)),
+                         qPrintable(caso + QStringLiteral(": %1").arg(resultadoAbierto().registro.peso_resultado)));
+                QCOMPARE(resultadoAbierto().registro.peso_sostenido, 0.0);
                 ++vistas;
                 QVERIFY(pulsar(w, anterior));
             }
@@ -304,11 +299,11 @@ void TstPp1::evaluacion()
     QWidget *w = abrirActividad(6);
     QVERIFY(w);
     QVERIFY(responder(w, respuestas.mid(0, 3)));
-    QCOMPARE(compartido::peso_resultado, libras);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, libras);
     QVERIFY(responder(w, respuestas.mid(3)));
-    QCOMPARE(compartido::unidad_medida, respuestas[3]);
-    QCOMPARE(compartido::tipo_actividad, 6);
-    QCOMPARE(compartido::peso_sostenido, kSostenidoAjeno);
+    QCOMPARE(resultadoAbierto().unidad_medida, respuestas[3]);
+    QCOMPARE(resultadoAbierto().registro.actividad, 6);
+    QCOMPARE(resultadoAbierto().registro.peso_sostenido, 0.0);
     QCOMPARE(ventanasCargadas(), (QStringList{QStringLiteral("PDEMATER"), QStringLiteral("Respuestas")}));
     QWidget *r = ventana(QStringLiteral("Respuestas"));
     QCOMPARE(control<QLabel>(r, QStringLiteral("Label1"))->text(),
@@ -324,7 +319,7 @@ void TstPp1::anteriorDesdeUnidades()
     QWidget *w = abrirActividad(6);
     QVERIFY(w);
     QVERIFY(responder(w, {1, 0, 1}));
-    QCOMPARE(compartido::peso_resultado, 19.8);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 19.8);
     QVERIFY(pulsar(w, QStringLiteral("Rangos1(1)")));
 
     QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
@@ -334,16 +329,16 @@ void TstPp1::anteriorDesdeUnidades()
     QCOMPARE(opcionMarcada(w), 0);
     QCOMPARE(info(w), QString());
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("&Siguiente >"));
-    QCOMPARE(compartido::unidad_medida, 0);
-    QCOMPARE(compartido::peso_resultado, 19.8);
+    QCOMPARE(resultadoAbierto().unidad_medida, 0);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 19.8);
 
     QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
     QCOMPARE(w->property("mano").toInt(), 0);
-    QCOMPARE(compartido::peso_resultado, 22.0);
+    QCOMPARE(resultadoAbierto().registro.peso_resultado, 22.0);
     QCOMPARE(marco(w), QStringLiteral("Unidades"));
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("Ver &Resultados"));
     QCOMPARE(opcionMarcada(w), 0);
-    QCOMPARE(compartido::unidad_medida, 0);
+    QCOMPARE(resultadoAbierto().unidad_medida, 0);
     QVERIFY(responder(w, {1}));
     QCOMPARE(textoResultado(), QString(50, u' ') + QStringLiteral("9.97  Kilogramos"));
 }
