@@ -2,6 +2,8 @@
 #include "app/acciones.h"
 
 #include "estudio/archivo.h"
+#include "estudio/control.h"
+#include "estudio/preguntasventana.h"
 #include "estudio/estudio.h"
 #include "estudio/resumen.h"
 #include "estudio/ventanaestudio.h"
@@ -44,124 +46,17 @@ QPointer<VentanaEstudio> &ventanaEstudio()
 namespace acciones {
 namespace {
 
-// Where the open study's file dialogs start: beside its file, else in Documents.
+using dialogo_estudio::avisar;
+using dialogo_estudio::preguntar;
+
 QString carpetaInicial()
 {
-    const Estudio *e = estudio::actual();
-    if (e && !e->ruta().isEmpty())
-        return QFileInfo(e->ruta()).absolutePath();
-    return archivos::carpetaDocumentos();
+    return control_estudio::carpetaInicial();
 }
 
-void avisar(QWidget *padre, const QString &mensaje)
-{
-    QMessageBox caja(QMessageBox::Warning, estudio::tituloDialogos(), mensaje, QMessageBox::Ok, padre);
-    caja.setObjectName(QStringLiteral("aviso_estudio"));
-    caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
-    caja.exec();
-    padre->window()->activateWindow();
-}
-
-// A button of a question: its name, its caption, its role.
-struct Boton {
-    const char *nombre;
-    QString texto;
-    QMessageBox::ButtonRole papel;
-};
-
-// Asks `texto` in a message box named `nombre` with `botones` in order; the
-// one numbered `predeterminado` is the default, the last (a cancel) is
-// Escape's. The name of the button pressed.
-QString preguntar(QWidget *padre, const char *nombre, QMessageBox::Icon icono, const QString &texto,
-                  const QList<Boton> &botones, int predeterminado = 0)
-{
-    QMessageBox caja(icono, estudio::tituloDialogos(), texto, QMessageBox::NoButton, padre);
-    caja.setObjectName(QLatin1String(nombre));
-    QList<QPushButton *> pulsables;
-    for (const Boton &b : botones) {
-        pulsables << caja.addButton(b.texto, b.papel);
-        pulsables.last()->setObjectName(QLatin1String(b.nombre));
-    }
-    caja.setDefaultButton(pulsables[predeterminado]);
-    caja.setEscapeButton(pulsables.last());
-    caja.exec();
-    padre->window()->activateWindow();
-    return caja.clickedButton() ? caja.clickedButton()->objectName() : QString();
-}
-
-const Boton kCancelar{"cb_cancelar", QStringLiteral("Cancelar"), QMessageBox::RejectRole};
-
-// A file name made from the study's name, without what a file name
-// cannot hold.
 QString nombreSugerido(const QString &extension)
 {
-    const Estudio *e = estudio::actual();
-    QString nombre = e ? e->datos().nombre.simplified() : QString();
-    nombre.remove(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")));
-    if (nombre.isEmpty())
-        nombre = QStringLiteral("Estudio");
-    return nombre + extension;
-}
-
-// What to do with a file that changed on the disk since it was read or
-// saved here (another program wrote it).
-enum class AnteCambio { Reemplazar, GuardarComo, Cancelar };
-
-AnteCambio preguntarCambiado(QWidget *padre, const QString &ruta)
-{
-    const QString boton = preguntar(
-        padre, "pregunta_cambiado", QMessageBox::Warning,
-        QStringLiteral("El archivo «%1» cambió en el disco desde que se abrió o se guardó aquí: otro programa lo "
-                       "modificó. Si lo reemplaza, esos cambios se pierden.")
-            .arg(QDir::toNativeSeparators(ruta)),
-        {{"cb_reemplazar", QStringLiteral("&Reemplazarlo"), QMessageBox::DestructiveRole},
-         {"cb_guardar_como", QStringLiteral("Guardar &como..."), QMessageBox::AcceptRole},
-         kCancelar},
-        1);
-    if (boton == u"cb_reemplazar")
-        return AnteCambio::Reemplazar;
-    return boton == u"cb_guardar_como" ? AnteCambio::GuardarComo : AnteCambio::Cancelar;
-}
-
-bool guardarEn(QWidget *padre, const QString &ruta)
-{
-    Estudio *e = estudio::actual();
-    const QString destino = QFileInfo(ruta).absoluteFilePath();
-    const bool mismoArchivo = destino == e->ruta();
-    // Into a file another program has open, never.
-    archivo_estudio::Bloqueo bloqueo;
-    if (!mismoArchivo || !e->bloqueado()) {
-        bloqueo = archivo_estudio::bloquear(destino);
-        if (!bloqueo.otro.isEmpty()) {
-            avisar(padre, escritura::mensaje(destino, QStringLiteral("ese estudio está abierto en otro programa (%1)")
-                                                          .arg(bloqueo.otro)));
-            return false;
-        }
-    }
-    if (mismoArchivo) {
-        const QByteArray enDisco = archivo_estudio::firmaEnDisco(destino);
-        if (!enDisco.isEmpty() && !e->firma().isEmpty() && enDisco != e->firma()) {
-            switch (preguntarCambiado(padre, destino)) {
-            case AnteCambio::Reemplazar:
-                break;
-            case AnteCambio::GuardarComo:
-                return guardarComo(padre);
-            case AnteCambio::Cancelar:
-                return false;
-            }
-        }
-    }
-    QByteArray firma;
-    const QString error = archivo_estudio::guardar(destino, e->datos(), &firma);
-    if (!error.isEmpty()) {
-        avisar(padre, error);
-        return false;
-    }
-    if (bloqueo.archivo || !mismoArchivo)
-        e->ponerBloqueo(std::move(bloqueo.archivo));
-    e->ponerSoloLectura(false);
-    e->guardadoEn(destino, firma);
-    return true;
+    return control_estudio::nombreSugerido(extension);
 }
 
 } // namespace
@@ -215,17 +110,8 @@ QMenuBar *crearBarra(QWidget *ventana)
 
 bool guardarCambios(QWidget *padre)
 {
-    const Estudio *e = estudio::actual();
-    if (!e || !e->modificado())
-        return true;
-    const QString boton = preguntar(padre, "pregunta_guardar", QMessageBox::Question,
-                                    QStringLiteral("¿Guardar los cambios del estudio?"),
-                                    {{"cb_guardar", QStringLiteral("&Guardar"), QMessageBox::AcceptRole},
-                                     {"cb_no_guardar", QStringLiteral("&No guardar"), QMessageBox::DestructiveRole},
-                                     kCancelar});
-    if (boton == u"cb_guardar")
-        return guardar(padre);
-    return boton == u"cb_no_guardar";
+    PreguntasVentana preguntas(padre);
+    return control_estudio::guardarCambios(preguntas);
 }
 
 bool enElEstudio(const informe::Informe &informe)
@@ -249,7 +135,7 @@ bool antesDeTerminar(QWidget *padre)
                 .arg(redaccion::titulo(pendiente->registro)),
             {{"cb_agregar", QStringLiteral("&Añadir al estudio"), QMessageBox::AcceptRole},
              {"cb_no_agregar", QStringLiteral("&No añadir"), QMessageBox::DestructiveRole},
-             kCancelar});
+             dialogo_estudio::cancelar()});
         if (boton != u"cb_agregar" && boton != u"cb_no_agregar")
             return false;
         if (boton == u"cb_agregar") {
@@ -289,47 +175,16 @@ void abrir(QWidget *padre)
 {
     if (!guardarCambios(padre))
         return;
-    const QString ruta = archivos::pedirArchivo(padre, false, QStringLiteral("Abrir estudio"), carpetaInicial(),
-                                      QStringLiteral("Estudios de Quilmar (*.quilmar)"));
+    const QString ruta = PreguntasVentana(padre).archivoParaAbrir(carpetaInicial());
     if (!ruta.isEmpty())
         abrirArchivo(padre, ruta);
 }
 
 bool abrirArchivo(QWidget *padre, const QString &ruta)
 {
-    QByteArray firma;
-    auto leido = archivo_estudio::leer(ruta, &firma);
-    if (const QString *error = std::get_if<QString>(&leido)) {
-        avisar(padre, *error);
+    PreguntasVentana preguntas(padre);
+    if (!control_estudio::abrirArchivo(preguntas, ruta))
         return false;
-    }
-    const QString absoluta = QFileInfo(ruta).absoluteFilePath();
-    // The study open again from its own file keeps its lock.
-    archivo_estudio::Bloqueo bloqueo;
-    if (Estudio *abierto = estudio::actual(); abierto && abierto->ruta() == absoluta && abierto->bloqueado())
-        bloqueo.archivo = abierto->soltarBloqueo();
-    else
-        bloqueo = archivo_estudio::bloquear(absoluta);
-    auto nuevo = std::make_unique<Estudio>(std::move(std::get<DatosEstudio>(leido)), absoluta, firma);
-    nuevo->ponerBloqueo(std::move(bloqueo.archivo));
-    nuevo->ponerSoloLectura(!bloqueo.otro.isEmpty());
-    estudio::abrir(std::move(nuevo));
-    if (!bloqueo.otro.isEmpty()) {
-        avisar(padre, QStringLiteral("El estudio «%1» está abierto en otro programa (%2). Se abre solo para "
-                                     "leer: sus cambios se pueden guardar en otro archivo con «Guardar como...».")
-                          .arg(QDir::toNativeSeparators(absoluta), bloqueo.otro));
-    }
-    int distintas = 0;
-    for (const EvaluacionEstudio &e : estudio::actual()->evaluaciones())
-        distintas += e.diferencias.isEmpty() ? 0 : 1;
-    if (distintas > 0) {
-        avisar(padre, QStringLiteral("En el estudio «%1», %2 de %3 evaluaciones guardan valores que no son "
-                                     "los que dan las tablas del programa para sus respuestas. Se muestran "
-                                     "tal como están guardados, marcados en la columna «Nota».")
-                          .arg(QDir::toNativeSeparators(absoluta))
-                          .arg(distintas)
-                          .arg(estudio::actual()->evaluaciones().size()));
-    }
     verEstudio(padre);
     return true;
 }
@@ -347,23 +202,14 @@ void alArrancar(const QStringList &argumentos)
 
 bool guardar(QWidget *padre)
 {
-    const Estudio *e = estudio::actual();
-    if (!e)
-        return true;
-    if (e->ruta().isEmpty() || e->soloLectura())
-        return guardarComo(padre);
-    return guardarEn(padre, e->ruta());
+    PreguntasVentana preguntas(padre);
+    return control_estudio::guardar(preguntas);
 }
 
 bool guardarComo(QWidget *padre)
 {
-    if (!estudio::actual())
-        return true;
-    const QString ruta = archivos::pedirArchivo(
-        padre, true, QStringLiteral("Guardar estudio"),
-        QDir(carpetaInicial()).filePath(nombreSugerido(QLatin1String(archivo_estudio::kExtension))),
-        QStringLiteral("Estudios de Quilmar (*.quilmar)"));
-    return !ruta.isEmpty() && guardarEn(padre, ruta);
+    PreguntasVentana preguntas(padre);
+    return control_estudio::guardarComo(preguntas);
 }
 
 void verEstudio(QWidget *padre)

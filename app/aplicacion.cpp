@@ -143,17 +143,3 @@ Sesion &sesion()
     static Sesion laSesion;
     return laSesion;
 }
-
-namespace estudio {
-
-Estudio *actual()
-{
-    return sesion().estudio.get();
-}
-
-void abrir(std::unique_ptr<Estudio> nuevo)
-{
-    sesion().estudio = std::move(nuevo);
-}
-
-} // namespace estudio

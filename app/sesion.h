@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "estudio/control.h"
 #include "estudio/estudio.h"
 #include "informe/informe.h"
 
@@ -8,7 +9,8 @@
 #include <optional>
 
 // What a run of the program keeps beyond its windows, in one object the
-// application owns. It outlives every window, since the menu itself is
+// application owns (the open study is the study controller's,
+// estudio/control.h). It outlives every window, since the menu itself is
 // unloaded by one evaluation; a fresh one is the state the program starts
 // in.
 struct Sesion {
@@ -17,8 +19,6 @@ struct Sesion {
     // The report fields typed last, offered again in the next report: an
     // ergonomist evaluates several tasks of one workplace in a row.
     informe::Campos campos;
-    // The open study; null when none is.
-    std::unique_ptr<Estudio> estudio;
     // The last report closed with a real load typed that went neither into
     // the study nor to paper, a PDF or the clipboard: asked about before
     // the program ends.
@@ -27,14 +27,3 @@ struct Sesion {
 
 // The run's one.
 Sesion &sesion();
-
-namespace estudio {
-
-// The study open in the program (the session's), null when none is.
-Estudio *actual();
-
-// Opens `nuevo` in place of the current one (which is destroyed); null
-// closes the study.
-void abrir(std::unique_ptr<Estudio> nuevo);
-
-} // namespace estudio

@@ -4,7 +4,9 @@ target_sources(quilmar_logica PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/archivo.h ${CMAKE_CURRENT_LIST_DIR}/archivo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resumen.h ${CMAKE_CURRENT_LIST_DIR}/resumen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/modelo.h ${CMAKE_CURRENT_LIST_DIR}/modelo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control.h ${CMAKE_CURRENT_LIST_DIR}/control.cpp
 )
 target_sources(quilmar_ventanas PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ventanaestudio.h ${CMAKE_CURRENT_LIST_DIR}/ventanaestudio.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/preguntasventana.h ${CMAKE_CURRENT_LIST_DIR}/preguntasventana.cpp
 )

@@ -2,6 +2,8 @@
 #include "estudio/ventanaestudio.h"
 
 #include "estudio/archivo.h"
+#include "estudio/control.h"
+#include "estudio/preguntasventana.h"
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
 #include "estudio/resumen.h"
@@ -85,6 +87,20 @@ private:
     int i_;
     EvaluacionEstudio otra_; // the one not in the study now
 };
+
+// "Quilmar, Estudio «Planta», planta.quilmar": the study and its file; read
+// only, when another program has the file, said where the user looks first.
+QString titulo(const Estudio &estudio)
+{
+    QString t = QStringLiteral("Quilmar, Estudio");
+    if (const QString nombre = estudio.datos().nombre.simplified(); !nombre.isEmpty())
+        t += QStringLiteral(" «%1»").arg(nombre);
+    t += estudio.ruta().isEmpty() ? QStringLiteral(", sin guardar")
+                                  : QStringLiteral(", %1").arg(QFileInfo(estudio.ruta()).fileName());
+    if (estudio.soloLectura())
+        t += QStringLiteral(" (solo lectura)");
+    return t;
+}
 
 QLineEdit *campo(QWidget *padre, QFormLayout *formulario, const QString &nombre,
                  const QString &etiqueta, const QString &texto)
@@ -175,6 +191,7 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     quitar_ = boton(this, botones, QStringLiteral("cb_quitar"), QStringLiteral("&Quitar"));
     deshacerBoton_ = boton(this, botones, QStringLiteral("cb_deshacer"), QStringLiteral("&Deshacer"));
     botones->addStretch();
+    QPushButton *guardar = boton(this, botones, QStringLiteral("cb_guardar"), QStringLiteral("&Guardar"));
     QPushButton *imprimir = boton(this, botones, QStringLiteral("cb_imprimir"), QStringLiteral("I&mprimir..."));
     QPushButton *pdf = boton(this, botones, QStringLiteral("cb_pdf"), QStringLiteral("Guardar &PDF..."));
     QPushButton *excel = boton(this, botones, QStringLiteral("cb_excel"), QStringLiteral("Exportar a E&xcel..."));
@@ -211,6 +228,12 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     connect(informe_, &QPushButton::clicked, this, &VentanaEstudio::alVerInforme);
     connect(tabla_, &QTableView::activated, this, &VentanaEstudio::alVerInforme);
     tabla_->installEventFilter(this);
+    connect(guardar, &QPushButton::clicked, this, &VentanaEstudio::alGuardar);
+    auto *guardarAtajo = new QAction(this);
+    guardarAtajo->setObjectName(QStringLiteral("accion_guardar"));
+    guardarAtajo->setShortcut(QKeySequence::Save);
+    connect(guardarAtajo, &QAction::triggered, this, &VentanaEstudio::alGuardar);
+    addAction(guardarAtajo);
     connect(imprimir, &QPushButton::clicked, this, &VentanaEstudio::alImprimir);
     connect(pdf, &QPushButton::clicked, this, &VentanaEstudio::alGuardarPdf);
     connect(excel, &QPushButton::clicked, this, &VentanaEstudio::exportarExcel);
@@ -266,9 +289,7 @@ void VentanaEstudio::mostrar()
     if (!estudio_)
         return;
     mayor_->setText(resumen::textoMayorIndice(estudio_->evaluaciones()));
-    // Another program has the file: said where the user looks first.
-    setWindowTitle(estudio_->soloLectura() ? QStringLiteral("Quilmar, Estudio (solo lectura)")
-                                           : QStringLiteral("Quilmar, Estudio"));
+    setWindowTitle(titulo(*estudio_));
     const bool hay = seleccionada() >= 0;
     informe_->setEnabled(hay);
     quitar_->setEnabled(hay);
@@ -315,6 +336,12 @@ bool VentanaEstudio::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     }
     return QDialog::eventFilter(objeto, evento);
+}
+
+void VentanaEstudio::alGuardar()
+{
+    PreguntasVentana preguntas(this);
+    control_estudio::guardar(preguntas);
 }
 
 void VentanaEstudio::alQuitar()

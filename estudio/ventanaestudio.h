@@ -16,7 +16,7 @@ struct EvaluacionEstudio;
 
 // "Quilmar, Estudio": the open study's fields and its evaluations, worst
 // index first; reopens a report, removes an evaluation (undone while the
-// window is open), prints the study or saves it as one PDF.
+// window is open), saves the study, prints it or saves it as one PDF.
 class VentanaEstudio : public QDialog
 {
     Q_OBJECT
@@ -43,6 +43,7 @@ protected:
 private:
     void mostrar();
     int seleccionada() const; // the study's index of the selected row, -1 for none
+    void alGuardar();
     void alQuitar();
     void alVerInforme();
     void alImprimir();

@@ -327,6 +327,7 @@ void estadoDeArranque()
 {
     ruta_dibujos.clear();
     sesion() = {};
+    estudio::abrir(nullptr);
 }
 
 const Resultado &resultadoAbierto()

@@ -402,7 +402,8 @@ QString TstUsoAlAzar::actuar(const QString &accion)
         if (respuesta == u"cb_guardar")
             guardaEn = dondeGuarda();
     }
-    if (que == u"accion_guardar")
+    // The menu's "Guardar" and the study window's.
+    if (que == u"accion_guardar" || accion == u"Estudio:cb_guardar")
         guardaEn = dondeGuarda();
     if (!guardaEn.isEmpty() && guardaEn != (abierto ? abierto->ruta() : QString()))
         dialogos::elegirArchivo(guardaEn);
@@ -422,6 +423,9 @@ QString TstUsoAlAzar::actuar(const QString &accion)
         if (abre == abiertoEnOtro && !(abierto && abierto->ruta() == abre)) {
             dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
             ++soloLectura;
+        } else if (discoLleno && !(abierto && abierto->ruta() == abre && abierto->bloqueado())) {
+            // A full disk takes no lock either: said at once, opened read-only.
+            dialogos::pulsarEn(QStringLiteral("pregunta_sin_bloqueo"), QStringLiteral("cb_solo_leer"));
         }
     } else if (que == u"accion_abrir" && sigue) {
         dialogos::elegirArchivo(QString());

@@ -128,6 +128,8 @@ private slots:
     void barraDeMenu();
     void acercaDe();
     void estudioGuardadoYReabierto();
+    void guardarEnLaVentana_data();
+    void guardarEnLaVentana();
     void agregarUnaVez();
     void cargaNoValidaAlAgregar_data();
     void cargaNoValidaAlAgregar();
@@ -360,6 +362,55 @@ void TstEstudio::estudioGuardadoYReabierto()
     QCOMPARE(informes(otraVez), textos);
     QCOMPARE(control<QLineEdit>(otraVez, QStringLiteral("nombre"))->text(), QStringLiteral("Almacen norte"));
     QVERIFY(dialogos::vistos().isEmpty()); // no value disagrees with the tables
+}
+
+void TstEstudio::guardarEnLaVentana_data()
+{
+    QTest::addColumn<bool>("conTeclas");
+    QTest::newRow("Guardar") << false;
+    QTest::newRow("Ctrl+S") << true;
+}
+
+// The study window saves by itself: the first time into a file it asks
+// for, then into that file without asking. Its title names the study and
+// the file.
+void TstEstudio::guardarEnLaVentana()
+{
+    QFETCH(bool, conTeclas);
+    QVERIFY(agregar({0}));
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Quilmar, Estudio, sin guardar"));
+    auto *nombre = control<QLineEdit>(w, QStringLiteral("nombre"));
+    QVERIFY(nombre);
+    nombre->setFocus();
+    nombre->insert(QStringLiteral("Almacén"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Quilmar, Estudio «Almacén», sin guardar"));
+    const auto guardar = [&] {
+        if (conTeclas)
+            QTest::keyClick(nombre, Qt::Key_S, Qt::ControlModifier);
+        else
+            QVERIFY(pulsar(w, QStringLiteral("cb_guardar")));
+        procesar();
+    };
+    const QString ruta = archivos.filePath(QStringLiteral("almacén %1.quilmar").arg(QTest::currentDataTag()));
+    dialogos::elegirArchivo(ruta);
+    guardar();
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    QCOMPARE(estudio::actual()->ruta(), ruta);
+    QVERIFY(!estudio::actual()->modificado());
+    QCOMPARE(std::get<DatosEstudio>(archivo_estudio::leer(ruta)), estudio::actual()->datos());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Quilmar, Estudio «Almacén», %1").arg(QFileInfo(ruta).fileName()));
+    QCOMPARE(ventana(QStringLiteral("Estudio")), w);
+
+    QVERIFY(dialogos::vistos().filter(QStringLiteral("archivo: Guardar estudio: ")).size() == 1);
+    QTest::keyClicks(nombre, QStringLiteral(" sur"));
+    QVERIFY(estudio::actual()->modificado());
+    guardar(); // into its file, unasked
+    QCOMPARE(dialogos::vistos(), QStringList());
+    QVERIFY(!estudio::actual()->modificado());
+    QCOMPARE(std::get<DatosEstudio>(archivo_estudio::leer(ruta)).nombre, QStringLiteral("Almacén sur"));
+    QVERIFY(pulsar(w, QStringLiteral("cb_cerrar")));
 }
 
 // Pressed again, in the same report or in another report of the same
@@ -848,7 +899,7 @@ void TstEstudio::tablaDesdeElTeclado_data()
     QTest::addColumn<int>("tecla");
     QTest::addColumn<int>("modificadores");
     QTest::newRow("Tab from the unit") << "unidad" << int(Qt::Key_Tab) << int(Qt::NoModifier);
-    QTest::newRow("Shift+Tab from Imprimir") << "cb_imprimir" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+    QTest::newRow("Shift+Tab from Guardar") << "cb_guardar" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
     QTest::newRow("the table's mnemonic") << "nombre" << int(Qt::Key_L) << int(Qt::AltModifier);
 }
 
@@ -1235,7 +1286,7 @@ void TstEstudio::tecladoEnElEstudio()
         if (!b->objectName().isEmpty())
             mnemonicos << b->text().section(u'&', 1).left(1).toLower();
     }
-    QCOMPARE(mnemonicos.size(), 13);
+    QCOMPARE(mnemonicos.size(), 14);
     QCOMPARE(QSet<QString>(mnemonicos.begin(), mnemonicos.end()).size(), mnemonicos.size());
 }
 
@@ -1366,7 +1417,7 @@ void TstEstudio::dosProgramas()
     QVERIFY(estudio::actual()->soloLectura());
     QWidget *w = ventana(QStringLiteral("Estudio"));
     QVERIFY(w);
-    QCOMPARE(w->windowTitle(), QStringLiteral("Quilmar, Estudio (solo lectura)"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Quilmar, Estudio «Del primero», compartido ñ.quilmar (solo lectura)"));
     QVERIFY(pulsar(w, QStringLiteral("cb_cerrar")));
 
     // "Guardar" asks for another file; the same one is refused.
