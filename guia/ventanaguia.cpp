@@ -47,33 +47,6 @@ protected:
     }
 };
 
-// The screenshots at most this wide, so that the text beside the window it
-// explains needs no sideways scrolling.
-constexpr int kAnchoDibujos = 520;
-
-void achicarDibujos(QTextBrowser *texto)
-{
-    QTextDocument *documento = texto->document();
-    for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
-        for (auto f = b.begin(); !f.atEnd(); ++f) {
-            const QTextFragment trozo = f.fragment();
-            if (!trozo.charFormat().isImageFormat())
-                continue;
-            QTextImageFormat formato = trozo.charFormat().toImageFormat();
-            const QImage dibujo =
-                documento->resource(QTextDocument::ImageResource, QUrl(formato.name())).value<QImage>();
-            if (dibujo.isNull() || dibujo.width() <= kAnchoDibujos)
-                continue;
-            formato.setWidth(kAnchoDibujos);
-            formato.setHeight(qreal(dibujo.height()) * kAnchoDibujos / dibujo.width());
-            QTextCursor cursor(documento);
-            cursor.setPosition(trozo.position());
-            cursor.setPosition(trozo.position() + trozo.length(), QTextCursor::KeepAnchor);
-            cursor.setCharFormat(formato);
-        }
-    }
-}
-
 } // namespace
 
 VentanaGuia::VentanaGuia()
@@ -91,8 +64,9 @@ VentanaGuia::VentanaGuia()
     // page keys move through the text.
     texto_->setTabChangesFocus(true);
     const QString markdown = guia::texto();
+    // The screenshots at their own size, where their text is as crisp as
+    // in the window they show; a wide one scrolls sideways.
     texto_->setMarkdown(markdown);
-    achicarDibujos(texto_);
 
     secciones_ = new QComboBox(this);
     secciones_->setObjectName(QStringLiteral("secciones"));

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guia/guia.h"
+#include "results/evaluacion.h"
+#include "results/redaccion.h"
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -21,6 +24,10 @@ private slots:
     void seccionDeCadaVentana();
     void dibujos();
     void reglaYAcercaDe();
+    void sinDesarrollo_data();
+    void sinDesarrollo();
+    void rangosEnCentimetros();
+    void comoMedir();
 };
 
 // One text: what the program shows is the README's user guide as it stands.
@@ -122,6 +129,54 @@ void PruebaGuia::reglaYAcercaDe()
     QVERIFY2(acerca.contains(QStringLiteral("Quilmar %1.").arg(QStringLiteral(QUILMAR_VERSION_ESPERADA))),
              qPrintable(acerca));
     QVERIFY(acerca.contains(QStringLiteral("GPL-3.0-or-later")));
+}
+
+void PruebaGuia::sinDesarrollo_data()
+{
+    QTest::addColumn<QString>("palabra");
+    for (const char *p : {"CMake", "JSON", "apt-get", "HKEY", "QtProject", "package.sh", "cpack", "sustituto"})
+        QTest::newRow(p) << QString::fromUtf8(p);
+}
+
+// The guide is for users: how the program is built and what it keeps where
+// are in the README's part for developers.
+void PruebaGuia::sinDesarrollo()
+{
+    QFETCH(QString, palabra);
+    const QString texto = guia::texto();
+    const qsizetype en = texto.indexOf(palabra, 0, Qt::CaseInsensitive);
+    QVERIFY2(en < 0, qPrintable(texto.mid(std::max<qsizetype>(0, en - 80), 160)));
+}
+
+// Each lifting range is explained by the heights its report writes beside
+// it, with the warning on what "rodillas" means there.
+void PruebaGuia::rangosEnCentimetros()
+{
+    const QString texto = guia::texto();
+    static const QRegularExpression rangoYAlturas(QStringLiteral("^(.*) \\((de \\d+ a \\d+ cm)\\)$"));
+    const qsizetype rangos = evaluacion::pregunta(0, 1, {}).opciones.size();
+    QCOMPARE(rangos, 6);
+    for (qint16 i = 0; i < rangos; ++i) {
+        const Registro r = *evaluacion::reconstruir(0, {i, 0, 0});
+        const QString enElInforme = redaccion::respuesta(r, 0).replace(QChar(0x00A0), u' ');
+        const QRegularExpressionMatch m = rangoYAlturas.match(enElInforme);
+        QVERIFY2(m.hasMatch(), qPrintable(enElInforme));
+        const QString enLaGuia = QStringLiteral("«%1»: %2").arg(m.captured(1), m.captured(2));
+        QVERIFY2(texto.contains(enLaGuia), qPrintable(enLaGuia));
+    }
+    QVERIFY(texto.contains(QStringLiteral("«las rodillas» quiere decir unos 80 cm")));
+    QVERIFY(texto.contains(QStringLiteral("las rodillas mismas están a unos 50 cm")));
+}
+
+// How to weigh a load and measure both forces, in the section for it.
+void PruebaGuia::comoMedir()
+{
+    const QString texto = guia::texto();
+    QVERIFY(guia::titulos(texto).contains(QStringLiteral("Cómo pesar la carga y medir las fuerzas")));
+    const QString seccion = texto.section(QStringLiteral("### Cómo pesar la carga y medir las fuerzas"), 1)
+                                .section(QStringLiteral("\n### "), 0, 0);
+    for (const char *t : {"báscula", "dinamómetro", "**Fuerza inicial.**", "**Fuerza sostenida.**", "newtons"})
+        QVERIFY2(seccion.contains(QString::fromUtf8(t)), t);
 }
 
 QTEST_MAIN(PruebaGuia)

@@ -197,6 +197,11 @@ void PruebaVentanaGuia::dibujos()
             const QString nombre = formato.toImageFormat().name();
             const QVariant dibujo = texto->document()->resource(QTextDocument::ImageResource, QUrl(nombre));
             QVERIFY2(dibujo.isValid() && !dibujo.value<QImage>().isNull(), qPrintable(nombre));
+            // At its own size: a screenshot scaled down blurs its text.
+            const QImage imagen = dibujo.value<QImage>();
+            const QTextImageFormat tamano = formato.toImageFormat();
+            QVERIFY2(tamano.width() <= 0 || qRound(tamano.width()) == imagen.width(), qPrintable(nombre));
+            QVERIFY2(tamano.height() <= 0 || qRound(tamano.height()) == imagen.height(), qPrintable(nombre));
             ++vistos;
         }
     }
