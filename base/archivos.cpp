@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/archivos.h"
 
+#include "base/plataforma.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,6 +17,7 @@ PedirArchivo &elPedido()
                                     const QString &propuesta, const QString &filtro, QString *elegido) {
         QFileDialog dialogo(padre, titulo, propuesta, filtro);
         dialogo.setObjectName(QStringLiteral("dialogo_archivo"));
+        cuadroDeArchivosSinRastro(&dialogo);
         dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         if (elegido && !elegido->isEmpty())

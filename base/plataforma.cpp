@@ -3,6 +3,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFileInfo>
+#include <QMap>
+#include <QSettings>
+#include <QVariant>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -265,4 +269,74 @@ QWidget *ventanaSobre(const QWidget *dueno)
             return ventana;
     }
     return nullptr;
+}
+
+#if defined(Q_OS_WIN)
+namespace {
+
+// The zip's folder has this file beside the program; the installers do not
+// install it.
+bool esPortatil()
+{
+    static const bool portatil =
+        QFileInfo::exists(QCoreApplication::applicationDirPath() + QLatin1String("/PORTATIL.txt"));
+    return portatil;
+}
+
+// What Qt's file dialog keeps in the registry, as it was.
+struct AjustesDeQt {
+    bool habiaClave = false; // HKCU\Software\QtProject
+    QMap<QString, QVariant> valores; // its FileDialog group
+};
+
+const QString kSoftware = QStringLiteral("HKEY_CURRENT_USER\\Software");
+const QString kQtProject = QStringLiteral("QtProject");
+const QString kGrupo = QStringLiteral("FileDialog");
+
+AjustesDeQt leerAjustesDeQt()
+{
+    AjustesDeQt ajustes;
+    // The dialog, opening its settings, has made the keys on the way to
+    // them: keys without a value count as none.
+    QSettings software(kSoftware, QSettings::NativeFormat);
+    software.beginGroup(kQtProject);
+    ajustes.habiaClave = !software.allKeys().isEmpty();
+    if (!ajustes.habiaClave)
+        return ajustes;
+    QSettings qt(QSettings::UserScope, kQtProject); // where the dialog writes
+    qt.beginGroup(kGrupo);
+    for (const QString &clave : qt.allKeys())
+        ajustes.valores.insert(clave, qt.value(clave));
+    return ajustes;
+}
+
+void devolverAjustesDeQt(const AjustesDeQt &ajustes)
+{
+    if (!ajustes.habiaClave) {
+        // The whole key, the ones QSettings made on the way to the group too.
+        RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\QtProject");
+        RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\QtProject");
+        return;
+    }
+    QSettings qt(QSettings::UserScope, kQtProject);
+    qt.remove(kGrupo);
+    qt.beginGroup(kGrupo);
+    for (auto i = ajustes.valores.cbegin(); i != ajustes.valores.cend(); ++i)
+        qt.setValue(i.key(), i.value());
+}
+
+} // namespace
+#endif
+
+void cuadroDeArchivosSinRastro(QObject *cuadro)
+{
+#if defined(Q_OS_WIN)
+    if (!cuadro || !esPortatil())
+        return;
+    // The dialog writes its settings in its destructor, before QObject's
+    // sends `destroyed`.
+    QObject::connect(cuadro, &QObject::destroyed, [antes = leerAjustesDeQt()] { devolverAjustesDeQt(antes); });
+#else
+    Q_UNUSED(cuadro);
+#endif
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 class QFile;
+class QObject;
 class QFileDevice;
 class QString;
 class QWidget;
@@ -50,3 +51,10 @@ void sincronizarCarpeta(const QString &carpeta);
 // Writes `texto` to the standard output, also from a program without a
 // console of its own (Windows runs the program as a windowed one).
 void escribirEnLaSalida(const QString &texto);
+
+// Run from its portable folder on Windows (a PORTATIL.txt beside the
+// program), the program leaves nothing in the registry: what Qt's file
+// dialog `cuadro` writes there when it goes (its folders, in
+// HKCU\Software\QtProject) is put back as it was before it opened.
+// Elsewhere, and installed, the dialog remembers its folders as usual.
+void cuadroDeArchivosSinRastro(QObject *cuadro);

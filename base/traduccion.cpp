@@ -49,6 +49,31 @@ private:
     const QTranslator *qt_;
 };
 
+// The key names of the shortcuts shown in the menus, as Windows and the
+// Spanish desktops write them ("Ctrl+N"), where Qt's Spanish spells them
+// out ("Control+N"). Asked before Qt's own translation.
+class NombresDeTeclas : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *contexto, const char *texto, const char *, int) const override
+    {
+        static constexpr struct {
+            const char *tecla;
+            const char *nombre;
+        } kNombres[] = {{"Ctrl", "Ctrl"}, {"Shift", "Mayús"}};
+        if (qstrcmp(contexto, "QShortcut") != 0)
+            return QString();
+        for (const auto &n : kNombres)
+            if (qstrcmp(texto, n.tecla) == 0)
+                return QString::fromUtf8(n.nombre);
+        return QString();
+    }
+};
+
 } // namespace
 
 bool traducirDialogosDeQt()
@@ -63,8 +88,9 @@ bool traducirDialogosDeQt()
         return false;
     }
     QCoreApplication::installTranslator(traductor);
-    // Installed last, it is asked first.
+    // Installed last, asked first.
     QCoreApplication::installTranslator(new ConArchivo(traductor, QCoreApplication::instance()));
+    QCoreApplication::installTranslator(new NombresDeTeclas(QCoreApplication::instance()));
     qt = traductor;
     return true;
 }

@@ -385,6 +385,7 @@ void VentanaInforme::alGuardar()
     auto *dialogo = new QFileDialog(this, QStringLiteral("Guardar el informe como PDF"));
     dialogo->setObjectName(QStringLiteral("dialogo_guardar"));
     dialogo->setAttribute(Qt::WA_DeleteOnClose);
+    cuadroDeArchivosSinRastro(dialogo);
     dialogo->setAcceptMode(QFileDialog::AcceptSave);
     dialogo->setFileMode(QFileDialog::AnyFile);
     // Asked here, in Spanish, and only for a file that is there.

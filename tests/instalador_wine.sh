@@ -5,63 +5,19 @@
 # A silent install (for all users, or with /CurrentUser for this user
 # only); the installed program starts and shows its menu on an X server of
 # the test's own; a study file opens with the program by its association;
-# then the silent uninstall leaves no file, shortcut or registry entry of
-# the program behind.
+# for all users, an installer of a higher version, made here from the same
+# files, installs over it and keeps what the user made; then the silent
+# uninstall leaves no file, shortcut or registry entry of the program
+# behind, nor anything in the temporary folder.
 set -u
 instalador=$1
 modo=${2:-}
-for orden in wine wineserver wineboot Xvfb xdotool; do
-    if ! command -v "$orden" >/dev/null 2>&1; then
-        echo "$orden missing: run tools/setup.sh --windows" >&2
-        exit 1
-    fi
-done
 if [ ! -f "$instalador" ]; then
     echo "$instalador missing: make it with package-windows.sh" >&2
     exit 1
 fi
+. "$(dirname "$0")/wine_nuevo.sh"
 
-temporal=$(mktemp -d)
-pid_x=""
-pid_programa=""
-WINEPREFIX="$temporal/wine"
-WINEDEBUG=-all
-WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
-terminar() {
-    [ -n "$pid_programa" ] && kill "$pid_programa" 2>/dev/null
-    wineserver -k 2>/dev/null
-    [ -n "$pid_x" ] && kill "$pid_x" 2>/dev/null && wait "$pid_x" 2>/dev/null
-    rm -rf "$temporal"
-}
-trap terminar EXIT
-trap 'exit 1' INT TERM
-fallo() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Wine's desktop, started with the Wine folder, needs the display.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$temporal/pantalla" >"$temporal/xvfb.log" 2>&1 &
-pid_x=$!
-intentos=0
-until [ -s "$temporal/pantalla" ]; do
-    intentos=$((intentos + 1))
-    [ "$intentos" -gt 300 ] && fallo "the X server did not start: $(cat "$temporal/xvfb.log")"
-    sleep 0.1
-done
-DISPLAY=":$(cat "$temporal/pantalla")"
-export DISPLAY
-
-# The server outlives every program of the test, and keeps no output of ours
-# open (CTest would wait for it).
-mkdir -p "$WINEPREFIX"
-wineserver -p </dev/null >/dev/null 2>&1
-wineboot -i </dev/null >"$temporal/wineboot.log" 2>&1 || fallo "wineboot: $(cat "$temporal/wineboot.log")"
-# Liberation Sans, with Arial's metrics, stands in for Windows' Arial.
-wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f </dev/null >/dev/null 2>&1
-
-c="$WINEPREFIX/drive_c"
 # shellcheck disable=SC2086 # no mode is no argument
 wine "$instalador" /S $modo </dev/null >"$temporal/instalar.log" 2>&1 || fallo "the installer failed: $(cat "$temporal/instalar.log")"
 if [ "$modo" = "/CurrentUser" ]; then
@@ -82,22 +38,14 @@ done
 [ -f "$menu" ] || fallo "no Start menu entry: $menu"
 echo "Installed in $carpeta"
 
-clave() { wine reg query "$1" /ve </dev/null 2>/dev/null | tr -d '\r'; }
 clave "$raiz\\Software\\Classes\\.quilmar" | grep -q 'Quilmar\.Estudio' || fallo ".quilmar is not registered"
 clave "$raiz\\Software\\Classes\\Quilmar.Estudio\\shell\\open\\command" | grep -q 'quilmar\.exe" "%1"' \
     || fallo "no open command for study files"
 
 # The installed program shows its menu.
-menu_titulo="Quilmar, Peso recomendados para el Manejo de Materiales"
-wine "$carpeta/quilmar.exe" </dev/null >"$temporal/programa.log" 2>&1 &
-pid_programa=$!
-timeout 60 xdotool search --sync --onlyvisible --name "^$menu_titulo\$" >/dev/null \
-    || fallo "the installed program showed no menu: $(cat "$temporal/programa.log"; xdotool search --name . getwindowname %@ 2>&1)"
+muestraSuMenu "$carpeta/quilmar.exe"
 echo "The program shows its menu"
-kill "$pid_programa" 2>/dev/null
-wine taskkill /f /im quilmar.exe </dev/null >/dev/null 2>&1
-wait "$pid_programa" 2>/dev/null
-pid_programa=""
+pararPrograma
 
 # A study file opens with the program, as a double click does. Wine looks
 # up file types only where an installation for all users puts them.
@@ -115,6 +63,39 @@ if [ "$raiz" = HKLM ]; then
     rm -f "$documentos/estudio ñ.quilmar" "$documentos/.~lock.estudio ñ.quilmar#"
 fi
 
+# A higher version over this one, made from the same files (stored, not
+# compressed: seconds instead of a minute): one program, the new version,
+# what the user made kept.
+if [ "$raiz" = HKLM ]; then
+    compilacion="$(dirname "$instalador")"
+    fuentes="$(cd "$(dirname "$0")/.." && pwd)"
+    version="$(wine reg query "$raiz\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quilmar" /v DisplayVersion \
+        </dev/null 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p')"
+    [ -n "$version" ] || fallo "no version in the programs list"
+    siguiente="${version%.*}.$((${version##*.} + 1))"
+    makensis -V1 "-XSetCompressor /FINAL zlib" "-XSetCompress off" -DVERSION="$siguiente" \
+        -DARCHIVOS="$compilacion/archivos.nsh" -DICONO="$fuentes/packaging/icons/quilmar.ico" \
+        -DLICENCIA="$fuentes/LICENSE" -DSALIDA="$temporal/siguiente.exe" "$fuentes/packaging/windows/quilmar.nsi" \
+        >"$temporal/makensis.log" 2>&1 || fallo "makensis: $(cat "$temporal/makensis.log")"
+    documentos="$c/users/Public/Documents"
+    mkdir -p "$documentos"
+    echo '{}' >"$documentos/mío.quilmar"
+    echo nota >"$carpeta/nota.txt"
+    wine "$temporal/siguiente.exe" /S </dev/null >"$temporal/actualizar.log" 2>&1 \
+        || fallo "the installer of version $siguiente failed: $(cat "$temporal/actualizar.log")"
+    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s </dev/null 2>/dev/null \
+        | tr -d '\r' >"$temporal/programas.txt"
+    [ "$(grep -c 'DisplayName *REG_SZ *Quilmar$' "$temporal/programas.txt")" = 1 ] \
+        || fallo "not one Quilmar in the programs list after the upgrade"
+    grep -q "DisplayVersion *REG_SZ *$siguiente\$" "$temporal/programas.txt" || fallo "the upgrade did not register $siguiente"
+    entradas="$(find "$c" -ipath '*Start Menu*' -iname '*quilmar*')"
+    [ "$entradas" = "$menu" ] || fallo "Start menu entries after the upgrade: $entradas"
+    [ -f "$documentos/mío.quilmar" ] && [ -f "$carpeta/nota.txt" ] || fallo "the upgrade lost what the user made"
+    [ -f "$carpeta/quilmar.exe" ] || fallo "the upgrade left no program"
+    rm -f "$documentos/mío.quilmar" "$carpeta/nota.txt"
+    echo "Version $siguiente installed over $version and kept what the user made"
+fi
+
 # The uninstaller runs from a copy of itself: wait for it to finish.
 wine "$carpeta/desinstalar.exe" /S </dev/null >"$temporal/desinstalar.log" 2>&1 || fallo "the uninstaller failed"
 intentos=0
@@ -124,6 +105,14 @@ while [ -e "$carpeta" ]; do
     sleep 0.1
 done
 [ -e "$menu" ] && fallo "the Start menu entry is left"
+# The copy of itself that the uninstaller ran, in the temporary folder, goes
+# once it has ended.
+intentos=0
+while [ -n "$(find "$c/users" -ipath '*/Temp/*' -iname '~nsu*')" ]; do
+    intentos=$((intentos + 1))
+    [ "$intentos" -gt 100 ] && fallo "left in the temporary folder: $(find "$c/users" -ipath '*/Temp/*' -iname '~nsu*')"
+    sleep 0.1
+done
 clave "$raiz\\Software\\Classes\\.quilmar" | grep -q Quilmar && fallo "the .quilmar association is left"
 wineserver -k
 sleep 1

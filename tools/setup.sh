@@ -29,9 +29,10 @@ case "${1:-}" in
     ;;
 --windows)
     # mingw-w64 and Debian's Qt and xlsxwriter sources, unpacked by
-    # dpkg-source; makensis and zip; Wine, and an X server for the program.
+    # dpkg-source; makensis, wixl (the Windows Installer package) and zip;
+    # Wine, and an X server for the program.
     paquetes="$paquetes g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev
-        dpkg-dev xz-utils nsis zip unzip wine wine64 xvfb x11-utils xdotool locales"
+        dpkg-dev xz-utils nsis wixl zip unzip wine wine64 xvfb x11-utils xdotool locales"
     ;;
 esac
 

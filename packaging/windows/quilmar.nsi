@@ -1,7 +1,7 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer, in Spanish. package-windows.sh makes it with:
 ;   makensis -DVERSION=x.y.z -DARCHIVOS=<list> -DICONO=<quilmar.ico>
-;            -DSALIDA=<setup.exe> quilmar.nsi
+;            -DLICENCIA=<LICENSE> -DSALIDA=<setup.exe> quilmar.nsi
 ; ARCHIVOS, written from the folder that installs (the program, its
 ; libraries and pictures), defines
 ; INSTALAR_ARCHIVOS and QUITAR_ARCHIVOS, so that the uninstaller removes
@@ -39,17 +39,70 @@ BrandingText "${NOMBRE} ${VERSION}"
 
 !define MUI_ICON "${ICONO}"
 !define MUI_UNICON "${ICONO}"
+; The program's own pictures (tools/dibujos-instalador.sh draws them).
+!define MUI_WELCOMEFINISHPAGE_BITMAP "bienvenida.bmp"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "bienvenida.bmp"
+!define MUI_HEADERIMAGE
+!define MUI_HEADERIMAGE_RIGHT
+!define MUI_HEADERIMAGE_BITMAP "cabecera.bmp"
+!define MUI_HEADERIMAGE_UNBITMAP "cabecera.bmp"
 !define MUI_ABORTWARNING
+!define MUI_ABORTWARNING_TEXT "¿Seguro que quiere dejar la instalación de $(^Name)?"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\quilmar.exe"
 
+; The project's Spanish on every page: "computadora", "carpeta", "usted"
+; where NSIS's own says "ordenador", "directorio", "Ud.".
+!define MUI_WELCOMEPAGE_TITLE "Instalación de $(^NameDA)"
+!define MUI_WELCOMEPAGE_TEXT "Este asistente instala $(^NameDA) ${VERSION} en su computadora.$\r$\n$\r$\nSi una versión anterior está instalada, la reemplaza; los estudios, los informes y las exportaciones que usted guardó se quedan donde están.$\r$\n$\r$\n$_CLICK"
 !insertmacro MUI_PAGE_WELCOME
+!define MUI_LICENSEPAGE_TEXT_TOP "Quilmar es software libre, con la licencia GNU GPL, versión 3 o posterior."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Puede usar Quilmar para lo que quiera, copiarlo y compartirlo. Si lo reparte, con cambios o sin ellos, debe hacerlo con esta misma licencia y ofrecer su código fuente. No tiene ninguna garantía. El texto completo, en inglés, está arriba."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!define MUI_PAGE_HEADER_TEXT "Licencia"
+!define MUI_PAGE_HEADER_SUBTEXT "Lo que la licencia de $(^NameDA) le permite."
+!insertmacro MUI_PAGE_LICENSE "${LICENCIA}"
+!define MUI_PAGE_HEADER_TEXT "Para quién"
+!define MUI_PAGE_HEADER_SUBTEXT "Elija para quién se instala $(^NameDA)."
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
+!define MUI_PAGE_HEADER_SUBTEXT "Elija la carpeta donde se instala $(^NameDA)."
+!define MUI_DIRECTORYPAGE_TEXT_TOP "$(^NameDA) se instala en la carpeta de abajo. Para instalarlo en otra, pulse Examinar y elija la carpeta. $_CLICK"
+!define MUI_DIRECTORYPAGE_TEXT_DESTINATION "Carpeta de destino"
 !insertmacro MUI_PAGE_DIRECTORY
+!define MUI_PAGE_HEADER_SUBTEXT "Espere mientras se instala $(^NameDA)."
+!define MUI_INSTFILESPAGE_FINISHHEADER_TEXT "Instalación terminada"
+!define MUI_INSTFILESPAGE_FINISHHEADER_SUBTEXT "$(^NameDA) quedó instalado."
+!define MUI_INSTFILESPAGE_ABORTHEADER_TEXT "Instalación interrumpida"
+!define MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT "$(^NameDA) no quedó instalado."
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_TITLE "$(^NameDA) está instalado"
+!define MUI_FINISHPAGE_TEXT "$(^NameDA) quedó instalado en su computadora. Está en el menú Inicio.$\r$\n$\r$\nPulse Terminar para cerrar este asistente."
 !insertmacro MUI_PAGE_FINISH
+!define MUI_PAGE_HEADER_SUBTEXT "Quita $(^NameDA) de su computadora."
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Se quita $(^NameDA) de la carpeta de abajo: todo lo que el instalador puso. Los estudios, los informes y las exportaciones que usted guardó se quedan. $_CLICK"
+!define MUI_UNCONFIRMPAGE_TEXT_LOCATION "Se quita de:"
 !insertmacro MUI_UNPAGE_CONFIRM
+!define MUI_PAGE_HEADER_SUBTEXT "Espere mientras se quita $(^NameDA)."
+!define MUI_INSTFILESPAGE_FINISHHEADER_TEXT "Desinstalación terminada"
+!define MUI_INSTFILESPAGE_FINISHHEADER_SUBTEXT "$(^NameDA) se quitó de su computadora."
+; (the page before leaves these two defined)
+!undef MUI_INSTFILESPAGE_ABORTHEADER_TEXT
+!undef MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT
+!define MUI_INSTFILESPAGE_ABORTHEADER_TEXT "Desinstalación interrumpida"
+!define MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT "$(^NameDA) no se quitó del todo."
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Spanish"
+; NSIS's own texts that the pages above do not set.
+LangString ^DirSubText ${LANG_SPANISH} "Carpeta de destino"
+LangString ^UnDirSubText ${LANG_SPANISH} ""
+LangString ^DirSubCaption ${LANG_SPANISH} ": Carpeta de instalación"
+LangString ^UnDirSubCaption ${LANG_SPANISH} ": Carpeta de desinstalación"
+LangString ^CreateFolder ${LANG_SPANISH} "Creando la carpeta: "
+LangString ^OutputFolder ${LANG_SPANISH} "Carpeta de salida: "
+LangString ^RemoveFolder ${LANG_SPANISH} "Quitando la carpeta: "
+LangString ^LicenseSubCaption ${LANG_SPANISH} ": Licencia"
+LangString ^ClickNext ${LANG_SPANISH} "Pulse Siguiente para continuar."
+LangString ^ClickInstall ${LANG_SPANISH} "Pulse Instalar para empezar la instalación."
+LangString ^ClickUninstall ${LANG_SPANISH} "Pulse Desinstalar para quitar el programa."
 
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=${LANG_SPANISH} "ProductName" "${NOMBRE}"
@@ -66,6 +119,16 @@ FunctionEnd
 
 Function un.onInit
   !insertmacro MULTIUSER_UNINIT
+FunctionEnd
+
+; The uninstaller runs from a copy of itself in the temporary folder, which
+; Windows would remove only at the next restart: a command interpreter
+; removes it, hidden, as soon as the copy has ended (it tries for some 20
+; seconds, a second apart).
+Function un.onUninstSuccess
+  StrCmp $EXEDIR $INSTDIR fin
+  ExecShell "" "$SYSDIR\cmd.exe" '/d /q /c for /l %i in (1,1,20) do (rmdir /s /q "$EXEDIR" 2>nul & if exist "$EXEDIR" ping -n 2 127.0.0.1)' SW_HIDE
+  fin:
 FunctionEnd
 
 Section
