@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
+#include <QTemporaryFile>
 
 namespace escritura {
 namespace {
@@ -18,7 +19,7 @@ QString nombre(const QString &ruta)
 }
 
 // Why the file could not even be created.
-QString razonAlCrear(const QString &ruta, const QSaveFile &archivo)
+QString razonAlCrear(const QString &ruta, const QFileDevice &archivo)
 {
     const QFileInfo destino(ruta);
     const QFileInfo carpeta(destino.absolutePath());
@@ -65,6 +66,40 @@ QString escribir(const QString &ruta, const QByteArray &contenido)
     }
     // The rename itself is on the disk once its folder is.
     sincronizarCarpeta(QFileInfo(ruta).absolutePath());
+    return {};
+}
+
+QString crear(const QString &ruta, const QByteArray &contenido, bool *existia)
+{
+    if (existia)
+        *existia = false;
+    const QFileInfo destino(ruta);
+    if (destino.exists() || destino.isSymLink()) {
+        if (existia)
+            *existia = true;
+        return mensaje(ruta, QStringLiteral("ya hay un archivo con ese nombre"));
+    }
+    QTemporaryFile archivo(destino.absolutePath() + QStringLiteral("/.%1.XXXXXX").arg(destino.fileName()));
+    if (!archivo.open())
+        return mensaje(ruta, razonAlCrear(ruta, archivo));
+    if (archivo.write(contenido) != contenido.size() || !archivo.flush()
+        || archivo.error() != QFileDevice::NoError || !sincronizarConDisco(archivo))
+        return mensaje(ruta, QString::fromUtf8(kDiscoLleno));
+    // Readable by all, as a file the program saves: a lock is read by other
+    // users' copies of the program too.
+    archivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                           | QFileDevice::ReadOther);
+    // A rename that never replaces: it fails when the name was taken meanwhile.
+    if (!archivo.rename(ruta)) {
+        const bool otro = QFileInfo::exists(ruta);
+        if (existia)
+            *existia = otro;
+        return mensaje(ruta, otro ? QStringLiteral("ya hay un archivo con ese nombre")
+                                  : QStringLiteral("no se pudo dar su nombre al archivo nuevo (%1)")
+                                        .arg(archivo.errorString()));
+    }
+    archivo.setAutoRemove(false);
+    sincronizarCarpeta(destino.absolutePath());
     return {};
 }
 

@@ -24,6 +24,13 @@ QString escribir(const QString &ruta, const QByteArray &contenido);
 // so that nothing reaches the disk before they are whole.
 QString escribir(const QString &ruta, const std::function<bool(QIODevice &)> &producir);
 
+// Creates `ruta` with `contenido`, written as escribir writes, but only
+// where no file has that name yet: the whole file is made beside it and
+// then given the name, never in place of another file. Empty on success;
+// else `existia` says whether another file held the name, and the message
+// why not.
+QString crear(const QString &ruta, const QByteArray &contenido, bool *existia = nullptr);
+
 // The message of a save of `ruta` that failed for `motivo` (a clause
 // without a full stop): "No se pudo guardar «ruta»: motivo. ..."
 QString mensaje(const QString &ruta, const QString &motivo);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
+
 class QFile;
 class QObject;
 class QFileDevice;
@@ -58,3 +60,18 @@ void escribirEnLaSalida(const QString &texto);
 // HKCU\Software\QtProject) is put back as it was before it opened.
 // Elsewhere, and installed, the dialog remembers its folders as usual.
 void cuadroDeArchivosSinRastro(QObject *cuadro);
+
+// Whether process `proceso` runs on this computer, as far as the system tells.
+enum class EstadoProceso { Corre, Terminado, Desconocido };
+EstadoProceso estadoProceso(qint64 proceso);
+
+// When process `proceso` started, as a text to compare and not to show (on
+// Linux the boot and the clock ticks since it, on Windows the creation
+// time); empty where the system does not say. A process number used again
+// by a later process gives another start.
+QString inicioProceso(qint64 proceso);
+
+// Keeps `ruta` (a lock file of this program's) on the list of files removed
+// even when the program is ended by a signal (kill, logout) or a fatal
+// error, or takes it off the list (`si` false).
+void borrarAlTerminar(const QString &ruta, bool si);

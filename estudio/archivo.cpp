@@ -510,35 +510,6 @@ QByteArray firmaEnDisco(const QString &ruta)
     return archivo.error() == QFileDevice::NoError ? firma(contenido) : QByteArray();
 }
 
-QString rutaBloqueo(const QString &ruta)
-{
-    const QFileInfo info(ruta);
-    return info.absoluteDir().filePath(QStringLiteral(".~lock.%1#").arg(info.fileName()));
-}
-
-Bloqueo bloquear(const QString &ruta)
-{
-    Bloqueo b;
-    b.archivo = std::make_unique<QLockFile>(rutaBloqueo(ruta));
-    // Never stale by age: a study stays open for hours. Only a lock whose
-    // program is no longer running on this computer is taken over.
-    b.archivo->setStaleLockTime(0);
-    if (b.archivo->tryLock(0))
-        return b;
-    if (b.archivo->error() == QLockFile::LockFailedError) {
-        qint64 proceso = 0;
-        QString equipo;
-        QString programa;
-        b.archivo->getLockInfo(&proceso, &equipo, &programa);
-        b.otro = QStringLiteral("%1, proceso %2 en el equipo «%3»")
-                     .arg(programa.isEmpty() ? QStringLiteral("otro programa") : programa)
-                     .arg(proceso)
-                     .arg(equipo);
-    }
-    b.archivo.reset();
-    return b;
-}
-
 QString guardar(const QString &ruta, const DatosEstudio &datos, QByteArray *huella)
 {
     const QByteArray json = aJson(datos);

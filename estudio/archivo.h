@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "estudio/bloqueo.h"
 #include "estudio/estudio.h"
 
 #include <QByteArray>
 #include <QString>
-
-#include <QLockFile>
 
 #include <memory>
 #include <variant>
@@ -46,21 +45,6 @@ QByteArray firma(const QByteArray &contenido);
 // That of the file `ruta` as it is now; empty when there is no such file
 // (or it cannot be read).
 QByteArray firmaEnDisco(const QString &ruta);
-
-// The lock a program holds on the study it has open, beside it as office
-// programs keep theirs: ".~lock.NAME#" in the study's folder.
-QString rutaBloqueo(const QString &ruta);
-
-// Takes the lock of study `ruta`. A lock left by a program that ended
-// without removing it (a crash, kill -9) is taken over. When another
-// running program holds it, `archivo` is null and `otro` says which
-// program, where; when the folder takes no lock (read-only, say), both are
-// empty and the study is opened without one.
-struct Bloqueo {
-    std::unique_ptr<QLockFile> archivo;
-    QString otro;
-};
-Bloqueo bloquear(const QString &ruta);
 
 // Writes the study into `ruta` as a whole or not at all. Empty on success,
 // else a Spanish message naming the file and the reason; a file that was

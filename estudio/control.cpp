@@ -138,6 +138,11 @@ bool abrirArchivo(PreguntasEstudio &preguntas, const QString &ruta)
                                         "como...».")
                              .arg(QDir::toNativeSeparators(absoluta), bloqueo.otro));
     }
+    if (bloqueo.danado) {
+        preguntas.avisar(QStringLiteral("El archivo de bloqueo de «%1» estaba dañado (vacío o ilegible) y este "
+                                        "programa lo tomó: el estudio se abre para escribir.")
+                             .arg(QDir::toNativeSeparators(absoluta)));
+    }
     int distintas = 0;
     for (const EvaluacionEstudio &e : estudio::actual()->evaluaciones())
         distintas += e.diferencias.isEmpty() ? 0 : 1;

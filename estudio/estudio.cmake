@@ -2,6 +2,7 @@
 target_sources(quilmar_logica PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/estudio.h ${CMAKE_CURRENT_LIST_DIR}/estudio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/archivo.h ${CMAKE_CURRENT_LIST_DIR}/archivo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bloqueo.h ${CMAKE_CURRENT_LIST_DIR}/bloqueo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resumen.h ${CMAKE_CURRENT_LIST_DIR}/resumen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/modelo.h ${CMAKE_CURRENT_LIST_DIR}/modelo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control.h ${CMAKE_CURRENT_LIST_DIR}/control.cpp

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "estudio/estudio.h"
 
+#include "estudio/bloqueo.h"
 #include "results/textos.h"
 
 Estudio::Estudio(DatosEstudio datos, QString ruta, QByteArray firma)
@@ -18,12 +19,12 @@ void Estudio::ponerSoloLectura(bool si)
     emit cambiado();
 }
 
-void Estudio::ponerBloqueo(std::unique_ptr<QLockFile> bloqueo)
+void Estudio::ponerBloqueo(std::unique_ptr<archivo_estudio::Cerrojo> bloqueo)
 {
     bloqueo_ = std::move(bloqueo);
 }
 
-std::unique_ptr<QLockFile> Estudio::soltarBloqueo()
+std::unique_ptr<archivo_estudio::Cerrojo> Estudio::soltarBloqueo()
 {
     return std::move(bloqueo_);
 }

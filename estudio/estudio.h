@@ -6,13 +6,16 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 #include <memory>
+
+namespace archivo_estudio {
+class Cerrojo;
+}
 #include <optional>
 
 // A study: the evaluations of one workplace, kept together so that the task
@@ -65,8 +68,8 @@ public:
     // The lock held on the file while it is open here (none when another
     // program holds it or the folder takes none); handed over by soltar.
     bool bloqueado() const { return bloqueo_ != nullptr; }
-    void ponerBloqueo(std::unique_ptr<QLockFile> bloqueo);
-    std::unique_ptr<QLockFile> soltarBloqueo();
+    void ponerBloqueo(std::unique_ptr<archivo_estudio::Cerrojo> bloqueo);
+    std::unique_ptr<archivo_estudio::Cerrojo> soltarBloqueo();
 
     void ponerNombre(const QString &nombre);
     void ponerEmpresa(const QString &empresa);
@@ -102,7 +105,7 @@ private:
     QByteArray firma_;
     bool modificado_ = false;
     bool soloLectura_ = false;
-    std::unique_ptr<QLockFile> bloqueo_;
+    std::unique_ptr<archivo_estudio::Cerrojo> bloqueo_;
 };
 
 namespace estudio {

@@ -16,6 +16,7 @@
 #include "estudio/modelo.h"
 #include "results/textos.h"
 #include "base/carpeta.h"
+#include "base/plataforma.h"
 #include "app/pdemater.h"
 #include "base/ventanas.h"
 
@@ -26,7 +27,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QLockFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
@@ -158,7 +159,9 @@ private:
     // (holds its lock) and closes it.
     std::unique_ptr<DiscoPequeno> disco;
     bool discoLleno = false;
-    std::unique_ptr<QLockFile> otroPrograma;
+    // A process that stands for the other copy, whose lock it is.
+    std::unique_ptr<QProcess> otroProceso;
+    std::unique_ptr<archivo_estudio::Cerrojo> otroPrograma;
     QString abiertoEnOtro;
     QRandomGenerator *azarEstudio = nullptr;
     int archivosNuevos = 0;
@@ -546,11 +549,22 @@ void TstUsoAlAzar::cambiarEntorno(const QString &cambio)
         if (libres.isEmpty())
             return;
         const QString ruta = libres[azarEstudio->bounded(int(libres.size()))];
-        auto bloqueo = std::make_unique<QLockFile>(archivo_estudio::rutaBloqueo(ruta));
-        bloqueo->setStaleLockTime(0);
+        if (!otroProceso) {
+            otroProceso = std::make_unique<QProcess>();
+            otroProceso->start(QStringLiteral("sleep"), {QStringLiteral("100000")});
+            if (!otroProceso->waitForStarted()) {
+                otroProceso.reset();
+                return;
+            }
+        }
+        archivo_estudio::Dueno otro = archivo_estudio::esteProceso();
+        otro.proceso = otroProceso->processId();
+        otro.programa = QStringLiteral("quilmar");
+        otro.inicio = inicioProceso(otro.proceso);
         // On a full disk the other program gets no lock either.
-        if (bloqueo->tryLock(0)) {
-            otroPrograma = std::move(bloqueo);
+        archivo_estudio::Bloqueo bloqueo = archivo_estudio::bloquear(ruta, otro);
+        if (bloqueo.archivo) {
+            otroPrograma = std::move(bloqueo.archivo);
             abiertoEnOtro = ruta;
         }
     }
@@ -646,6 +660,11 @@ void TstUsoAlAzar::alAzar()
     // The study's lock goes before its disk does.
     estudio::abrir(nullptr);
     otroPrograma.reset();
+    if (otroProceso) {
+        otroProceso->kill();
+        otroProceso->waitForFinished();
+        otroProceso.reset();
+    }
 }
 
 QTEST_MAIN(TstUsoAlAzar)

@@ -9,6 +9,7 @@
 #include "exportar/csv.h"
 #include "exportar/tabla.h"
 #include "results/evaluacion.h"
+#include "base/plataforma.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <cmath>
 
@@ -50,6 +52,8 @@ private slots:
     void tamanoAlLimite_data();
     void tamanoAlLimite();
     void matarMientrasGuarda();
+    void bloqueos_data();
+    void bloqueos();
 
 private:
     QTemporaryDir dir;
@@ -644,9 +648,119 @@ void TstArchivoEstudio::matarMientrasGuarda()
     }
 }
 
+namespace {
+
+QByteArray bytesDe(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// This test program started again to stand for another program: it waits
+// (QUILMAR_ESPERAR seconds) and ends.
+std::unique_ptr<QProcess> otroPrograma(int segundos)
+{
+    auto hijo = std::make_unique<QProcess>();
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("QUILMAR_ESPERAR"), QString::number(segundos));
+    hijo->setProcessEnvironment(entorno);
+    hijo->start(QCoreApplication::applicationFilePath(), {});
+    if (!hijo->waitForStarted())
+        return nullptr;
+    return hijo;
+}
+
+} // namespace
+
+void TstArchivoEstudio::bloqueos_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<bool>("tomado");
+    QTest::addColumn<bool>("danado");
+    QTest::newRow("this program's own process") << "propio" << true << false;
+    QTest::newRow("a process that ended") << "terminado" << true << false;
+    QTest::newRow("a process number given again") << "otro inicio" << true << false;
+    QTest::newRow("an empty file") << "vacío" << true << true;
+    QTest::newRow("fields missing") << "incompleto" << true << true;
+    QTest::newRow("a process that is no number") << "sin número" << true << true;
+    QTest::newRow("a running program") << "corre" << false << false;
+    QTest::newRow("a running program, no start written") << "corre sin inicio" << false << false;
+    QTest::newRow("another computer") << "otro equipo" << false << false;
+}
+
+// A lock frees itself: left by a program that is gone (or that is this
+// very one, or whose process number was given again, or damaged), it is
+// taken over without asking; one that a running program holds names that
+// program, and stays. The lock taken goes with its holder.
+void TstArchivoEstudio::bloqueos()
+{
+    QFETCH(QString, caso);
+    QFETCH(bool, tomado);
+    QFETCH(bool, danado);
+    const QString ruta = dir.filePath(QStringLiteral("bloqueo %1.quilmar").arg(QTest::currentDataTag()));
+    const QString archivoBloqueo = archivo_estudio::rutaBloqueo(ruta);
+    QVERIFY(archivoBloqueo.endsWith(QStringLiteral("/.~lock.bloqueo %1.quilmar#").arg(QTest::currentDataTag())));
+    const archivo_estudio::Dueno yo = archivo_estudio::esteProceso();
+    archivo_estudio::Dueno otro = yo;
+    otro.programa = QStringLiteral("quilmar");
+    std::unique_ptr<QProcess> hijo;
+    if (caso.startsWith(u"corre") || caso == u"otro inicio") {
+        hijo = otroPrograma(60);
+        QVERIFY(hijo);
+        otro.proceso = hijo->processId();
+        otro.inicio = caso == u"otro inicio" ? QStringLiteral("antes") : caso == u"corre" ? inicioProceso(otro.proceso) : QString();
+        if (caso == u"otro inicio" && inicioProceso(otro.proceso).isEmpty())
+            QSKIP("this system does not say when a process started");
+    } else if (caso == u"terminado" || caso == u"otro equipo") {
+        hijo = otroPrograma(0);
+        QVERIFY(hijo);
+        otro.proceso = hijo->processId();
+        QVERIFY(hijo->waitForFinished());
+        if (caso == u"otro equipo")
+            otro.equipo = QStringLiteral("otro-equipo");
+    }
+    QByteArray dejado = archivo_estudio::contenido(otro);
+    if (caso == u"propio")
+        dejado = archivo_estudio::contenido(yo);
+    else if (caso == u"vacío")
+        dejado.clear();
+    else if (caso == u"incompleto")
+        dejado = QByteArray::number(otro.proceso) + '\n';
+    else if (caso == u"sin número")
+        dejado = "quilmar\nquilmar\nequipo\n\n";
+    {
+        QFile f(archivoBloqueo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(dejado), dejado.size());
+    }
+
+    archivo_estudio::Bloqueo b = archivo_estudio::bloquear(ruta);
+    QCOMPARE(bool(b.archivo), tomado);
+    QCOMPARE(b.danado, danado);
+    if (tomado) {
+        QCOMPARE(b.otro, QString());
+        QCOMPARE(bytesDe(archivoBloqueo), archivo_estudio::contenido(yo));
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral(".*bloqueo*")}, QDir::Files | QDir::Hidden).size(), 1);
+        b.archivo.reset();
+        QVERIFY(!QFile::exists(archivoBloqueo));
+    } else {
+        QCOMPARE(b.otro, QStringLiteral("quilmar, proceso %1 en el equipo «%2»").arg(otro.proceso).arg(otro.equipo));
+        QCOMPARE(bytesDe(archivoBloqueo), dejado);
+        QVERIFY(QFile::remove(archivoBloqueo));
+    }
+    if (hijo) {
+        hijo->kill();
+        hijo->waitForFinished();
+    }
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication aplicacion(argc, argv);
+    if (qEnvironmentVariableIsSet("QUILMAR_ESPERAR")) {
+        QThread::sleep(qEnvironmentVariableIntValue("QUILMAR_ESPERAR"));
+        return 0;
+    }
     if (qEnvironmentVariableIsSet("QUILMAR_GUARDAR_SIN_FIN"))
         return guardarSinFin(qEnvironmentVariable("QUILMAR_GUARDAR_SIN_FIN"));
     TstArchivoEstudio prueba;

@@ -164,6 +164,10 @@ private slots:
     void guardarFalla_data();
     void guardarFalla();
     void dosProgramas();
+    void programaTerminado_data();
+    void programaTerminado();
+    void ningunBloqueoQueda_data();
+    void ningunBloqueoQueda();
     void cambiadoDesdeFuera_data();
     void cambiadoDesdeFuera();
     void informeSinAnadirAlSalir_data();
@@ -1443,6 +1447,128 @@ void TstEstudio::dosProgramas()
     QVERIFY(QFile::exists(archivo_estudio::rutaBloqueo(ruta)));
     estudio::abrir(nullptr);
     QVERIFY(!QFile::exists(archivo_estudio::rutaBloqueo(ruta)));
+}
+
+namespace {
+
+// The process number a lock file names, 0 when there is none.
+qint64 procesoDelBloqueo(const QString &ruta)
+{
+    QFile f(archivo_estudio::rutaBloqueo(ruta));
+    return f.open(QIODevice::ReadOnly) ? f.readLine().trimmed().toLongLong() : 0;
+}
+
+} // namespace
+
+void TstEstudio::programaTerminado_data()
+{
+    QTest::addColumn<bool>("aLaFuerza");
+    QTest::newRow("kill -9") << true;
+    QTest::newRow("SIGTERM") << false;
+}
+
+// The real program ended from outside: asked to end (a logout, kill), it
+// removes its lock; killed with -9 it cannot, and the next start takes the
+// lock over and has the study for writing.
+void TstEstudio::programaTerminado()
+{
+#if !defined(Q_OS_UNIX)
+    QSKIP("signals are Unix's");
+#endif
+    QFETCH(bool, aLaFuerza);
+    const QString ruta = archivos.filePath(QStringLiteral("terminado %1.quilmar").arg(QTest::currentDataTag()));
+    QCOMPARE(archivo_estudio::guardar(ruta, DatosEstudio{}), QString());
+    QProcess primero;
+    primero.start(QStringLiteral(QUILMAR_PROGRAMA), {ruta});
+    QVERIFY(primero.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(procesoDelBloqueo(ruta), primero.processId(), 30000);
+    if (aLaFuerza)
+        primero.kill();
+    else
+        primero.terminate();
+    QVERIFY(primero.waitForFinished(30000));
+    QCOMPARE(QFile::exists(archivo_estudio::rutaBloqueo(ruta)), aLaFuerza);
+    if (!aLaFuerza)
+        return;
+    QProcess segundo;
+    segundo.start(QStringLiteral(QUILMAR_PROGRAMA), {ruta});
+    QVERIFY(segundo.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(procesoDelBloqueo(ruta), segundo.processId(), 30000);
+    segundo.terminate();
+    QVERIFY(segundo.waitForFinished(30000));
+    QVERIFY(!QFile::exists(archivo_estudio::rutaBloqueo(ruta)));
+}
+
+void TstEstudio::ningunBloqueoQueda_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::newRow("Guardar como, a name that is a folder") << "carpeta";
+    QTest::newRow("Guardar como, disco lleno") << "lleno";
+    QTest::newRow("Abrir, a damaged file") << "dañado";
+    QTest::newRow("Abrir where no lock is written, cancelled") << "cancelado";
+    QTest::newRow("Abrir where no lock is written, read-only") << "solo leer";
+}
+
+// A save that fails, an opening that fails or that the user declines leave
+// no lock of this program's behind; a folder that takes no lock is said at
+// once, and the study opens read-only when the user wants it so.
+void TstEstudio::ningunBloqueoQueda()
+{
+    QFETCH(QString, caso);
+    DiscoPequeno disco;
+    const bool enDisco = caso != u"carpeta" && caso != u"dañado";
+    if (enDisco && !disco.listo())
+        QSKIP(qPrintable(disco.porQue()));
+    const QString carpeta = enDisco ? disco.carpeta() : archivos.filePath(QStringLiteral("sin bloqueo %1").arg(caso));
+    QVERIFY(QDir().mkpath(carpeta));
+    const QString ruta = QDir(carpeta).filePath(QStringLiteral("estudio ñ.quilmar"));
+    const bool abre = caso != u"carpeta" && caso != u"lleno";
+    if (caso == u"carpeta") {
+        QVERIFY(QDir().mkpath(ruta));
+    } else if (caso == u"dañado") {
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\"formato\": ");
+    } else if (abre) {
+        DatosEstudio d;
+        d.nombre = QStringLiteral("En un disco sin bloqueo");
+        QCOMPARE(archivo_estudio::guardar(ruta, d), QString());
+    }
+    if (caso == u"lleno")
+        QVERIFY(disco.llenar());
+    else if (enDisco)
+        QVERIFY(disco.soloLectura(true));
+    ventanas::mostrarMenu();
+    if (abre) {
+        if (caso != u"dañado")
+            dialogos::pulsarEn(QStringLiteral("pregunta_sin_bloqueo"), caso == u"solo leer" ? QStringLiteral("cb_solo_leer") : QStringLiteral("cb_cancelar"));
+        else
+            dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
+        QCOMPARE(acciones::abrirArchivo(ventanas::menu(), ruta), caso == u"solo leer");
+    } else {
+        QVERIFY(agregar({0}));
+        dialogos::elegirArchivo(ruta);
+        dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
+        QVERIFY(!acciones::guardarComo(ventanas::menu()));
+    }
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    const QStringList vistos = dialogos::vistos();
+    if (caso == u"cancelado" || caso == u"solo leer")
+        QVERIFY2(vistos.filter(QStringLiteral("pregunta_sin_bloqueo: En la carpeta de «%1» no se puede escribir").arg(QDir::toNativeSeparators(ruta))).size() == 1,
+                 qPrintable(vistos.join(u'\n')));
+    if (caso == u"solo leer") {
+        QVERIFY(estudio::actual() && estudio::actual()->soloLectura());
+        QWidget *w = ventana(QStringLiteral("Estudio"));
+        QVERIFY(w);
+        QVERIFY2(w->windowTitle().endsWith(QStringLiteral("(solo lectura)")), qPrintable(w->windowTitle()));
+        QVERIFY(pulsar(w, QStringLiteral("cb_cerrar")));
+    } else if (abre) {
+        QVERIFY(!estudio::actual());
+    }
+    disco.soloLectura(false);
+    QStringList bloqueos = QDir(carpeta).entryList(QDir::Files | QDir::Hidden);
+    bloqueos = bloqueos.filter(QStringLiteral(".~lock."));
+    QCOMPARE(bloqueos, QStringList());
 }
 
 void TstEstudio::cambiadoDesdeFuera_data()
