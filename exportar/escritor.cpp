@@ -79,7 +79,7 @@ Formatos formatos(lxw_workbook *libro)
     f.dentro = indice(libro, kFondoDentro, kTextoDentro);
     f.supera = indice(libro, kFondoSupera, kTextoSupera);
     f.fecha = formato(libro);
-    format_set_num_format(f.fecha, "dd/mm/yyyy hh:mm");
+    format_set_num_format(f.fecha, "dd/mm/yyyy");
     f.entero = formato(libro);
     format_set_num_format(f.entero, "0");
     return f;
@@ -98,7 +98,7 @@ QStringList lineasDe(const Celda &c)
     if (!c.lineas.isEmpty())
         return c.lineas;
     if (c.tipo == Celda::Fecha)
-        return {QStringLiteral("00/00/0000 00:00")};
+        return {QStringLiteral("00/00/0000")};
     return c.texto.split(u'\n');
 }
 
@@ -189,9 +189,10 @@ void resumenDe(lxw_worksheet *hoja, const Contenido &contenido, const Formatos &
         errores << worksheet_write_string(hoja, f, 0, nombre.toUtf8().constData(), fm.cabecera);
         if (nombre == QLatin1String("Evaluaciones"))
             errores << worksheet_write_number(hoja, f, 1, double(contenido.evaluaciones), fm.entero);
-        else if (!valor.isEmpty())
-            errores << worksheet_write_string(hoja, f, 1, utf8(valor).constData(), fm.texto);
-        ancho = std::max(ancho, int(valor.size()) + 1);
+        else
+            escribirCelda(hoja, f, 1, valor, fm, errores);
+        for (const QString &l : lineasDe(valor))
+            ancho = std::max(ancho, int(l.size()) + 1);
         ++f;
     }
     errores << worksheet_set_column(hoja, 0, 0, 24, nullptr);

@@ -20,9 +20,9 @@ namespace exportar {
 struct Contenido {
     QStringList cabecera;      // sheet "Evaluaciones"
     QList<QList<Celda>> filas; // one per evaluation, as many cells as the header
-    // Sheet "Resumen": each field's name and value; "Evaluaciones" is
-    // written as the number `evaluaciones`.
-    QList<std::pair<QString, QString>> resumen;
+    // Sheet "Resumen": each field's name and its value, a cell of its own
+    // ("Evaluaciones" is written as the whole number `evaluaciones`).
+    QList<std::pair<QString, Celda>> resumen;
     qsizetype evaluaciones = 0;
     // The workbook's properties.
     QString titulo, programa, autor, empresa;

@@ -10,19 +10,51 @@
 namespace exportar {
 namespace {
 
+Celda texto(const QString &t, bool tecleado = false)
+{
+    Celda c;
+    c.texto = t;
+    c.tecleado = tecleado;
+    return c;
+}
+
+// The task that sets the job's risk, its index and its verdict, each in a
+// cell of its own, as its row of "Evaluaciones" holds them: for the two
+// forces the higher index.
+QList<std::pair<QString, Celda>> mayorIndice(const DatosEstudio &datos, const QList<QList<Celda>> &filas)
+{
+    const int mayor = resumen::mayorIndice(datos.evaluaciones);
+    if (mayor < 0)
+        return {{QStringLiteral("Tarea de mayor índice"), texto(QStringLiteral("Ninguna evaluación tiene carga real"))}};
+    const QStringList titulos = cabecera();
+    const auto celda = [&](const char *titulo) { return filas[mayor][titulos.indexOf(QString::fromUtf8(titulo))]; };
+    const QString puesto = datos.evaluaciones[mayor].informe.campos.puesto.trimmed();
+    const QString actividad = celda("Actividad").texto;
+    Celda indice = celda("Índice");
+    const Celda sostenida = celda("Índice de la fuerza sostenida");
+    if (!sostenida.texto.isEmpty() && (indice.texto.isEmpty() || sostenida.numero > indice.numero))
+        indice = sostenida;
+    return {
+        {QStringLiteral("Tarea de mayor índice"), texto(actividad)},
+        {QStringLiteral("Puesto o tarea"), texto(puesto, true)},
+        {QStringLiteral("Índice"), indice},
+        {QStringLiteral("Resultado"), celda("Resultado")},
+    };
+}
+
 Contenido contenidoDe(const DatosEstudio &datos)
 {
     Contenido c;
     c.cabecera = cabecera();
     c.filas = filas(datos);
     c.resumen = {
-        {QStringLiteral("Estudio"), datos.nombre},
-        {QStringLiteral("Empresa o área"), datos.empresa},
-        {QStringLiteral("Evaluador"), datos.evaluador},
-        {QStringLiteral("Unidad"), nombreUnidad(datos.unidad)},
-        {QStringLiteral("Evaluaciones"), QString()},
-        {QStringLiteral("Tarea de mayor índice"), resumen::textoMayorIndice(datos.evaluaciones)},
+        {QStringLiteral("Estudio"), texto(datos.nombre, true)},
+        {QStringLiteral("Empresa o área"), texto(datos.empresa, true)},
+        {QStringLiteral("Evaluador"), texto(datos.evaluador, true)},
+        {QStringLiteral("Unidad"), texto(nombreUnidad(datos.unidad))},
+        {QStringLiteral("Evaluaciones"), texto({})},
     };
+    c.resumen << mayorIndice(datos, c.filas);
     c.evaluaciones = datos.evaluaciones.size();
     c.titulo = datos.nombre.isEmpty() ? QStringLiteral("Estudio") : QStringLiteral("Estudio: ") + datos.nombre;
     c.programa = QStringLiteral("Quilmar %1").arg(QStringLiteral(QUILMAR_VERSION));

@@ -77,15 +77,24 @@ bool dosFuerzas(const Contexto &c)
     return ::dosFuerzas(c.e.informe.registro.actividad);
 }
 
+// The day of the results, as a date cell; its text the one form that
+// Calc's import reads as a date without being asked to look for special
+// numbers (and Excel reads under any regional setting): "2026-12-22". The
+// time, which no form beside the date would leave a date there, has a
+// column of its own.
 Celda fecha(const Contexto &c)
 {
     Celda celda;
     celda.tipo = Celda::Fecha;
-    QDateTime t = c.e.informe.registro.momento.toLocalTime();
-    t.setTime(QTime(t.time().hour(), t.time().minute()));
-    celda.fecha = t;
-    celda.texto = t.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    celda.fecha = QDateTime(c.e.informe.registro.momento.toLocalTime().date(), QTime(0, 0));
+    celda.texto = celda.fecha.toString(QStringLiteral("yyyy-MM-dd"));
     return celda;
+}
+
+// The time of the results, to the minute: "10:41".
+Celda hora(const Contexto &c)
+{
+    return texto(c.e.informe.registro.momento.toLocalTime().toString(QStringLiteral("HH:mm")));
 }
 
 Celda respuestas(const Contexto &c)
@@ -117,6 +126,7 @@ struct Columna {
 // The columns, in their order in the file.
 constexpr std::array kColumnas{
     Columna{"Fecha", &fecha},
+    Columna{"Hora", &hora},
     Columna{"Actividad", [](const Contexto &c) { return texto(resumen::actividad(c.e)); }},
     Columna{"Empresa o área", [](const Contexto &c) { return texto(c.e.informe.campos.empresa, true); }},
     Columna{"Puesto o tarea", [](const Contexto &c) { return texto(c.e.informe.campos.puesto, true); }},

@@ -22,7 +22,7 @@ struct Celda {
     // as the decimal point; empty for no value. Fecha: unused.
     QString texto;
     double numero = 0;     // Numero: the value of `texto`, so both agree
-    QDateTime fecha;       // Fecha: local time, to the minute
+    QDateTime fecha;       // Fecha: the local day, at 00:00
     bool tecleado = false; // typed by someone: a text no formula may come from
     // The answers: one line per question, "question: answer", for a
     // wrapped cell; `texto` holds the answers alone on one line.

@@ -152,11 +152,30 @@ QList<QVariantList> valores(const QJsonObject &hoja)
     return filas;
 }
 
+// The day of the results, as a date cell reads back: "2026-12-22T00:00:00".
 QString fechaIso(const EvaluacionEstudio &e)
 {
-    QDateTime t = e.informe.registro.momento.toLocalTime();
-    t.setTime(QTime(t.time().hour(), t.time().minute()));
-    return t.toString(Qt::ISODate);
+    return QDateTime(e.informe.registro.momento.toLocalTime().date(), QTime(0, 0)).toString(Qt::ISODate);
+}
+
+// Its time, to the minute: "10:41".
+QString hora(const EvaluacionEstudio &e)
+{
+    return e.informe.registro.momento.toLocalTime().toString(QStringLiteral("HH:mm"));
+}
+
+// Whether every evaluation's "Fecha" in a sheet read back is a date cell
+// of its day; empty when it is, else the first that is not.
+QString fechasDe(const QJsonObject &hoja, const DatosEstudio &datos)
+{
+    const QJsonArray filas = hoja.value(QStringLiteral("filas")).toArray();
+    for (int i = 0; i < datos.evaluaciones.size(); ++i) {
+        const QJsonObject c = filas[i + 1].toArray()[columna(QStringLiteral("Fecha"))].toObject();
+        if (c.value(QStringLiteral("t")).toString() != u"d"
+            || c.value(QStringLiteral("v")).toString() != fechaIso(datos.evaluaciones[i]))
+            return QString::fromUtf8(QJsonDocument(c).toJson(QJsonDocument::Compact));
+    }
+    return {};
 }
 
 // What every reading of the study must give: the header, one row per
@@ -274,7 +293,8 @@ void TstExportar::csvLeidoDeVuelta()
         const EvaluacionEstudio &e = datos.evaluaciones[i];
         QCOMPARE(fila[columna(QStringLiteral("Respuestas"))].toString(), resumen::respuestas(e));
         QCOMPARE(fila[columna(QStringLiteral("Observaciones"))].toString(), e.informe.campos.observaciones);
-        QCOMPARE(fila[columna(QStringLiteral("Fecha"))].toString(), fechaIso(e).replace(u'T', u' ').chopped(3));
+        QCOMPARE(fila[columna(QStringLiteral("Fecha"))].toString(), fechaIso(e).chopped(9));
+        QCOMPARE(fila[columna(QStringLiteral("Hora"))].toString(), hora(e));
         // Worked out here: the value in kilograms, the load over the value
         // as the report shows it in the load's unit.
         const auto numero = [&c](const QVariant &v) {
@@ -370,11 +390,13 @@ void TstExportar::libroLeidoDeVuelta()
     QCOMPARE(ev.value(QStringLiteral("nombre")).toString(), QStringLiteral("Evaluaciones"));
     QCOMPARE(hojas[1].toObject().value(QStringLiteral("nombre")).toString(), QStringLiteral("Resumen"));
     QCOMPARE(ev.value(QStringLiteral("fija")).toString(), QStringLiteral("A2"));
-    QCOMPARE(ev.value(QStringLiteral("filtro")).toString(), QStringLiteral("A1:Q8"));
+    QCOMPARE(ev.value(QStringLiteral("filtro")).toString(), QStringLiteral("A1:R8"));
 
     comprobarFilas(valores(ev), datos, true);
     if (QTest::currentTestFailed())
         return;
+    const QString fechas = fechasDe(ev, datos);
+    QVERIFY2(fechas.isEmpty(), qPrintable(fechas));
     const QJsonArray filas = ev.value(QStringLiteral("filas")).toArray();
     const auto celda = [&filas](int fila, const char *titulo) {
         return filas[fila].toArray()[columna(QString::fromUtf8(titulo))].toObject();
@@ -385,9 +407,8 @@ void TstExportar::libroLeidoDeVuelta()
     const QList<QList<exportar::Celda>> celdas = exportar::filas(datos);
     for (int i = 0; i < datos.evaluaciones.size(); ++i) {
         const EvaluacionEstudio &e = datos.evaluaciones[i];
-        const QJsonObject fecha = celda(i + 1, "Fecha");
-        QCOMPARE(campo(fecha, "t").toString(), QStringLiteral("d"));
-        QCOMPARE(campo(fecha, "v").toString(), fechaIso(e));
+        QCOMPARE(campo(celda(i + 1, "Fecha"), "f").toString(), QStringLiteral("dd/mm/yyyy"));
+        QCOMPARE(campo(celda(i + 1, "Hora"), "v").toString(), hora(e));
         const QJsonObject valor = celda(i + 1, "Valor recomendado");
         if (e.informe.registro.peso_resultado > 0) {
             QCOMPARE(campo(valor, "t").toString(), QStringLiteral("n"));
@@ -435,15 +456,27 @@ void TstExportar::libroLeidoDeVuelta()
     }
 
     const QList<QVariantList> resumen = valores(hojas[1].toObject());
-    QCOMPARE(resumen.size(), 6);
+    QCOMPARE(resumen.size(), 9);
     QCOMPARE(resumen[0], (QVariantList{QStringLiteral("Estudio"), datos.nombre}));
     QCOMPARE(resumen[1], (QVariantList{QStringLiteral("Empresa o área"), datos.empresa}));
     QCOMPARE(resumen[2], (QVariantList{QStringLiteral("Evaluador"), datos.evaluador}));
     QCOMPARE(resumen[3], (QVariantList{QStringLiteral("Unidad"), QStringLiteral("Kilogramos")}));
     QCOMPARE(resumen[4][0].toString(), QStringLiteral("Evaluaciones"));
     QCOMPARE(resumen[4][1].toInt(), datos.evaluaciones.size());
-    QCOMPARE(resumen[5], (QVariantList{QStringLiteral("Tarea de mayor índice"),
-                                       resumen::textoMayorIndice(datos.evaluaciones)}));
+    // The task that sets the risk: each label in its cell, its value beside
+    // it, the index a number with the report's two decimals.
+    const int mayor = resumen::mayorIndice(datos.evaluaciones);
+    QVERIFY(mayor >= 0);
+    const EvaluacionEstudio &e = datos.evaluaciones[mayor];
+    QCOMPARE(resumen[5], (QVariantList{QStringLiteral("Tarea de mayor índice"), resumen::actividad(e)}));
+    QCOMPARE(resumen[6], (QVariantList{QStringLiteral("Puesto o tarea"), e.informe.campos.puesto}));
+    QCOMPARE(resumen[7][0].toString(), QStringLiteral("Índice"));
+    const QJsonObject indice =
+        hojas[1].toObject().value(QStringLiteral("filas")).toArray()[7].toArray()[1].toObject();
+    QCOMPARE(indice.value(QStringLiteral("t")).toString(), QStringLiteral("n"));
+    QCOMPARE(indice.value(QStringLiteral("f")).toString(), QStringLiteral("0.00"));
+    QCOMPARE(indice.value(QStringLiteral("v")).toDouble(), std::round(*resumen::indice(e) * 100) / 100);
+    QCOMPARE(resumen[8], (QVariantList{QStringLiteral("Resultado"), resumen::veredicto(e)}));
 }
 
 // A text longer than a cell holds is cut to what it holds; the workbook is
@@ -529,11 +562,13 @@ void TstExportar::abiertoPorCalc()
     const QString salida = dir.filePath(QStringLiteral("calc"));
     const QString perfil = QUrl::fromLocalFile(dir.filePath(QStringLiteral("perfil"))).toString();
     // CSV filter options: separators (44 comma, 59 semicolon, 9 tab), quote
-    // (34), UTF-8 (76), first row, column formats, language of the numbers.
+    // (34), UTF-8 (76), first row, column formats, language of the numbers,
+    // quoted fields as text and "Detect special numbers" both off, as the
+    // import dialog comes.
     const QList<QPair<QString, QString>> conversiones = {
         {QStringLiteral("libro.xlsx"), QString()},
-        {QStringLiteral("puntoycoma.csv"), QStringLiteral("CSV:44/59/9,34,76,1,,3082")},
-        {QStringLiteral("comas.csv"), QStringLiteral("CSV:44/59/9,34,76,1,,2058")},
+        {QStringLiteral("puntoycoma.csv"), QStringLiteral("CSV:44/59/9,34,76,1,,3082,false,false")},
+        {QStringLiteral("comas.csv"), QStringLiteral("CSV:44/59/9,34,76,1,,2058,false,false")},
     };
     for (const auto &[archivo, filtro] : conversiones) {
         QStringList argumentos{QStringLiteral("-env:UserInstallation=") + perfil, QStringLiteral("--headless"),
@@ -562,6 +597,9 @@ void TstExportar::abiertoPorCalc()
         comprobarFilas(valores(hoja), datos, true);
         if (QTest::currentTestFailed())
             return;
+        // The dates are dates, without asking Calc to look for them.
+        const QString fechas = fechasDe(hoja, datos);
+        QVERIFY2(fechas.isEmpty(), qPrintable(nombres[i] + QStringLiteral(": ") + fechas));
     }
 }
 
