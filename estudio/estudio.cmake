@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-target_sources(quilmar_logica PRIVATE
+target_sources(carpeta_estudio PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/estudio.h ${CMAKE_CURRENT_LIST_DIR}/estudio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/archivo.h ${CMAKE_CURRENT_LIST_DIR}/archivo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bloqueo.h ${CMAKE_CURRENT_LIST_DIR}/bloqueo.cpp
@@ -7,7 +7,7 @@ target_sources(quilmar_logica PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/modelo.h ${CMAKE_CURRENT_LIST_DIR}/modelo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control.h ${CMAKE_CURRENT_LIST_DIR}/control.cpp
 )
-target_sources(quilmar_ventanas PRIVATE
+target_sources(carpeta_estudio PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ventanaestudio.h ${CMAKE_CURRENT_LIST_DIR}/ventanaestudio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/preguntasventana.h ${CMAKE_CURRENT_LIST_DIR}/preguntasventana.cpp
 )

@@ -19,7 +19,7 @@ find_library(XLSXWRITER_LIBRARY NAMES xlsxwriter libxlsxwriter HINTS ${PC_XLSXWR
 # of its own, loaded when the first workbook is written.
 option(QUILMAR_EXCEL_MODULE "Write Excel workbooks from a module loaded when first needed" ${QUILMAR_MODULOS_POR_OMISION})
 
-target_sources(quilmar_logica PRIVATE
+target_sources(carpeta_exportar PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tabla.h ${CMAKE_CURRENT_LIST_DIR}/tabla.cpp
   ${CMAKE_CURRENT_LIST_DIR}/csv.h ${CMAKE_CURRENT_LIST_DIR}/csv.cpp
   ${CMAKE_CURRENT_LIST_DIR}/libro.h ${CMAKE_CURRENT_LIST_DIR}/libro.cpp
@@ -27,10 +27,10 @@ target_sources(quilmar_logica PRIVATE
 )
 if(QUILMAR_EXCEL_MODULE)
   set(escritor quilmar_excel)
-  quilmar_modulo(quilmar_excel ${CMAKE_CURRENT_LIST_DIR}/escritor.cpp QUILMAR_EXCEL_MODULO quilmar_logica Qt6::Core)
+  quilmar_modulo(quilmar_excel ${CMAKE_CURRENT_LIST_DIR}/escritor.cpp QUILMAR_EXCEL_MODULO carpeta_exportar Qt6::Core)
 else()
-  set(escritor quilmar_logica)
-  target_sources(quilmar_logica PRIVATE ${CMAKE_CURRENT_LIST_DIR}/escritor.cpp)
+  set(escritor carpeta_exportar)
+  target_sources(carpeta_exportar PRIVATE ${CMAKE_CURRENT_LIST_DIR}/escritor.cpp)
 endif()
 target_include_directories(${escritor} PRIVATE ${XLSXWRITER_INCLUDE_DIR})
 target_link_libraries(${escritor} PRIVATE ${XLSXWRITER_LIBRARY})
@@ -39,3 +39,4 @@ if(XLSXWRITER_LIBRARY MATCHES "\\.a$" AND NOT XLSXWRITER_LIBRARY MATCHES "\\.dll
   find_package(ZLIB REQUIRED)
   target_link_libraries(${escritor} PRIVATE ZLIB::ZLIB)
 endif()
+target_compile_definitions(carpeta_exportar PRIVATE QUILMAR_VERSION="${PROJECT_VERSION}")

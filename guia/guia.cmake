@@ -2,15 +2,15 @@
 # The user guide inside the program: the README's user guide and the
 # screenshots, carried as resources, read by a widget-free part and shown by
 # a window.
-target_sources(quilmar_logica PRIVATE
+target_sources(carpeta_guia PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/guia.h ${CMAKE_CURRENT_LIST_DIR}/guia.cpp
 )
-target_sources(quilmar_ventanas PRIVATE
+target_sources(carpeta_guia PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ventanaguia.h ${CMAKE_CURRENT_LIST_DIR}/ventanaguia.cpp
 )
 file(GLOB quilmar_capturas_guia RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/docs/*.png)
-qt_add_resources(quilmar_logica guia PREFIX /guia FILES README.md ${quilmar_capturas_guia})
+qt_add_resources(carpeta_guia guia PREFIX /guia FILES README.md ${quilmar_capturas_guia})
 
 # The guide's "Acerca de" line names this version.
 file(STRINGS ${PROJECT_SOURCE_DIR}/README.md acerca_de REGEX "^Quilmar [0-9]")

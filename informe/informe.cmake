@@ -1,5 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-target_sources(quilmar_ventanas PRIVATE
+target_sources(carpeta_informe PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/informe.h ${CMAKE_CURRENT_LIST_DIR}/informe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pdf.h ${CMAKE_CURRENT_LIST_DIR}/pdf.cpp
   ${CMAKE_CURRENT_LIST_DIR}/eleccionunidad.h ${CMAKE_CURRENT_LIST_DIR}/eleccionunidad.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ventanainforme.h ${CMAKE_CURRENT_LIST_DIR}/ventanainforme.cpp
   ${CMAKE_CURRENT_LIST_DIR}/impresion.h ${CMAKE_CURRENT_LIST_DIR}/impresion.cpp
@@ -12,8 +14,9 @@ target_sources(quilmar_ventanas PRIVATE
 option(QUILMAR_PRINT_MODULE "Show the print dialog from a module loaded when first needed" ${QUILMAR_MODULOS_POR_OMISION})
 if(QUILMAR_PRINT_MODULE)
   quilmar_modulo(quilmar_impresion ${CMAKE_CURRENT_LIST_DIR}/dialogoimprimir.cpp
-                 QUILMAR_IMPRESION_MODULO quilmar_ventanas Qt6::PrintSupport)
+                 QUILMAR_IMPRESION_MODULO carpeta_informe Qt6::PrintSupport)
 else()
-  target_sources(quilmar_ventanas PRIVATE ${CMAKE_CURRENT_LIST_DIR}/dialogoimprimir.cpp)
-  target_link_libraries(quilmar_ventanas PUBLIC Qt6::PrintSupport)
+  target_sources(carpeta_informe PRIVATE ${CMAKE_CURRENT_LIST_DIR}/dialogoimprimir.cpp)
+  target_link_libraries(carpeta_informe PUBLIC Qt6::PrintSupport)
 endif()
+target_compile_definitions(carpeta_informe PRIVATE QUILMAR_VERSION="${PROJECT_VERSION}")
