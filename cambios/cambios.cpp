@@ -92,7 +92,10 @@ Busqueda buscar(const Registro &registro, const std::optional<cargas::Carga> &ca
 {
     Busqueda b;
     Alternativa actual{registro, {}, {}, {}, 0};
-    if (!comparar(actual, carga, sostenida) || dentro(actual))
+    // A task outside the tables is searched whether or not a load was
+    // measured: it needs a change before anything can be said of it.
+    const bool sinValor = cargas::sinValor(registro);
+    if (!sinValor && (!comparar(actual, carga, sostenida) || dentro(actual)))
         return b;
     b.supera = true;
 
@@ -102,9 +105,8 @@ Busqueda buscar(const Registro &registro, const std::optional<cargas::Carga> &ca
     if (original.size() != evaluacion::pasos(registro.actividad))
         return b;
 
-    // The answers as the program shows them now, whatever a stored record says.
-    const std::optional<Registro> propio = evaluacion::reconstruir(registro.actividad, original);
-    if (!propio)
+    // Answers the program offers now, whatever a stored record says.
+    if (!evaluacion::reconstruir(registro.actividad, original))
         return b;
 
     QList<Alternativa> posibles;
@@ -115,11 +117,13 @@ Busqueda buscar(const Registro &registro, const std::optional<cargas::Carga> &ca
         if (!r)
             return;
         Alternativa a{std::move(*r), {}, {}, {}, 0};
-        // A step changes when its answer reads otherwise: the one-hand lift's
-        // reach keeps its option but not its distance when the posture
-        // changes, and the user must be told.
+        // A step changes when its answer means otherwise: the one-hand
+        // lift's reach may keep its option but not its distance when the
+        // posture changes, and the user must be told; and may keep its
+        // distance under another option and caption, which is no change.
         for (int paso = 0; paso < o.size(); ++paso) {
-            if (a.registro.respuestas[paso].respuesta != propio->respuestas[paso].respuesta)
+            if (evaluacion::significado(registro.actividad, paso + 1, o)
+                != evaluacion::significado(registro.actividad, paso + 1, original))
                 a.cambiadas << paso;
         }
         if (!comparar(a, carga, sostenida))
@@ -140,12 +144,15 @@ Busqueda buscar(const Registro &registro, const std::optional<cargas::Carga> &ca
     }
     // A change that holds a smaller one that works already is no smaller
     // change: it would only take a place in the list from a real choice.
-    const auto contiene = [](const Alternativa &x, const Alternativa &y) {
+    const auto contiene = [&registro](const Alternativa &x, const Alternativa &y) {
         if (y.cambiadas.size() >= x.cambiadas.size())
             return false;
+        const QList<qint16> ox = x.opciones();
+        const QList<qint16> oy = y.opciones();
         for (const int paso : y.cambiadas) {
             if (!x.cambiadas.contains(paso)
-                || x.registro.respuestas[paso].respuesta != y.registro.respuestas[paso].respuesta)
+                || evaluacion::significado(registro.actividad, paso + 1, ox)
+                       != evaluacion::significado(registro.actividad, paso + 1, oy))
                 return false;
         }
         return true;

@@ -26,7 +26,8 @@ struct Alternativa {
 
 // What the search found for an evaluation and its measured loads.
 struct Busqueda {
-    bool supera = false;              // a measured load exceeds its value: the report says so
+    bool supera = false;              // a measured load exceeds its value, or the task has
+                                      // none: the report lists what changes it
     QList<Alternativa> alternativas;  // at most `kMaximo`, best first; empty when none is possible
     std::optional<Alternativa> mejor; // when none is possible: the highest value the task reaches
 };
@@ -44,7 +45,9 @@ bool dePersona(qint16 actividad, int paso);
 // holds no smaller alternative's changes. Ranked by
 // the fewest changed answers, then the lowest index, then the steps that
 // change (earlier first), then their new options (lower first). Nothing is
-// searched when no load exceeds its value.
+// searched when no load exceeds its value; for a task the tables give no
+// value, the alternatives are those that give one (and put the measured
+// loads within it, if any were measured).
 Busqueda buscar(const Registro &registro, const std::optional<cargas::Carga> &carga,
                 const std::optional<cargas::Carga> &sostenida, int maximo = kMaximo);
 

@@ -52,15 +52,13 @@ QVariant ModeloEstudio::data(const QModelIndex &indice, int rol) const
             return e.informe.carga ? informe::enLibras(*e.informe.carga) : -1.0;
         case Indice:
         case Resultado:
-            return resumen::indice(e).value_or(-1.0);
+            return resumen::orden(e);
         default:
             return data(indice, Qt::DisplayRole);
         }
     }
-    if (rol == Qt::ForegroundRole && indice.column() == Resultado && resumen::indice(e)) {
-        return resumen::veredicto(e).startsWith(QStringLiteral("Dentro")) ? QColor(0, 110, 0)
-                                                                        : QColor(190, 0, 0);
-    }
+    if (rol == Qt::ForegroundRole && indice.column() == Resultado && !resumen::veredicto(e).isEmpty())
+        return resumen::conValorDentro(e) ? QColor(0, 110, 0) : QColor(190, 0, 0);
     if (rol != Qt::DisplayRole && rol != Qt::ToolTipRole)
         return {};
     switch (indice.column()) {

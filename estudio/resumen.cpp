@@ -5,8 +5,12 @@
 #include "results/redaccion.h"
 #include "results/textos.h"
 
+#include "results/carga.h"
+
 #include <QHash>
 #include <QLocale>
+
+#include <limits>
 
 namespace resumen {
 namespace {
@@ -21,9 +25,26 @@ double enUnidad(double libras, qint16 unidad)
     return enKilogramos(unidad) ? libras * kKilosPorLibra : libras;
 }
 
-QString peso(double libras, qint16 unidad)
+// A figure in the study's unit, with the unit or alone (where a heading
+// names it).
+QString cifra(double x, qint16 unidad, Unidades u)
 {
-    return formatoNumero(enUnidad(libras, unidad)) + u' ' + nombreUnidad(unidad);
+    return u == Unidades::EnCadaCifra ? cantidadDocumento(x, nombreUnidad(unidad)) : numeroDocumento(x);
+}
+
+QString peso(double libras, qint16 unidad, Unidades u)
+{
+    return cifra(enUnidad(libras, unidad), unidad, u);
+}
+
+// A load in the study's unit: as typed when it was typed in it, else only
+// about, since the report's verdict was reached in the load's own unit.
+QString carga(const informe::Carga &c, qint16 unidad, Unidades u)
+{
+    const informe::Carga mostrada{cargas::mostrada(c), c.unidad};
+    if (enKilogramos(c.unidad) == enKilogramos(unidad))
+        return cifra(mostrada.valor, unidad, u);
+    return QStringLiteral("≈") + kEspacioFijo + peso(informe::enLibras(mostrada), unidad, u);
 }
 
 // Each force against its value, as the report compares them.
@@ -53,15 +74,22 @@ std::optional<double> indice(const EvaluacionEstudio &e)
     return inicial ? inicial : sostenido;
 }
 
+double orden(const EvaluacionEstudio &e)
+{
+    if (cargas::sinValor(e.informe.registro))
+        return std::numeric_limits<double>::infinity();
+    return indice(e).value_or(-1);
+}
+
 int mayorIndice(const QList<EvaluacionEstudio> &evaluaciones)
 {
     int mayor = -1;
     double valor = 0;
     for (int i = 0; i < evaluaciones.size(); ++i) {
-        const std::optional<double> x = indice(evaluaciones[i]);
-        if (x && (mayor < 0 || *x > valor)) {
+        const double x = orden(evaluaciones[i]);
+        if (x >= 0 && (mayor < 0 || x > valor)) {
             mayor = i;
-            valor = *x;
+            valor = x;
         }
     }
     return mayor;
@@ -85,25 +113,25 @@ QString respuestas(const EvaluacionEstudio &e)
     return r.join(QStringLiteral("; "));
 }
 
-QString recomendado(const EvaluacionEstudio &e, qint16 unidad)
+QString recomendado(const EvaluacionEstudio &e, qint16 unidad, Unidades u)
 {
-    if (e.informe.registro.peso_resultado == kSinValor)
-        return textoResultado(e.informe.registro.actividad, kSinValor, 0, unidad);
+    if (cargas::sinValor(e.informe.registro))
+        return QStringLiteral("Ninguno: fuera de las tablas");
     if (dosFuerzas(e))
         return QStringLiteral("Inicial %1; sostenida %2")
-            .arg(peso(e.informe.registro.peso_resultado, unidad), peso(e.informe.registro.peso_sostenido, unidad));
-    return peso(e.informe.registro.peso_resultado, unidad);
+            .arg(peso(e.informe.registro.peso_resultado, unidad, u), peso(e.informe.registro.peso_sostenido, unidad, u));
+    return peso(e.informe.registro.peso_resultado, unidad, u);
 }
 
-QString cargaReal(const EvaluacionEstudio &e, qint16 unidad)
+QString cargaReal(const EvaluacionEstudio &e, qint16 unidad, Unidades u)
 {
     if (dosFuerzas(e) && (e.informe.carga || e.informe.sostenida)) {
-        const auto fuerza = [unidad](const std::optional<informe::Carga> &c) {
-            return c ? peso(informe::enLibras(*c), unidad) : QStringLiteral("sin medir");
+        const auto fuerza = [unidad, u](const std::optional<informe::Carga> &c) {
+            return c ? carga(*c, unidad, u) : QStringLiteral("sin medir");
         };
         return QStringLiteral("Inicial %1; sostenida %2").arg(fuerza(e.informe.carga), fuerza(e.informe.sostenida));
     }
-    return e.informe.carga ? peso(informe::enLibras(*e.informe.carga), unidad) : QString();
+    return e.informe.carga ? carga(*e.informe.carga, unidad, u) : QString();
 }
 
 QString textoIndice(const EvaluacionEstudio &e)
@@ -111,12 +139,12 @@ QString textoIndice(const EvaluacionEstudio &e)
     const Registro &r = e.informe.registro;
     const auto inicial = comparacion(e.informe.carga, r.peso_resultado);
     if (!dosFuerzas(e))
-        return inicial ? inicial->indice : QString();
+        return inicial ? cargas::textoIndice(*inicial) : QString();
     const auto sostenido = comparacion(e.informe.sostenida, r.peso_sostenido);
     if (!inicial && !sostenido)
         return QString();
     const auto texto = [](const std::optional<informe::Comparacion> &c) {
-        return c ? c->indice : QStringLiteral("sin medir");
+        return c ? cargas::textoIndice(*c) : QStringLiteral("sin medir");
     };
     return QStringLiteral("Inicial %1; sostenida %2").arg(texto(inicial), texto(sostenido));
 }
@@ -124,12 +152,19 @@ QString textoIndice(const EvaluacionEstudio &e)
 QString veredicto(const EvaluacionEstudio &e)
 {
     const Registro &r = e.informe.registro;
+    if (cargas::sinValor(r))
+        return QString::fromUtf8(cargas::kFueraDeLasTablas);
     const auto inicial = comparacion(e.informe.carga, r.peso_resultado);
     const auto sostenido = dosFuerzas(e) ? comparacion(e.informe.sostenida, r.peso_sostenido) : std::nullopt;
     if (!inicial && !sostenido)
         return QString();
     const bool dentro = (!inicial || inicial->dentro) && (!sostenido || sostenido->dentro);
     return dentro ? QStringLiteral("Dentro del valor recomendado") : QStringLiteral("Supera el valor recomendado");
+}
+
+bool conValorDentro(const EvaluacionEstudio &e)
+{
+    return !cargas::sinValor(e.informe.registro) && veredicto(e) == QStringLiteral("Dentro del valor recomendado");
 }
 
 namespace {
@@ -141,8 +176,8 @@ QString indiceMayorTexto(const EvaluacionEstudio &e)
     const auto inicial = comparacion(e.informe.carga, r.peso_resultado);
     const auto sostenido = dosFuerzas(e) ? comparacion(e.informe.sostenida, r.peso_sostenido) : std::nullopt;
     if (inicial && sostenido)
-        return inicial->razon >= sostenido->razon ? inicial->indice : sostenido->indice;
-    return inicial ? inicial->indice : sostenido ? sostenido->indice : QString();
+        return cargas::textoIndice(inicial->razon >= sostenido->razon ? *inicial : *sostenido);
+    return inicial ? cargas::textoIndice(*inicial) : sostenido ? cargas::textoIndice(*sostenido) : QString();
 }
 
 } // namespace
@@ -156,6 +191,9 @@ QString textoMayorIndice(const QList<EvaluacionEstudio> &evaluaciones)
     const QString puesto = e.informe.campos.puesto.trimmed().isEmpty()
                                ? QString()
                                : QStringLiteral(" («%1»)").arg(e.informe.campos.puesto.trimmed());
+    // A task outside the tables comes before every index: it has none.
+    if (cargas::sinValor(e.informe.registro))
+        return QStringLiteral("Tarea de mayor índice: %1%2. %3.").arg(actividad(e), puesto, veredicto(e));
     return QStringLiteral("Tarea de mayor índice: %1%2, índice %3. %4.")
         .arg(actividad(e), puesto, indiceMayorTexto(e), veredicto(e));
 }
@@ -231,7 +269,7 @@ QString htmlResumen(const DatosEstudio &datos)
     for (int i = 0; i < datos.evaluaciones.size(); ++i)
         orden << i;
     std::stable_sort(orden.begin(), orden.end(), [&datos](int a, int b) {
-        return indice(datos.evaluaciones[a]).value_or(-1) > indice(datos.evaluaciones[b]).value_or(-1);
+        return resumen::orden(datos.evaluaciones[a]) > resumen::orden(datos.evaluaciones[b]);
     });
     const int mayor = mayorIndice(datos.evaluaciones);
     const QList<int> deQuien = originales(datos.evaluaciones);
@@ -243,17 +281,21 @@ QString htmlResumen(const DatosEstudio &datos)
     // column has a share of its own, in a size in which those words fit.
     h += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
                         "style=\"font-size: 9pt\"><tr>");
-    const QList<QPair<const char *, int>> columnas = {
-        {"Fecha", 12}, {"Actividad", 15}, {"Puesto o tarea", 10}, {"Valor recomendado", 14},
-        {"Carga real", 12}, {"Índice", 12}, {"Resultado", 14}, {"Nota", 11}};
+    // The unit is in the headings of the figures, which then fit their
+    // columns whole.
+    const QString enUnidad = QStringLiteral(" (%1)").arg(nombreUnidad(datos.unidad));
+    const QList<QPair<QString, int>> columnas = {
+        {QStringLiteral("Fecha"), 12}, {QStringLiteral("Actividad"), 15}, {QStringLiteral("Puesto o tarea"), 10},
+        {QStringLiteral("Valor recomendado") + enUnidad, 14}, {QStringLiteral("Carga real") + enUnidad, 12},
+        {QStringLiteral("Índice"), 12}, {QStringLiteral("Resultado"), 14}, {QStringLiteral("Nota"), 11}};
     for (const auto &[c, ancho] : columnas)
-        h += QStringLiteral("<th width=\"%1%\">%2</th>").arg(ancho).arg(QString::fromUtf8(c));
+        h += QStringLiteral("<th width=\"%1%\">%2</th>").arg(ancho).arg(c);
     h += QStringLiteral("</tr>");
     for (int i : orden) {
         const EvaluacionEstudio &e = datos.evaluaciones[i];
         h += QStringLiteral("<tr>");
-        for (const QString &c : {fecha(e), actividad(e), e.informe.campos.puesto, recomendado(e, datos.unidad),
-                                 cargaReal(e, datos.unidad), textoIndice(e), veredicto(e),
+        for (const QString &c : {fecha(e), actividad(e), e.informe.campos.puesto, recomendado(e, datos.unidad, Unidades::EnLaCabecera),
+                                 cargaReal(e, datos.unidad, Unidades::EnLaCabecera), textoIndice(e), veredicto(e),
                                  nota(datos.evaluaciones, i, mayor, deQuien)})
             h += QStringLiteral("<td>%1</td>").arg(esc(c));
         h += QStringLiteral("</tr>");

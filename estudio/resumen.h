@@ -16,8 +16,14 @@ namespace resumen {
 // the two forces' indices. Nothing without a real load or a value.
 std::optional<double> indice(const EvaluacionEstudio &e);
 
-// Index of the evaluation that sets the job's risk (the highest index; the
-// first of equals), -1 when none has an index.
+// What the study ranks an evaluation by, worst first: above every index
+// when the tables give no value for its answers (the task lies outside what
+// they accept), else its index, else -1.
+double orden(const EvaluacionEstudio &e);
+
+// Index of the evaluation that sets the job's risk (the first outside the
+// tables, else the highest index; the first of equals), -1 when none has an
+// index and all have a value.
 int mayorIndice(const QList<EvaluacionEstudio> &evaluaciones);
 
 // For each evaluation, the evaluation of the study it is a proposal for
@@ -37,10 +43,14 @@ QList<int> conPropuestasBajoSuOriginal(const QList<int> &orden, const QList<int>
 QString fecha(const EvaluacionEstudio &e);
 QString actividad(const EvaluacionEstudio &e);
 QString respuestas(const EvaluacionEstudio &e);
-QString recomendado(const EvaluacionEstudio &e, qint16 unidad);
-QString cargaReal(const EvaluacionEstudio &e, qint16 unidad);
+// The figures with their unit, or alone where a heading names it.
+enum class Unidades { EnCadaCifra, EnLaCabecera };
+QString recomendado(const EvaluacionEstudio &e, qint16 unidad, Unidades u = Unidades::EnCadaCifra);
+QString cargaReal(const EvaluacionEstudio &e, qint16 unidad, Unidades u = Unidades::EnCadaCifra);
 QString textoIndice(const EvaluacionEstudio &e);
 QString veredicto(const EvaluacionEstudio &e);
+// Whether the verdict is the good one: a value, and every load within it.
+bool conValorDentro(const EvaluacionEstudio &e);
 
 // The study's summary page as HTML for a text document: its fields, the
 // task that sets the job's risk and a table of the evaluations, worst

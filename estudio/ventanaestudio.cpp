@@ -246,7 +246,8 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     // The figures keep their width; the texts share what is left, but never
     // less than the longest word the program writes in them (a narrower
     // window scrolls instead of cutting words).
-    static constexpr int kAnchos[ModeloEstudio::Columnas] = {110, 0, 0, 0, 140, 110, 95, 0, 0};
+    // A figure and its unit never part, nor "≈" and the load it is about.
+    static constexpr int kAnchos[ModeloEstudio::Columnas] = {110, 0, 0, 0, 140, 140, 95, 0, 0};
     QHeaderView *cabecera = tabla_->horizontalHeader();
     const int margen = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tabla_) + 1);
     const int margenCabecera = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera)

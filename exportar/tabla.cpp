@@ -3,6 +3,7 @@
 
 #include "base/actividad.h"
 #include "estudio/resumen.h"
+#include "results/carga.h"
 #include "results/formato.h"
 #include "results/redaccion.h"
 #include "results/textos.h"
@@ -27,19 +28,15 @@ Celda texto(const QString &t, bool tecleado = false)
     return c;
 }
 
-// A number as the table shows it (F's rounding), with a "0" before a bare
-// point and no point after a whole number; the cell's value is that text's.
+// A number as the documents write it, with "." as the decimal point (each
+// export puts its own mark); the cell's value is that text's.
 Celda numero(std::optional<double> x)
 {
     Celda c;
     c.tipo = Celda::Numero;
     if (!x)
         return c;
-    c.texto = formatoNumero(*x);
-    if (c.texto.endsWith(u'.'))
-        c.texto.chop(1);
-    if (c.texto.startsWith(u'.'))
-        c.texto.prepend(u'0');
+    c.texto = numeroDocumento(*x, Decimales::Necesarios, u'.');
     c.numero = c.texto.toDouble();
     return c;
 }
@@ -51,9 +48,15 @@ std::optional<double> enUnidad(double libras, qint16 unidad)
     return unidad == 1 ? libras * kKilosPorLibra : libras;
 }
 
+// A load as the report shows it, in the study's unit.
 std::optional<double> carga(const std::optional<informe::Carga> &c, qint16 unidad)
 {
-    return c ? enUnidad(informe::enLibras(*c), unidad) : std::nullopt;
+    if (!c)
+        return std::nullopt;
+    const informe::Carga mostrada{cargas::mostrada(*c), c->unidad};
+    if (enKilogramos(mostrada.unidad) == enKilogramos(unidad))
+        return mostrada.valor;
+    return enUnidad(informe::enLibras(mostrada), unidad);
 }
 
 // The index as the report shows it, two decimals, coloured by its verdict.
@@ -66,8 +69,8 @@ Celda indice(const std::optional<informe::Carga> &c, double recomendado)
     const std::optional<informe::Comparacion> x = informe::comparar(*c, recomendado);
     if (!x)
         return celda;
-    celda.texto = x->indice;
-    celda.numero = x->indice.toDouble();
+    celda.texto = cargas::textoIndice(*x, u'.');
+    celda.numero = x->indice;
     celda.dentro = x->dentro;
     return celda;
 }

@@ -29,27 +29,24 @@ QString u8(const char *texto)
     return QString::fromUtf8(texto);
 }
 
-// Both units, pounds first as the tables are: "15.4 Libras (6.98 Kilogramos)".
+// A value in both units, pounds first as the tables are: "15,4 Libras
+// (6,98 Kilogramos)".
 QString enAmbasUnidades(double libras)
 {
-    return formatoNumero(libras) + u' ' + nombreUnidad(0) + QStringLiteral(" (")
-           + formatoNumero(libras * kKilosPorLibra) + u' ' + nombreUnidad(1) + u')';
+    return cantidadDocumento(libras, nombreUnidad(0)) + QStringLiteral(" (")
+           + cantidadDocumento(libras * kKilosPorLibra, nombreUnidad(1)) + u')';
 }
 
+// A load as typed, in its own unit, then in the other one: only about, since
+// the verdict is reached in the load's unit and the other figure, rounded
+// again, may read equal to the value's: "6,8 Kilogramos (≈ 15,01 Libras)".
 QString enAmbasUnidades(const Carga &carga)
 {
-    return formatoNumero(enLibras(carga)) + u' ' + nombreUnidad(0) + QStringLiteral(" (")
-           + formatoNumero(enKilos(carga)) + u' ' + nombreUnidad(1) + u')';
-}
-
-// By how much a load is above its value. However little that is, it is
-// never written as nothing (".", which two decimals make of an amount under
-// half a hundredth): it reads then as the least amount they show, .01.
-QString excesoEnAmbasUnidades(double libras)
-{
-    constexpr double kMenorVisible = 0.005;
-    return formatoNumero(std::max(libras, kMenorVisible)) + u' ' + nombreUnidad(0) + QStringLiteral(" (")
-           + formatoNumero(std::max(libras * kKilosPorLibra, kMenorVisible)) + u' ' + nombreUnidad(1) + u')';
+    const Carga mostrada{cargas::mostrada(carga), carga.unidad};
+    const qint16 otra = enKilogramos(carga.unidad) ? 0 : 1;
+    return cantidadDocumento(mostrada.valor, nombreUnidad(carga.unidad)) + QStringLiteral(" (≈")
+           + kEspacioFijo + cantidadDocumento(otra == 1 ? enKilos(mostrada) : enLibras(mostrada), nombreUnidad(otra))
+           + u')';
 }
 
 // What the report's lines are made of, whatever they are written as.
@@ -83,12 +80,13 @@ void compararCon(QList<Linea> &lineas, const QString &nombreCarga, const std::op
     const std::optional<Comparacion> c = comparar(*carga, recomendado);
     if (!c)
         return;
-    lineas << Linea{indice, c->indice, Tono::Normal, true};
+    lineas << Linea{indice, cargas::textoIndice(*c), Tono::Normal, true};
     if (c->dentro) {
         lineas << Linea{resultado, QStringLiteral("Dentro del valor recomendado"), Tono::Dentro, true};
     } else {
         lineas << Linea{resultado,
-                        QStringLiteral("Supera el valor recomendado en ") + excesoEnAmbasUnidades(c->exceso),
+                        QStringLiteral("Supera el valor recomendado en ")
+                            + cantidadDocumento(c->exceso, nombreUnidad(c->unidad)),
                         Tono::Supera, true};
     }
 }
@@ -111,15 +109,16 @@ QString valoresDe(const cambios::Alternativa &a)
 {
     const Registro &r = a.registro;
     if (!dosFuerzas(r.actividad))
-        return enAmbasUnidades(r.peso_resultado) + QStringLiteral(", índice ") + a.inicial->indice;
+        return a.inicial ? enAmbasUnidades(r.peso_resultado) + QStringLiteral(", índice ") + cargas::textoIndice(*a.inicial)
+                         : enAmbasUnidades(r.peso_resultado);
     QString texto = QStringLiteral("inicial ") + enAmbasUnidades(r.peso_resultado)
                     + QStringLiteral(", sostenido ") + enAmbasUnidades(r.peso_sostenido);
     QStringList indices;
     if (a.inicial)
-        indices << QStringLiteral("índice inicial ") + a.inicial->indice;
+        indices << QStringLiteral("índice inicial ") + cargas::textoIndice(*a.inicial);
     if (a.sostenida)
-        indices << QStringLiteral("índice sostenido ") + a.sostenida->indice;
-    return texto + QStringLiteral("; ") + indices.join(QStringLiteral(", "));
+        indices << QStringLiteral("índice sostenido ") + cargas::textoIndice(*a.sostenida);
+    return indices.isEmpty() ? texto : texto + QStringLiteral("; ") + indices.join(QStringLiteral(", "));
 }
 
 // An alternative as the report writes it, without its number.
@@ -136,7 +135,13 @@ std::optional<Bloque> cambiosPosibles(const Informe &inf)
     const cambios::Busqueda b = cambios::buscar(inf.registro, inf.carga, inf.sostenida);
     if (!b.supera)
         return std::nullopt;
-    Bloque bloque{QStringLiteral("Cambios que dejan la carga dentro del valor recomendado"), {}};
+    const bool medida = inf.carga || inf.sostenida;
+    Bloque bloque{!cargas::sinValor(inf.registro)
+                      ? QStringLiteral("Cambios que dejan la carga dentro del valor recomendado")
+                  : medida ? QStringLiteral("Cambios que dan a la tarea un valor recomendado y dejan la carga "
+                                            "dentro de él")
+                           : QStringLiteral("Cambios que dan a la tarea un valor recomendado"),
+                  {}};
     for (int i = 0; i < b.alternativas.size(); ++i) {
         bloque.lineas << Linea{{}, QStringLiteral("%1. %2").arg(i + 1).arg(
                                        textoCambio(b.alternativas[i], inf.registro))};
@@ -193,8 +198,9 @@ Documento componer(const Informe &inf)
         compararCon(resultado.lineas, QStringLiteral("Peso real de la carga"), inf.carga,
                     r.peso_resultado, QStringLiteral("Índice (peso real ÷ peso recomendado)"),
                     QStringLiteral("Conclusión"));
-    } else if (r.peso_resultado == kSinValor) {
-        // The results window's own sentence; there is nothing to compare with.
+    } else if (cargas::sinValor(r)) {
+        // The results window's own sentence; there is nothing to compare
+        // with, and that is the worst a task can get.
         resultado.lineas << Linea{QStringLiteral("Pesos máximos recomendados"),
                                   textoResultado(r.actividad, kSinValor, kSinValor, 0)};
         if (inf.carga)
@@ -203,6 +209,7 @@ Documento componer(const Informe &inf)
         if (inf.sostenida)
             resultado.lineas << Linea{QStringLiteral("Fuerza sostenida medida"),
                                       enAmbasUnidades(*inf.sostenida)};
+        resultado.lineas << Linea{QStringLiteral("Conclusión"), u8(cargas::kFueraDeLasTablas), Tono::Supera, true};
     } else {
         resultado.lineas << Linea{QStringLiteral("Peso máximo inicial"),
                                   enAmbasUnidades(r.peso_resultado)}
@@ -243,6 +250,16 @@ Lectura leerCarga(const QString &texto, qint16 unidad)
     }
     QString normal = m.captured(2);
     normal.replace(u',', u'.');
+    // The report shows two decimals and compares what it shows: a third
+    // one would be shown and compared otherwise than typed. Zeros after the
+    // second change nothing.
+    if (const qsizetype punto = normal.indexOf(u'.'); punto >= 0) {
+        const QString mas = normal.mid(punto + 3);
+        if (std::any_of(mas.cbegin(), mas.cend(), [](QChar c) { return c != u'0'; })) {
+            return {std::nullopt, QStringLiteral("Escriba como mucho dos decimales, los que muestra "
+                                                 "el informe (por ejemplo 6,81)")};
+        }
+    }
     bool ok = false;
     double valor = normal.toDouble(&ok);
     if (!ok || !std::isfinite(valor)) // only a number too long for a double
@@ -251,8 +268,9 @@ Lectura leerCarga(const QString &texto, qint16 unidad)
         return {std::nullopt, QStringLiteral("El valor debe ser mayor que cero")};
     const double kilos = enKilogramos(unidad) ? valor : valor * kKilosPorLibra;
     if (kilos < kCargaMinimaKilos) {
-        return {std::nullopt, QStringLiteral("El valor no llega a 0.005 Kilogramos, menos de lo que "
-                                             "pesa una carga real")};
+        return {std::nullopt, QStringLiteral("El valor no llega a %1 Kilogramos, menos de lo que "
+                                             "pesa una carga real")
+                                  .arg(QStringLiteral("0") + marcaDecimal() + QStringLiteral("005"))};
     }
     if (kilos > kCargaMaximaKilos) {
         return {std::nullopt, QStringLiteral("El valor pasa de 1000 Kilogramos, más de lo que "
@@ -355,13 +373,11 @@ Original originalDe(const Informe &informe)
 
 QString nombreArchivo(const Informe &informe)
 {
-    const DescripcionActividad *d = describir(informe.registro.actividad);
-    const QString actividad = d && d->archivo ? u8(d->archivo) : QString();
     const QDateTime momento = informe.registro.momento.isValid()
                                   ? informe.registro.momento.toLocalTime()
                                   : QDateTime::currentDateTime();
     return QStringLiteral("Informe %1 %2.pdf")
-        .arg(actividad, momento.toString(QStringLiteral("yyyy-MM-dd HH.mm")));
+        .arg(archivoEnDocumento(informe.registro), momento.toString(QStringLiteral("yyyy-MM-dd HH.mm")));
 }
 
 } // namespace informe

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lifting/preguntas.h"
 
+#include <iterator>
+
 namespace {
 
 static constexpr PreguntaFija kL2Manos[] = {
@@ -42,6 +44,13 @@ static constexpr PreguntaFija kAlcances[3] = {
       "25 centimetros ( 9.8 pulgadas)", "15 centimetros ( 5.9 pulgadas"}},
 };
 
+// The reach of each of those options in centimetres, in the same order.
+static constexpr int kAlcancesCm[3][6] = {
+    {65, 60, 50, 35, 20, 5}, // De pie
+    {65, 50, 40, 30, 15, 5}, // Sentado
+    {65, 60, 55, 30, 25, 15}, // De rodillas
+};
+
 } // namespace
 
 Pregunta l2manos::pregunta(int paso)
@@ -54,4 +63,11 @@ Pregunta l1mano::pregunta(int paso, qint16 postura)
     if (paso == 4)
         return postura >= 0 && postura <= 2 ? desplegar(kAlcances[postura]) : Pregunta{};
     return desplegar(kL1Mano, paso);
+}
+
+int l1mano::alcanceCm(qint16 postura, qint16 opcion)
+{
+    if (postura < 0 || postura > 2 || opcion < 0 || opcion >= int(std::size(kAlcancesCm[postura])))
+        return -1;
+    return kAlcancesCm[postura][opcion];
 }

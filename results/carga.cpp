@@ -9,7 +9,7 @@ namespace cargas {
 namespace {
 
 // Whole hundredths of a non-negative value, rounded half away from zero on
-// its decimal text.
+// its decimal text, as every shown figure is.
 qint64 centesimas(double x)
 {
     const QString texto = textoDecimal(x);
@@ -34,27 +34,37 @@ double enKilos(const Carga &carga)
     return enKilogramos(carga.unidad) ? carga.valor : carga.valor * kKilosPorLibra;
 }
 
+QString textoIndice(const Comparacion &c, QChar marca)
+{
+    return numeroDocumento(c.indice, Decimales::Fijos, marca);
+}
+
+double mostrada(const Carga &carga)
+{
+    return static_cast<double>(centesimas(carga.valor)) / 100;
+}
+
 std::optional<Comparacion> comparar(const Carga &carga, double recomendado)
 {
     if (recomendado <= 0)
         return std::nullopt;
-    // Against the recommended value as the user reads it, in the unit the
-    // load was given: a load typed as the value shown is within it, and any
-    // load above it, however little, is not.
-    const double enUnidad = enKilogramos(carga.unidad) ? recomendado * kKilosPorLibra : recomendado;
-    const double referencia = static_cast<double>(centesimas(enUnidad)) / 100;
+    // In whole hundredths of the load's unit, as both figures are printed:
+    // a load typed as the value shown is within it, and any load above it,
+    // however little, is not, by at least the hundredth the report shows.
+    const qint64 referencia =
+        centesimas(enKilogramos(carga.unidad) ? recomendado * kKilosPorLibra : recomendado);
     if (referencia <= 0)
         return std::nullopt;
-    Comparacion comparacion;
-    comparacion.razon = carga.valor / referencia;
-    const qint64 c = centesimas(comparacion.razon);
-    comparacion.indice = QStringLiteral("%1.%2").arg(c / 100).arg(c % 100, 2, 10, QChar(u'0'));
-    comparacion.dentro = carga.valor <= referencia;
-    if (!comparacion.dentro) {
-        const double exceso = carga.valor - referencia;
-        comparacion.exceso = enKilogramos(carga.unidad) ? exceso / kKilosPorLibra : exceso;
-    }
-    return comparacion;
+    const qint64 valor = centesimas(carga.valor);
+    Comparacion c;
+    c.unidad = carga.unidad;
+    c.carga = static_cast<double>(valor) / 100;
+    c.referencia = static_cast<double>(referencia) / 100;
+    c.razon = static_cast<double>(valor) / static_cast<double>(referencia);
+    c.indice = static_cast<double>(centesimas(c.razon)) / 100;
+    c.dentro = valor <= referencia;
+    c.exceso = c.dentro ? 0 : static_cast<double>(valor - referencia) / 100;
+    return c;
 }
 
 } // namespace cargas

@@ -27,11 +27,13 @@ struct Evaluador {
     Valores (*valores)(const QList<qint16> &opciones);
     int pasoQueDepende = 0; // the step whose options depend on an earlier answer
     int pasoDelQueDepende = 0;
+    // What an option of that step means, given the earlier answer.
+    int (*significado)(qint16 anterior, qint16 opcion) = nullptr;
 };
 
 constexpr Evaluador kEvaluadores[] = {
     {[](int paso, qint16) { return l2manos::pregunta(paso); }, l2manos::valores},
-    {l1mano::pregunta, l1mano::valores, 4, 1},
+    {l1mano::pregunta, l1mano::valores, 4, 1, l1mano::alcanceCm},
     {[](int paso, qint16) { return carry2::pregunta(paso); }, carry2::valores},
     {[](int paso, qint16) { return carry1::pregunta(paso); }, carry1::valores},
     {[](int paso, qint16) { return push2::pregunta(paso); }, push2::valores},
@@ -63,6 +65,16 @@ Pregunta pregunta(qint16 actividad, int paso, const QList<qint16> &anteriores)
     if (anteriores.size() < e->pasoDelQueDepende)
         return {};
     return e->pregunta(paso, anteriores[e->pasoDelQueDepende - 1]);
+}
+
+int significado(qint16 actividad, int paso, const QList<qint16> &o)
+{
+    const Evaluador *e = evaluador(actividad);
+    if (!e || paso < 1 || paso > o.size())
+        return -1;
+    if (paso != e->pasoQueDepende || !e->significado)
+        return o[paso - 1];
+    return e->significado(o[e->pasoDelQueDepende - 1], o[paso - 1]);
 }
 
 std::optional<Registro> reconstruir(qint16 actividad, const QList<qint16> &o)

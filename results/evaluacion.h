@@ -20,6 +20,13 @@ int pasos(qint16 actividad);
 // distances depend on them); an empty question when there is no such step.
 Pregunta pregunta(qint16 actividad, int paso, const QList<qint16> &anteriores);
 
+// What the answer of step `paso` (from 1) means, for telling two records'
+// answers apart: the same number for two options that mean the same
+// quantity, whatever their captions. The option index, except where a
+// step's options depend on an earlier answer (the one-hand lift's reach in
+// centimetres). `opciones` holds at least the answers up to that step.
+int significado(qint16 actividad, int paso, const QList<qint16> &opciones);
+
 // The record that answering activity `actividad` with these option indices,
 // one per question step, gives: questions, answer captions and values, as
 // the window shows and computes them (momento left empty). Nothing when the

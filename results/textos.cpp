@@ -4,6 +4,8 @@
 #include "base/actividad.h"
 #include "results/formato.h"
 
+#include <iterator>
+
 namespace {
 
 // The pieces of the two-force sentences.
@@ -16,12 +18,31 @@ constexpr const char *unidades[2] = {"Libras", "Kilogramos"};
 
 constexpr int kEspaciosAntesDelPeso = 50;
 
+// The words a report's file name gives each activity, in the activities'
+// order; the one-hand push or pull by the answer of its first step.
+static constexpr const char *kArchivos[] = {
+    "levantar o bajar a dos manos", "levantar o bajar a una mano", "acarrear a dos manos",
+    "acarrear a una mano", "empujar a dos manos", "jalar a dos manos", "empujar a una mano", nullptr,
+};
+static constexpr const char *kJalarAUnaMano = "jalar a una mano";
+static_assert(std::size(kArchivos) == kNumeroActividades);
+
 } // namespace
 
 QString tituloActividad(qint16 tipo_actividad)
 {
     const DescripcionActividad *d = describir(tipo_actividad);
     return d ? QString::fromUtf8(d->titulo) : QString();
+}
+
+QString archivoEnDocumento(const Registro &r)
+{
+    if (r.actividad < 0 || r.actividad >= kNumeroActividades)
+        return {};
+    // Step 1 of the one-hand push or pull: 0 "Empujar", 1 "Jalar".
+    if (r.actividad == qint16(Actividad::PP1) && !r.respuestas.isEmpty() && r.respuestas[0].opcion == 1)
+        return QString::fromUtf8(kJalarAUnaMano);
+    return QString::fromUtf8(kArchivos[r.actividad]);
 }
 
 QString nombreUnidad(qint16 unidad_medida)

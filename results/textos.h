@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/registro.h"
+
 #include <QString>
 #include <QtGlobal>
 
 // Heading of the results window for activity 0 to 7.
 QString tituloActividad(qint16 tipo_actividad);
+
+// The words a report's file name gives the evaluation's activity, the
+// one-hand push or pull named by the action answered: "empujar a una mano".
+QString archivoEnDocumento(const Registro &registro);
 
 // "Libras" for unit 0, "Kilogramos" for unit 1.
 QString nombreUnidad(qint16 unidad_medida);

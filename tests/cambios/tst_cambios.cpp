@@ -5,6 +5,7 @@
 #include "results/textos.h"
 #include "results/evaluacion.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -22,6 +23,9 @@ private slots:
     void sinValorNuncaSePropone();
     void nadaQueBuscar_data();
     void nadaQueBuscar();
+    void sinValorSeBusca_data();
+    void sinValorSeBusca();
+    void mismoAlcanceNoEsCambio();
 };
 
 namespace {
@@ -68,7 +72,7 @@ struct Veredicto {
 Veredicto veredicto(const Registro &r, const std::optional<informe::Carga> &carga,
                     const std::optional<informe::Carga> &sostenida)
 {
-    Veredicto v{true, true, 0};
+    Veredicto v{r.peso_resultado > 0, true, 0};
     const auto con = [&](const std::optional<informe::Carga> &c, double valor) {
         if (!c)
             return;
@@ -95,9 +99,24 @@ QPair<int, int> enElInforme(const Registro &r, const std::optional<informe::Carg
             int(texto.count(QStringLiteral("Supera el valor recomendado")))};
 }
 
+// What an answer means, read from its caption as a person reads it: a reach
+// is its centimetres, however the caption around them is spaced or spelt;
+// any other answer is its words.
+QString cantidad(const Respuesta &r)
+{
+    static const QRegularExpression cm(QStringLiteral("^\\s*([0-9]+)\\s*centimetros"));
+    const QRegularExpressionMatch m = cm.match(r.respuesta);
+    return m.hasMatch() ? m.captured(1) + QStringLiteral(" cm") : r.respuesta.simplified();
+}
+
+bool mismaCantidad(const Registro &a, const Registro &b, int paso)
+{
+    return cantidad(a.respuestas[paso]) == cantidad(b.respuestas[paso]);
+}
+
 struct Esperada {
     Opciones opciones;
-    QList<int> cambiadas; // the steps whose answer reads otherwise
+    QList<int> cambiadas; // the steps whose answer means otherwise
     double razon;
     Registro registro;
 };
@@ -206,9 +225,12 @@ void PruebaCambios::contraFuerzaBruta()
 
         const cambios::Busqueda b = cambios::buscar(original.registro, inicial, sostenida);
 
+        // A load above its value, or a task without one, is searched.
         const Veredicto propio = veredicto(original.registro, inicial, sostenida);
-        QCOMPARE(b.supera, propio.valor && !propio.dentro);
-        QCOMPARE(b.supera, enElInforme(original.registro, inicial, sostenida).second > 0);
+        QCOMPARE(b.supera, !propio.valor || !propio.dentro);
+        const QString texto = informe::textoPlano(informe::Informe{original.registro, {}, inicial, sostenida, {}});
+        QCOMPARE(b.supera, enElInforme(original.registro, inicial, sostenida).second > 0
+                               || texto.contains(QString::fromUtf8(cargas::kFueraDeLasTablas)));
         if (!b.supera) {
             QVERIFY(b.alternativas.isEmpty());
             QVERIFY(!b.mejor);
@@ -226,7 +248,7 @@ void PruebaCambios::contraFuerzaBruta()
                 continue;
             Esperada e{c.opciones, {}, v.razon, c.registro};
             for (int paso = 0; paso < c.opciones.size(); ++paso) {
-                if (c.registro.respuestas[paso].respuesta != original.registro.respuestas[paso].respuesta)
+                if (!mismaCantidad(c.registro, original.registro, paso))
                     e.cambiadas << paso;
             }
             conValor << e;
@@ -239,7 +261,7 @@ void PruebaCambios::contraFuerzaBruta()
             return std::any_of(dentro.cbegin(), dentro.cend(), [&](const Esperada &y) {
                 return y.cambiadas.size() < x.cambiadas.size()
                        && std::all_of(y.cambiadas.cbegin(), y.cambiadas.cend(), [&](int paso) {
-                              return x.registro.respuestas[paso].respuesta == y.registro.respuestas[paso].respuesta;
+                              return x.cambiadas.contains(paso) && mismaCantidad(x.registro, y.registro, paso);
                           });
             });
         });
@@ -255,10 +277,10 @@ void PruebaCambios::contraFuerzaBruta()
             QCOMPARE(alt.razon, esperadas[i].razon);
             QVERIFY(alt.registro.peso_resultado > 0);
             QVERIFY(!alt.cambiadas.isEmpty());
-            // What the report does not name reads as before.
+            // What the report does not name means what it did.
             for (int paso = 0; paso < alt.registro.respuestas.size(); ++paso) {
                 if (!alt.cambiadas.contains(paso))
-                    QCOMPARE(alt.registro.respuestas[paso].respuesta, original.registro.respuestas[paso].respuesta);
+                    QVERIFY(mismaCantidad(alt.registro, original.registro, paso));
             }
             // Tried, it gives the report's "Dentro" for every measured load.
             const int medidas = int(inicial.has_value()) + int(sostenida.has_value());
@@ -326,8 +348,6 @@ void PruebaCambios::nadaQueBuscar_data()
                              << std::optional<informe::Carga>{};
     QTest::newRow("load at the value") << 3 << Opciones{1, 1} << std::optional<informe::Carga>{{10, 0}}
                                        << std::optional<informe::Carga>{};
-    QTest::newRow("forces without a value") << 4 << Opciones{1, 0, 2} << std::optional<informe::Carga>{{99, 0}}
-                                            << std::optional<informe::Carga>{{99, 0}};
     QTest::newRow("initial force within, none sustained")
         << 5 << Opciones{0, 6, 2} << std::optional<informe::Carga>{{62, 0}} << std::optional<informe::Carga>{};
 }
@@ -345,6 +365,58 @@ void PruebaCambios::nadaQueBuscar()
     QVERIFY(!b.supera);
     QVERIFY(b.alternativas.isEmpty());
     QVERIFY(!b.mejor);
+}
+
+void PruebaCambios::sinValorSeBusca_data()
+{
+    QTest::addColumn<std::optional<informe::Carga>>("carga");
+    QTest::addColumn<std::optional<informe::Carga>>("sostenida");
+    QTest::newRow("no force measured") << std::optional<informe::Carga>{} << std::optional<informe::Carga>{};
+    QTest::newRow("both forces") << std::optional<informe::Carga>{{30, 0}} << std::optional<informe::Carga>{{15, 0}};
+    QTest::newRow("sustained only, in kilograms")
+        << std::optional<informe::Carga>{} << std::optional<informe::Carga>{{9, 1}};
+}
+
+// A push the tables give no value (7 m 62 cm every 6 seconds) is the worst
+// case, not one to leave alone: the changes that give it a value, and put
+// what was measured within it, are listed the usual way.
+void PruebaCambios::sinValorSeBusca()
+{
+    QFETCH(std::optional<informe::Carga>, carga);
+    QFETCH(std::optional<informe::Carga>, sostenida);
+    const std::optional<Registro> r = evaluacion::reconstruir(4, {1, 0, 1});
+    QVERIFY(r);
+    QCOMPARE(r->peso_resultado, -1.0);
+    const cambios::Busqueda b = cambios::buscar(*r, carga, sostenida);
+    QVERIFY(b.supera);
+    QVERIFY(!b.mejor);
+    QCOMPARE(b.alternativas.size(), cambios::kMaximo);
+    for (const cambios::Alternativa &alt : b.alternativas) {
+        QVERIFY(alt.registro.peso_resultado > 0);
+        QCOMPARE(alt.cambiadas.size(), 1); // the distance or the frequency alone does it
+        const QString texto = informe::textoPlano(informe::Informe{alt.registro, {}, carga, sostenida, {}});
+        QVERIFY(!texto.contains(QStringLiteral("Supera")));
+        QVERIFY(!texto.contains(QString::fromUtf8(cargas::kFueraDeLasTablas)));
+    }
+}
+
+// The one-hand lift at 12,5 kg, standing, 50 cm, more than one a minute: a
+// reach of 5 cm does it, and the seated posture with the same 5 cm (its
+// caption spaced otherwise) holds that change and an unneeded one.
+void PruebaCambios::mismoAlcanceNoEsCambio()
+{
+    const std::optional<Registro> r = evaluacion::reconstruir(1, {0, 1, 1, 2, 1});
+    QVERIFY(r);
+    const cambios::Busqueda b = cambios::buscar(*r, informe::Carga{12.5, 1}, std::nullopt);
+    QVERIFY(!b.alternativas.isEmpty());
+    const cambios::Alternativa &primera = b.alternativas.first();
+    QCOMPARE(primera.cambiadas, QList<int>{3});
+    QCOMPARE(cantidad(primera.registro.respuestas[3]), QStringLiteral("5 cm"));
+    for (const cambios::Alternativa &alt : b.alternativas) {
+        const bool cincoCm = alt.cambiadas.contains(3) && cantidad(alt.registro.respuestas[3]) == QStringLiteral("5 cm");
+        QVERIFY2(alt.cambiadas.size() == 1 || !cincoCm, qPrintable(informe::textoPlano(
+                                                          informe::Informe{alt.registro, {}, {}, {}, {}})));
+    }
 }
 
 QTEST_GUILESS_MAIN(PruebaCambios)

@@ -30,6 +30,7 @@ private slots:
     void probar_data();
     void probar();
     void cancelarYVolverAlMenu();
+    void sinValor();
 };
 
 namespace {
@@ -105,7 +106,7 @@ void PruebaProbarCambio::probar()
     QVERIFY(w);
     // A load a little above the value (and a small sustained force), in
     // the unit of the results.
-    const double carga = unidad == 1 ? double(qRound(valor * 45.3 + 50)) / 100 : valor + 1;
+    const double carga = unidad == 1 ? double(qRound(valor * 45.3 + 50)) / 100 : double(qRound(valor * 100 + 100)) / 100;
     QVERIFY(escribir(w, QStringLiteral("puesto"), QStringLiteral("Estiba de cajas")));
     QVERIFY(escribir(w, QStringLiteral("carga"), textoDecimal(carga)));
     if (dosFuerzas(a))
@@ -224,6 +225,39 @@ void PruebaProbarCambio::cancelarYVolverAlMenu()
     auto *texto = control<QTextEdit>(informe, QStringLiteral("texto_informe"));
     QVERIFY(texto);
     QVERIFY(!texto->toPlainText().contains(QStringLiteral("Propuesta")));
+}
+
+// A push the tables give no value (7 m 62 cm every 6 seconds) lists the
+// changes that give it one, and the first, tried, gives a value the forces
+// are within.
+void PruebaProbarCambio::sinValor()
+{
+    QWidget *w = abrirInforme(4, {1, 0, 0, 0});
+    QVERIFY(w);
+    QVERIFY(escribir(w, QStringLiteral("carga"), QStringLiteral("30")));
+    QVERIFY(escribir(w, QStringLiteral("sostenida"), QStringLiteral("15")));
+    auto *texto = control<QTextEdit>(w, QStringLiteral("texto_informe"));
+    QVERIFY(texto);
+    QVERIFY(texto->toPlainText().contains(QStringLiteral("Fuera de las tablas")));
+    auto *lista = control<QListWidget>(w, QStringLiteral("lista_cambios"));
+    QVERIFY(lista && lista->isVisible() && lista->count() > 0);
+    lista->setCurrentRow(0);
+    QVERIFY(control<QWidget>(w, QStringLiteral("cb_probar"))->isEnabled());
+    QVERIFY(pulsar(w, QStringLiteral("cb_probar")));
+    procesar();
+    QWidget *asistente = asistenteAbierto();
+    QVERIFY(asistente);
+    for (int paso = 0; paso <= 3; ++paso)
+        QVERIFY(pulsar(asistente, QStringLiteral("cb_siguiente")));
+    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
+    QVERIFY(resultados && QTest::qWaitForWindowExposed(resultados));
+    QVERIFY(resultadoAbierto().registro.peso_resultado > 0);
+    QVERIFY(pulsar(resultados, QStringLiteral("cb_informe")));
+    QWidget *propuesta = ventana(QStringLiteral("Informe"));
+    QVERIFY(propuesta);
+    const QString t = control<QTextEdit>(propuesta, QStringLiteral("texto_informe"))->toPlainText();
+    QCOMPARE(int(t.count(QStringLiteral("Dentro del valor recomendado"))), 2);
+    QVERIFY(!t.contains(QStringLiteral("Fuera de las tablas")));
 }
 
 QTEST_MAIN(PruebaProbarCambio)

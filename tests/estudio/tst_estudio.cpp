@@ -3,8 +3,10 @@
 #include "app/sesion.h"
 #include "dialogos.h"
 #include "disco.h"
+#include "documento.h"
 
 #include "app/acciones.h"
+#include "results/evaluacion.h"
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
@@ -134,6 +136,7 @@ private slots:
     void cargaNoValidaAlAgregar_data();
     void cargaNoValidaAlAgregar();
     void ordenYMayorIndice();
+    void sinValorPrimero();
     void quitarYDeshacer();
     void editar_data();
     void editar();
@@ -331,7 +334,7 @@ void TstEstudio::estudioGuardadoYReabierto()
     const QStringList antes = tabla(ventanaEstudio);
     QCOMPARE(antes.size(), kEvaluaciones.size());
     // Worst first: 12.5 kg carried with one hand where 4.17 kg are recommended.
-    QVERIFY2(antes[0].contains(QStringLiteral("|4.17 Kilogramos|12.5 Kilogramos|3.00|Supera el valor recomendado|Mayor índice del estudio")),
+    QVERIFY2(antes[0].contains(doc("|4,17 Kilogramos|12,5 Kilogramos|3,00|Supera el valor recomendado|Mayor índice del estudio")),
              qPrintable(antes.join(u'\n')));
     QVERIFY(antes[3].contains(QStringLiteral("Puesto 1"))); // no load, no index: last
     const QStringList textos = informes(ventanaEstudio);
@@ -489,11 +492,11 @@ void TstEstudio::ordenYMayorIndice()
     QVERIFY(w);
     const QStringList filas = tabla(w);
     QCOMPARE(filas.size(), 3);
-    QVERIFY2(filas[0].contains(QStringLiteral("|Tarea 1|")) && filas[0].contains(QStringLiteral("|1.50|Supera el valor recomendado|Mayor índice del estudio")), qPrintable(filas[0]));
-    QVERIFY2(filas[1].contains(QStringLiteral("|Tarea 0|")) && filas[1].contains(QStringLiteral("|0.50|Dentro del valor recomendado|")), qPrintable(filas[1]));
+    QVERIFY2(filas[0].contains(QStringLiteral("|Tarea 1|")) && filas[0].contains(doc("|1,50|Supera el valor recomendado|Mayor índice del estudio")), qPrintable(filas[0]));
+    QVERIFY2(filas[1].contains(QStringLiteral("|Tarea 0|")) && filas[1].contains(doc("|0,50|Dentro del valor recomendado|")), qPrintable(filas[1]));
     QVERIFY2(filas[2].contains(QStringLiteral("|Tarea 2|")), qPrintable(filas[2]));
     QCOMPARE(control<QLabel>(w, QStringLiteral("mayor_lbl"))->text(),
-             QStringLiteral("Tarea de mayor índice: Peso máximo recomendado para acarreos a una mano (« Tarea 1»), índice 1.50. Supera el valor recomendado.").replace(QStringLiteral("« "), QStringLiteral("«")));
+             doc("Tarea de mayor índice: Peso máximo recomendado para acarreos a una mano («Tarea 1»), índice 1,50. Supera el valor recomendado."));
     auto *rotulo = control<QLabel>(w, QStringLiteral("tabla_lbl"));
     QVERIFY(rotulo);
     QCOMPARE(rotulo->text(), QStringLiteral("Eva&luaciones, la de mayor índice primero:"));
@@ -993,6 +996,55 @@ void TstEstudio::tablaEstrecha()
     QVERIFY(vista->horizontalScrollBar()->maximum() > 0);
 }
 
+// A push the tables give no value is the task that needs attention first:
+// above every index in the table, named as the task of the highest index
+// and marked in the table, the summary page and its PDF. The one-hand push
+// and pull are named by the action answered.
+void TstEstudio::sinValorPrimero()
+{
+    DatosEstudio d;
+    const auto anadir = [&d](qint16 actividad, const QList<qint16> &opciones, const QString &puesto, double carga) {
+        EvaluacionEstudio e;
+        e.informe.registro = *evaluacion::reconstruir(actividad, opciones);
+        e.informe.registro.momento = QDateTime(QDate(2026, 12, 22), QTime(9, int(d.evaluaciones.size())));
+        e.informe.campos.puesto = puesto;
+        e.informe.carga = informe::Carga{carga, 0};
+        d.evaluaciones << e;
+    };
+    anadir(6, {0, 0, 0}, QStringLiteral("Empuje"), 100);   // far above its value
+    anadir(4, {1, 0, 0}, QStringLiteral("Carro"), 20);     // 7 m 62 cm every 6 seconds: no value
+    anadir(6, {1, 0, 0}, QStringLiteral("Jalón"), 5);
+    estudio::abrir(std::make_unique<Estudio>(d));
+    ventanas::mostrarMenu();
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    const QStringList filas = tabla(w);
+    QCOMPARE(filas.size(), 3);
+    const QString fuera = QStringLiteral("Fuera de las tablas: no hay valor recomendado para esta tarea");
+    QVERIFY2(filas[0].contains(QStringLiteral("|Carro|")) && filas[0].contains(u'|' + fuera + QStringLiteral("|Mayor índice del estudio")),
+             qPrintable(filas.join(u'\n')));
+    QVERIFY2(filas[1].contains(QStringLiteral("|Peso recomendado para empujar objetos a una mano|Empuje|")), qPrintable(filas[1]));
+    QVERIFY2(filas[2].contains(QStringLiteral("|Peso recomendado para jalar objetos a una mano|Jalón|")), qPrintable(filas[2]));
+    QCOMPARE(control<QLabel>(w, QStringLiteral("mayor_lbl"))->text(),
+             QStringLiteral("Tarea de mayor índice: Pesos recomendados para empujar objetos a dos manos («Carro»). ") + fuera + u'.');
+    const QString ruta = archivos.filePath(QStringLiteral("sin valor.pdf"));
+    dialogos::elegirArchivo(ruta);
+    QVERIFY(pulsar(w, QStringLiteral("cb_pdf")));
+    if (!sinLectorDePdf().isEmpty())
+        QSKIP(qPrintable(sinLectorDePdf()));
+    QString error;
+    const QString texto = textoDePdf(ruta, {}, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QString resumen = texto.section(u'\f', 0, 0).simplified();
+    QVERIFY2(resumen.contains(QStringLiteral("(«Carro»). ") + fuera), qPrintable(resumen));
+    QVERIFY2(resumen.indexOf(QStringLiteral("Carro"), resumen.indexOf(QStringLiteral("Fecha")))
+                 < resumen.indexOf(QStringLiteral("Empuje"), resumen.indexOf(QStringLiteral("Fecha"))),
+             qPrintable(resumen));
+    QVERIFY(texto.simplified().contains(QStringLiteral("Peso recomendado para empujar objetos a una mano")));
+    QVERIFY(texto.simplified().contains(QStringLiteral("Peso recomendado para jalar objetos a una mano")));
+    QVERIFY(texto.simplified().contains(QStringLiteral("Conclusión: ") + fuera));
+}
+
 void TstEstudio::pdfDelEstudio()
 {
     QVERIFY(agregar({0, 3}));
@@ -1078,14 +1130,24 @@ void TstEstudio::pdfPalabrasEnteras()
     QStringList filas = {QStringLiteral("Fecha|Actividad||Respuestas|Valor recomendado|Carga real|Índice|Resultado|Nota")};
     const qint16 unidad = estudio::actual()->datos().unidad;
     for (const EvaluacionEstudio &e : estudio::actual()->evaluaciones()) {
-        filas << QStringList{resumen::fecha(e), resumen::actividad(e), {}, {}, resumen::recomendado(e, unidad),
-                             resumen::cargaReal(e, unidad), resumen::textoIndice(e), resumen::veredicto(e), {}}
+        filas << QStringList{resumen::fecha(e), resumen::actividad(e), {}, {},
+                             resumen::recomendado(e, unidad, resumen::Unidades::EnLaCabecera),
+                             resumen::cargaReal(e, unidad, resumen::Unidades::EnLaCabecera), resumen::textoIndice(e),
+                             resumen::veredicto(e), {}}
                      .join(u'|');
     }
-    for (const QString &fila : filas + tabla(w)) {
+    // The window's figures carry their unit, which the page writes in the
+    // headings.
+    const QStringList enLaVentana = tabla(w);
+    for (const QString &fila : filas + enLaVentana) {
         const QStringList celdas = fila.split(u'|');
+        const bool ventana = enLaVentana.contains(fila);
         for (int c : columnas) {
-            for (const QString &palabra : celdas.value(c).split(u' ', Qt::SkipEmptyParts))
+            if (ventana && (c == 4 || c == 5))
+                continue;
+            // pdftotext reads a non-breaking space as a space.
+            for (const QString &palabra : celdas.value(c).split(QRegularExpression(QStringLiteral("[ \u00a0]")),
+                                                                 Qt::SkipEmptyParts))
                 QVERIFY2(leidas.contains(palabra), qPrintable(palabra + QStringLiteral(" in:\n") + pagina));
         }
     }

@@ -42,6 +42,7 @@ private slots:
     void libroSinCarpetaTemporal();
     void libroSinModulo();
     void abiertoPorCalc();
+    void nombresYSinValor();
 
 private:
     QTemporaryDir dir;
@@ -600,6 +601,56 @@ void TstExportar::abiertoPorCalc()
         // The dates are dates, without asking Calc to look for them.
         const QString fechas = fechasDe(hoja, datos);
         QVERIFY2(fechas.isEmpty(), qPrintable(nombres[i] + QStringLiteral(": ") + fechas));
+    }
+}
+
+// The one-hand push and pull named by the action answered, and a push the
+// tables give no value ranked first and marked, in both exports alike.
+void TstExportar::nombresYSinValor()
+{
+    DatosEstudio d;
+    d.unidad = 0;
+    d.evaluaciones << evaluacionDe(6, {0, 0, 0}) << evaluacionDe(6, {1, 0, 0}) << evaluacionDe(3, {1, 1})
+                   << evaluacionDe(4, {1, 0, 0});
+    d.evaluaciones[2].informe.carga = informe::Carga{30, 0}; // above 10 lb: index 3
+    d.evaluaciones[3].informe.carga = informe::Carga{20, 0};
+    const QStringList nombres = {QStringLiteral("Peso recomendado para empujar objetos a una mano"),
+                                 QStringLiteral("Peso recomendado para jalar objetos a una mano"),
+                                 QStringLiteral("Peso máximo recomendado para acarreos a una mano"),
+                                 QStringLiteral("Pesos recomendados para empujar objetos a dos manos")};
+    const QString fuera = QStringLiteral("Fuera de las tablas: no hay valor recomendado para esta tarea");
+    QCOMPARE(resumen::mayorIndice(d.evaluaciones), 3);
+
+    const QString rutaCsv = dir.filePath(QStringLiteral("nombres.csv"));
+    QVERIFY(escribir(rutaCsv, exportar::csv(d, exportar::kCsvComas)));
+    const QJsonArray csv = python(QStringLiteral("import csv, json, sys\n"
+                                                 "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+                                                 "    print(json.dumps(list(csv.reader(f))))\n"),
+                                  {rutaCsv})
+                               .toArray();
+    const std::optional<QByteArray> libro = exportar::libro(d);
+    QVERIFY(libro);
+    const QString rutaLibro = dir.filePath(QStringLiteral("nombres.xlsx"));
+    QVERIFY(escribir(rutaLibro, *libro));
+    const QJsonArray libros = leerLibros({rutaLibro});
+    QCOMPARE(libros.size(), 1);
+    const QJsonArray hoja = libros[0].toObject().value(QStringLiteral("hojas")).toArray()[0].toObject()
+                                .value(QStringLiteral("filas")).toArray();
+    QCOMPARE(csv.size(), 5);
+    QCOMPARE(hoja.size(), 5);
+    for (int i = 0; i < 4; ++i) {
+        const QJsonArray fila = csv[i + 1].toArray();
+        const QJsonArray celdas = hoja[i + 1].toArray();
+        const auto enLibro = [&celdas](const char *titulo) {
+            return celdas[columna(QString::fromUtf8(titulo))].toObject().value(QStringLiteral("v")).toString();
+        };
+        QCOMPARE(fila[columna(QStringLiteral("Actividad"))].toString(), nombres[i]);
+        QCOMPARE(enLibro("Actividad"), nombres[i]);
+        const bool sinValor = i == 3;
+        QCOMPARE(fila[columna(QStringLiteral("Resultado"))].toString() == fuera, sinValor);
+        QCOMPARE(enLibro("Resultado") == fuera, sinValor);
+        QCOMPARE(fila[columna(QStringLiteral("Nota"))].toString().contains(QStringLiteral("Mayor índice")), sinValor);
+        QCOMPARE(enLibro("Nota").contains(QStringLiteral("Mayor índice")), sinValor);
     }
 }
 

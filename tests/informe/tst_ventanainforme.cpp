@@ -2,6 +2,7 @@
 #include "apoyo.h"
 #include "app/sesion.h"
 #include "disco.h"
+#include "documento.h"
 
 #include "base/accesible.h"
 #include "informe/eleccionunidad.h"
@@ -213,23 +214,23 @@ void PruebaVentanaInforme::contenido_data()
 
     QTest::newRow("two-hand lift, above")
         << 0 << QList<int>{2, 6, 0, 0} << "20" << QString()
-        << QStringList{"Peso recomendado para levantamientos a dos manos (75 % de las mujeres)",
-                       "Rango de levantamiento: Del piso a la altura de la cabeza (de 0 a 183 cm)",
+        << QStringList{doc("Peso recomendado para levantamientos a dos manos (75 % de las mujeres)"),
+                       doc("Rango de levantamiento: Del piso a la altura de la cabeza (de 0 a 183 cm)"),
                        "Frecuencia de levantamiento: 12 por minuto",
-                       "Tamaño de la caja: 75 cm (29,5 pulgadas)",
-                       "Peso máximo recomendado: 15.4 Libras (6.98 Kilogramos)",
-                       "Peso real de la carga: 20. Libras (9.06 Kilogramos)",
-                       "Índice (peso real ÷ peso recomendado): 1.30",
-                       "Conclusión: Supera el valor recomendado en 4.6 Libras (2.08 Kilogramos)"}
+                       doc("Tamaño de la caja: 75 cm (29,5 pulgadas)"),
+                       doc("Peso máximo recomendado: 15,4 Libras (6,98 Kilogramos)"),
+                       doc("Peso real de la carga: 20 Libras (≈ 9,06 Kilogramos)"),
+                       doc("Índice (peso real ÷ peso recomendado): 1,30"),
+                       doc("Conclusión: Supera el valor recomendado en 4,6 Libras")}
         << QStringList{};
     QTest::newRow("one-hand lift, exactly 1.00")
         << 1 << QList<int>{0, 1, 0, 0, 0, 0} << "14,3" << QString()
         << QStringList{"Postura: De pie", "Sexo: Femenino", "Edad: Menor de 40 años",
-                       "Distancia de alcance: 65 cm (25,6 pulgadas)",
+                       doc("Distancia de alcance: 65 cm (25,6 pulgadas)"),
                        "Frecuencia: Menos de un levantamiento por minuto",
-                       "Peso máximo recomendado: 14.3 Libras (6.48 Kilogramos)",
-                       "Peso real de la carga: 14.3 Libras (6.48 Kilogramos)",
-                       "Índice (peso real ÷ peso recomendado): 1.00",
+                       doc("Peso máximo recomendado: 14,3 Libras (6,48 Kilogramos)"),
+                       doc("Peso real de la carga: 14,3 Libras (≈ 6,48 Kilogramos)"),
+                       doc("Índice (peso real ÷ peso recomendado): 1,00"),
                        "Conclusión: Dentro del valor recomendado"}
         << QStringList{};
     QTest::newRow("two-hand carry, just above")
@@ -238,41 +239,40 @@ void PruebaVentanaInforme::contenido_data()
                        "Distancia del acarreo: 2 m 13 cm (7 pies)",
                        "Frecuencia del acarreo: Uno cada 8 horas",
                        "Nivel del acarreo: Al nivel de las rodillas",
-                       "Peso máximo recomendado: 55. Libras (24.92 Kilogramos)",
-                       "Peso real de la carga: 55.3 Libras (25.05 Kilogramos)",
-                       "Índice (peso real ÷ peso recomendado): 1.01",
-                       "Conclusión: Supera el valor recomendado en .3 Libras (.14 Kilogramos)"}
+                       doc("Peso máximo recomendado: 55 Libras (24,92 Kilogramos)"),
+                       doc("Peso real de la carga: 55,3 Libras (≈ 25,05 Kilogramos)"),
+                       doc("Índice (peso real ÷ peso recomendado): 1,01"),
+                       doc("Conclusión: Supera el valor recomendado en 0,3 Libras")}
         << QStringList{};
     QTest::newRow("one-hand carry, kilograms with a comma")
         << 3 << QList<int>{0, 0, 1} << "6,5" << QString()
         << QStringList{"Peso máximo recomendado para acarreos a una mano",
                        "Distancia del acarreo: 30 m 50 cm (100 pies)",
                        "Frecuencia del acarreo: Menos de un acarreo por minuto",
-                       "Peso máximo recomendado: 15.4 Libras (6.98 Kilogramos)",
-                       "Peso real de la carga: 14.35 Libras (6.5 Kilogramos)",
-                       "Índice (peso real ÷ peso recomendado): 0.93",
+                       doc("Peso máximo recomendado: 15,4 Libras (6,98 Kilogramos)"),
+                       doc("Peso real de la carga: 6,5 Kilogramos (≈ 14,35 Libras)"),
+                       doc("Índice (peso real ÷ peso recomendado): 0,93"),
                        "Conclusión: Dentro del valor recomendado"}
         << QStringList{};
     QTest::newRow("one-hand carry, no load")
         << 3 << QList<int>{2, 1, 0} << QString() << QString()
         << QStringList{"Distancia del acarreo: 91 m 45 cm (300 pies)",
                        "Frecuencia del acarreo: Más de un acarreo por minuto",
-                       "Peso máximo recomendado: 9.2 Libras (4.17 Kilogramos)"}
+                       doc("Peso máximo recomendado: 9,2 Libras (4,17 Kilogramos)")}
         << QStringList{"Peso real", "Índice", "Conclusión"};
     QTest::newRow("push, both forces")
         << 4 << QList<int>{2, 3, 1, 0} << "30.5" << "25"
         << QStringList{"Pesos recomendados para empujar objetos a dos manos",
                        "Distancia empujada: 15 m 24 cm (50 pies)",
                        "Frecuencia de empuje: Uno cada 2 minutos", "Altura de las manos: Al nivel de los codos",
-                       "Peso máximo inicial: 37. Libras (16.76 Kilogramos)",
-                       "Peso máximo sostenido: 22. Libras (9.97 Kilogramos)",
-                       "Fuerza inicial medida: 30.5 Libras (13.82 Kilogramos)",
-                       "Índice de la fuerza inicial: 0.82",
+                       doc("Peso máximo inicial: 37 Libras (16,76 Kilogramos)"),
+                       doc("Peso máximo sostenido: 22 Libras (9,97 Kilogramos)"),
+                       doc("Fuerza inicial medida: 30,5 Libras (≈ 13,82 Kilogramos)"),
+                       doc("Índice de la fuerza inicial: 0,82"),
                        "Conclusión sobre la fuerza inicial: Dentro del valor recomendado",
-                       "Fuerza sostenida medida: 25. Libras (11.33 Kilogramos)",
-                       "Índice de la fuerza sostenida: 1.14",
-                       "Conclusión sobre la fuerza sostenida: Supera el valor recomendado en 3. "
-                       "Libras (1.36 Kilogramos)"}
+                       doc("Fuerza sostenida medida: 25 Libras (≈ 11,33 Kilogramos)"),
+                       doc("Índice de la fuerza sostenida: 1,14"),
+                       doc("Conclusión sobre la fuerza sostenida: Supera el valor recomendado en 3 Libras")}
         << QStringList{};
     QTest::newRow("pull, no value")
         << 5 << QList<int>{1, 0, 0, 1} << "9,06" << QString()
@@ -281,16 +281,17 @@ void PruebaVentanaInforme::contenido_data()
                        "Altura de las manos: Al nivel de los hombros",
                        "Pesos máximos recomendados: No se puede calcular el peso máximo para la "
                        "frecuencia dada",
-                       "Fuerza inicial medida: 20. Libras (9.06 Kilogramos)"}
-        << QStringList{"Índice", "Conclusión", "Peso máximo inicial"};
+                       doc("Fuerza inicial medida: 9,06 Kilogramos (≈ 20 Libras)"),
+                       "Conclusión: Fuera de las tablas: no hay valor recomendado para esta tarea"}
+        << QStringList{"Índice", "Peso máximo inicial"};
     QTest::newRow("one hand, kilograms as shown")
         << 6 << QList<int>{1, 0, 1, 1} << "8,97" << QString()
         << QStringList{"Peso recomendado para jalar objetos a una mano", "Actividad: Jalar",
                        "Frecuencia: Menos de una vez por minuto",
                        "Mano que usa: La mano que no domina",
-                       "Peso máximo recomendado: 19.8 Libras (8.97 Kilogramos)",
-                       "Peso real de la carga: 19.8 Libras (8.97 Kilogramos)",
-                       "Índice (peso real ÷ peso recomendado): 1.00",
+                       doc("Peso máximo recomendado: 19,8 Libras (8,97 Kilogramos)"),
+                       doc("Peso real de la carga: 8,97 Kilogramos (≈ 19,8 Libras)"),
+                       doc("Índice (peso real ÷ peso recomendado): 1,00"),
                        "Conclusión: Dentro del valor recomendado"}
         << QStringList{};
 }
@@ -331,8 +332,9 @@ void PruebaVentanaInforme::contenido()
                                      + redaccion::respuesta(r, paso)).value(0);
         QVERIFY2(texto.contains(linea), qPrintable(linea));
     }
+    // Written here with decimal commas.
     for (const QString &e : esperadas)
-        QVERIFY2(texto.contains(e), qPrintable(e + QStringLiteral("\nnot in:\n") + texto.join(u'\n')));
+        QVERIFY2(texto.contains(lineas(doc(e)).value(0)), qPrintable(e + QStringLiteral("\nnot in:\n") + texto.join(u'\n')));
     for (const QString &a : ausentes) {
         for (const QString &l : texto)
             QVERIFY2(!l.startsWith(a), qPrintable(l));
@@ -357,16 +359,16 @@ void PruebaVentanaInforme::entradaIncorrecta_data()
     QTest::addColumn<int>("unidadArreglo");
     QTest::addColumn<QString>("linea"); // what the fixed load reads
 
-    QTest::newRow("letters") << "12a" << 0 << "12" << 0 << "12. Libras (5.44 Kilogramos)";
-    QTest::newRow("exponent") << "1e2" << 0 << "100" << 0 << "100. Libras (45.3 Kilogramos)";
-    QTest::newRow("grouping") << "1.000,5" << 1 << "1000" << 1 << "2207.51 Libras (1000. Kilogramos)";
-    QTest::newRow("zero") << "0" << 0 << "0,5" << 0 << ".5 Libras (.23 Kilogramos)";
-    QTest::newRow("negative") << "-3" << 1 << "3" << 1 << "6.62 Libras (3. Kilogramos)";
-    // Under 0.005 kg it would read "." in kilograms; the least load reads .01.
-    QTest::newRow("too light") << "0,004" << 1 << "0,005" << 1 << ".01 Libras (.01 Kilogramos)";
-    QTest::newRow("too light in pounds") << "0.011" << 0 << "0.012" << 0 << ".01 Libras (.01 Kilogramos)";
+    QTest::newRow("letters") << "12a" << 0 << "12" << 0 << doc("12 Libras (≈ 5,44 Kilogramos)");
+    QTest::newRow("exponent") << "1e2" << 0 << "100" << 0 << doc("100 Libras (≈ 45,3 Kilogramos)");
+    QTest::newRow("grouping") << "1.000,5" << 1 << "1000" << 1 << doc("1000 Kilogramos (≈ 2207,51 Libras)");
+    QTest::newRow("zero") << "0" << 0 << "0,5" << 0 << doc("0,5 Libras (≈ 0,23 Kilogramos)");
+    QTest::newRow("negative") << "-3" << 1 << "3" << 1 << doc("3 Kilogramos (≈ 6,62 Libras)");
+    QTest::newRow("a third decimal") << "6,801" << 1 << "6,8" << 1 << doc("6,8 Kilogramos (≈ 15,01 Libras)");
+    QTest::newRow("too light") << "0,004" << 1 << "0,01" << 1 << doc("0,01 Kilogramos (≈ 0,02 Libras)");
+    QTest::newRow("too light in pounds") << "0.01" << 0 << "0.02" << 0 << doc("0,02 Libras (≈ 0,01 Kilogramos)");
     QTest::newRow("too heavy in kilograms, fine in pounds")
-        << "1500" << 1 << "1500" << 0 << "1500. Libras (679.5 Kilogramos)";
+        << "1500" << 1 << "1500" << 0 << doc("1500 Libras (≈ 679,5 Kilogramos)");
 }
 
 // A load that cannot be read is said so next to the field, and the report
@@ -405,7 +407,7 @@ void PruebaVentanaInforme::entradaIncorrecta()
     if (arreglo != texto)
         QVERIFY(escribir(w, QStringLiteral("carga"), arreglo));
     QVERIFY(!error->isVisible());
-    QVERIFY2(textoVentana(w).contains(QStringLiteral("Peso real de la carga: ") + linea),
+    QVERIFY2(textoVentana(w).contains(lineas(QStringLiteral("Peso real de la carga: ") + linea).value(0)),
              qPrintable(textoVentana(w).join(u'\n')));
     // The index and the verdict, said as they appear.
     const QString dicho = accesible::ultimoAnuncio(w);
@@ -772,7 +774,7 @@ void PruebaVentanaInforme::reemplazar()
             QSKIP(qPrintable(sinLectorDePdf()));
         const QStringList pdf = leerPdf(archivo, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QVERIFY(pdf.contains(QStringLiteral("Peso máximo recomendado: 10. Libras (4.53 Kilogramos)")));
+        QVERIFY(pdf.contains(lineas(doc("Peso máximo recomendado: 10 Libras (4,53 Kilogramos)")).value(0)));
     }
     QCOMPARE(sobrantes(carpeta, {QStringLiteral("ya existe.pdf")}), QStringList());
     QVERIFY(QDir(carpeta).removeRecursively());
