@@ -113,7 +113,7 @@ public:
         const double x = v.toDouble();
         if (!v.isDouble() || !(x == kSinValor || (x >= 0 && x <= kMaximoLibras))) {
             fallar(campo, QStringLiteral("debe ser un peso en libras de 0 a %1, o -1")
-                              .arg(formatoNumero(kMaximoLibras)));
+                              .arg(numeroDocumento(kMaximoLibras)));
             return 0;
         }
         return x;
@@ -212,7 +212,7 @@ private:
 QString unidadDe(double libras)
 {
     return libras == kSinValor ? QStringLiteral("sin valor")
-                        : formatoNumero(libras) + QStringLiteral(" ") + nombreUnidad(0);
+                        : cantidadDocumento(libras, nombreUnidad(0));
 }
 
 // What the tables give for the stored answers, against what is stored.

@@ -2,6 +2,7 @@
 #include "evaluaciones.h"
 
 #include "disco.h"
+#include "../documento.h"
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
@@ -263,9 +264,9 @@ void TstArchivoEstudio::valoresQueNoSonDeLasTablas_data()
     QTest::addColumn<QString>("campo");
     QTest::addColumn<QJsonValue>("valor");
     QTest::addColumn<QString>("diferencia");
-    QTest::newRow("peso") << "peso_resultado" << QJsonValue(99.5) << "El valor recomendado guardado (99.5 Libras)";
+    QTest::newRow("peso") << "peso_resultado" << QJsonValue(99.5) << doc("El valor recomendado guardado (99,5 Libras)");
     QTest::newRow("sin valor") << "peso_resultado" << QJsonValue(-1) << "(sin valor)";
-    QTest::newRow("sostenido") << "peso_sostenido" << QJsonValue(7) << "La fuerza sostenida guardada (7. Libras)";
+    QTest::newRow("sostenido") << "peso_sostenido" << QJsonValue(7) << doc("La fuerza sostenida guardada (7 Libras)");
 }
 
 void TstArchivoEstudio::valoresQueNoSonDeLasTablas()
