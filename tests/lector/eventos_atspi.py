@@ -252,7 +252,7 @@ def main():
         inicio = tecla("alt+s")
         e.escribir("5,5")
         dicho = bus.esperar(lambda: bus.anuncio(r"^Índice", inicio), "the index said")
-        comprobar(re.fullmatch(r"Índice \(peso real ÷ peso recomendado\): \d*\.\d*\. "
+        comprobar(re.fullmatch(r"Índice \(peso real ÷ peso recomendado\): \d+[.,]\d\d\. "
                                r"Conclusión: (Dentro|Supera) .*\.", dicho) is not None,
                   "typing a load says its index and verdict: " + dicho)
         comprobar(bus.tiene(bus.buscar(informe, Rol.TEXT, "Peso real de la carga"), "FOCUSED"),

@@ -42,7 +42,7 @@ SIN_EVALUACION = "Manejo de materiales en posturas dificiles"
 PASO = re.compile(r"(?P<pregunta>[^:]+): (?P<opcion>.+), (?P<lugar>\d+) de (?P<total>\d+)\.")
 # An option as Orca reads it with position speaking: its name, then its place.
 LUGAR = re.compile(r"(?P<lugar>\d+) de (?P<total>\d+)")
-NUMERO = r"\d*\.\d*"
+NUMERO = r"\d*[.,]\d*"  # the results window writes ".", the report the system's mark
 
 
 class Orca:
