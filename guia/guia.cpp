@@ -118,4 +118,23 @@ int bloqueDe(const QTextDocument &documento, const QString &titulo)
     return -1;
 }
 
+int encabezadoCercano(const QTextDocument &documento, int desde, bool adelante)
+{
+    QTextBlock b = documento.findBlockByNumber(desde);
+    for (b = adelante ? b.next() : b.previous(); b.isValid(); b = adelante ? b.next() : b.previous()) {
+        if (b.blockFormat().headingLevel() > 0)
+            return b.blockNumber();
+    }
+    return -1;
+}
+
+QString bloqueHablado(const QTextDocument &documento, int bloque)
+{
+    const QTextBlock b = documento.findBlockByNumber(bloque);
+    // A picture stands in the text as one object character, not read out.
+    const QString texto = QString(b.text()).remove(QChar::ObjectReplacementCharacter).simplified();
+    const int nivel = b.blockFormat().headingLevel();
+    return nivel > 0 ? QStringLiteral("%1, encabezado de nivel %2").arg(texto).arg(nivel) : texto;
+}
+
 } // namespace guia

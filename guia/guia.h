@@ -36,4 +36,12 @@ QString seccionDe(const QString &ventana);
 // -1 when there is none.
 int bloqueDe(const QTextDocument &documento, const QString &titulo);
 
+// The number of the first heading after block `desde` (before it, when not
+// `adelante`), -1 when there is none.
+int encabezadoCercano(const QTextDocument &documento, int desde, bool adelante);
+
+// A block as a screen reader says it: its text and, for a heading, its
+// level ("Estudios, encabezado de nivel 3").
+QString bloqueHablado(const QTextDocument &documento, int bloque);
+
 } // namespace guia

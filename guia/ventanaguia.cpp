@@ -3,19 +3,22 @@
 
 #include "guia/guia.h"
 
+#include "base/accesible.h"
+#include "base/plataforma.h"
+#include "base/ventanas.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTextFrame>
 #include <QVBoxLayout>
 
@@ -47,6 +50,58 @@ protected:
     }
 };
 
+// The guide's text: Qt's caret moves by character, line and page, and a
+// screen reader reads what it reaches; by paragraph and by heading it moves
+// here, and says what it reached, as Orca says nothing of those keys.
+class TextoGuia : public QTextEdit
+{
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    // The pictures, from inside the program.
+    QVariant loadResource(int tipo, const QUrl &nombre) override
+    {
+        if (tipo == QTextDocument::ImageResource && nombre.isRelative()) {
+            QImage dibujo(guia::carpetaDibujos() + u'/' + nombre.path());
+            if (!dibujo.isNull())
+                return dibujo;
+        }
+        return QTextEdit::loadResource(tipo, nombre);
+    }
+
+    void keyPressEvent(QKeyEvent *evento) override
+    {
+        const Qt::KeyboardModifiers teclas = evento->modifiers() & ~Qt::KeypadModifier;
+        const int antes = textCursor().blockNumber();
+        int destino = -2;
+        if (teclas == Qt::ControlModifier && (evento->key() == Qt::Key_Down || evento->key() == Qt::Key_Up)) {
+            destino = evento->key() == Qt::Key_Down ? std::min(antes + 1, document()->blockCount() - 1)
+                                                    : std::max(antes - 1, 0);
+        } else if (evento->key() == Qt::Key_H && (teclas == Qt::NoModifier || teclas == Qt::ShiftModifier)) {
+            destino = guia::encabezadoCercano(*document(), antes, teclas == Qt::NoModifier);
+            if (destino < 0) {
+                accesible::anunciar(this, teclas == Qt::NoModifier ? QStringLiteral("No hay más encabezados.")
+                                                                    : QStringLiteral("No hay encabezados antes."));
+                return;
+            }
+        }
+        if (destino >= 0) {
+            QTextCursor cursor(document()->findBlockByNumber(destino));
+            setTextCursor(cursor);
+            ensureCursorVisible();
+            accesible::anunciar(this, guia::bloqueHablado(*document(), destino));
+            return;
+        }
+        QTextEdit::keyPressEvent(evento);
+        // A line reached by the arrows or the page keys is read out by the
+        // screen reader; that it is a heading is said here.
+        const QTextBlock ahora = textCursor().block();
+        if (ahora.blockNumber() != antes && ahora.blockFormat().headingLevel() > 0)
+            accesible::anunciar(this, QStringLiteral("Encabezado de nivel %1").arg(ahora.blockFormat().headingLevel()));
+    }
+};
+
 } // namespace
 
 VentanaGuia::VentanaGuia()
@@ -55,11 +110,13 @@ VentanaGuia::VentanaGuia()
     setWindowTitle(QStringLiteral("Quilmar, Guía de uso"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    texto_ = new QTextBrowser(this);
+    // A read-only text, not a browser: a screen reader takes a browser's
+    // text for a label, and reads this one with its caret.
+    texto_ = new TextoGuia(this);
     texto_->setObjectName(QStringLiteral("texto_guia"));
     texto_->setAccessibleName(QStringLiteral("Guía de uso"));
-    texto_->setSearchPaths({guia::carpetaDibujos()});
-    texto_->setOpenLinks(false);
+    texto_->setReadOnly(true);
+    texto_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Tab goes on to the next control, as everywhere; the arrows and the
     // page keys move through the text.
     texto_->setTabChangesFocus(true);
@@ -68,11 +125,14 @@ VentanaGuia::VentanaGuia()
     // in the window they show; a wide one scrolls sideways.
     texto_->setMarkdown(markdown);
 
-    secciones_ = new QComboBox(this);
+    // A list, not a drop-down: a screen reader says the section reached
+    // and its place at every arrow.
+    secciones_ = new QListWidget(this);
     secciones_->setObjectName(QStringLiteral("secciones"));
     secciones_->setAccessibleName(QStringLiteral("Secciones de la guía"));
     secciones_->addItems(guia::titulos(markdown));
-    connect(secciones_, &QComboBox::currentTextChanged, this, [this](const QString &titulo) {
+    secciones_->setFixedHeight(secciones_->fontMetrics().lineSpacing() * 6 + 2 * secciones_->frameWidth());
+    connect(secciones_, &QListWidget::currentTextChanged, this, [this](const QString &titulo) {
         if (!titulo.isEmpty())
             irA(titulo);
     });
@@ -89,14 +149,12 @@ VentanaGuia::VentanaGuia()
     connect(escape, &QAction::triggered, this, &QWidget::close);
     addAction(escape);
 
-    auto *arriba = new QHBoxLayout;
-    arriba->addWidget(rotuloSecciones);
-    arriba->addWidget(secciones_, 1);
     auto *botones = new QHBoxLayout;
     botones->addStretch(1);
     botones->addWidget(cerrar);
     auto *disposicion = new QVBoxLayout(this);
-    disposicion->addLayout(arriba);
+    disposicion->addWidget(rotuloSecciones);
+    disposicion->addWidget(secciones_);
     disposicion->addWidget(rotuloTexto);
     disposicion->addWidget(texto_, 1);
     disposicion->addLayout(botones);
@@ -122,6 +180,8 @@ VentanaGuia *VentanaGuia::mostrar(const QString &titulo)
         guia = new VentanaGuia;
         abierta() = guia;
     }
+    if (QWidget *activa = QApplication::activeWindow(); activa && activa != guia)
+        guia->origen_ = activa;
     guia->show();
     guia->setWindowState(guia->windowState() & ~Qt::WindowMinimized);
     guia->raise();
@@ -155,12 +215,35 @@ void VentanaGuia::irA(const QString &titulo)
     const int y = numero >= 0 ? qRound(documento->documentLayout()->blockBoundingRect(bloque).top()) : 0;
     texto_->verticalScrollBar()->setValue(y);
     QSignalBlocker callado(secciones_);
-    secciones_->setCurrentIndex(secciones_->findText(numero >= 0 ? titulo : bloque.text()));
+    const QList<QListWidgetItem *> iguales =
+        secciones_->findItems(numero >= 0 ? titulo : bloque.text(), Qt::MatchExactly);
+    secciones_->setCurrentItem(iguales.isEmpty() ? nullptr : iguales.first());
 }
 
 QString VentanaGuia::seccionActual() const
 {
-    return secciones_->currentText();
+    return secciones_->currentItem() ? secciones_->currentItem()->text() : QString();
+}
+
+// Some window managers (openbox) give the keyboard to no window when the
+// guide closes: the window it came from takes it back, else the one that
+// takes input now.
+void VentanaGuia::hideEvent(QHideEvent *evento)
+{
+    QWidget::hideEvent(evento);
+    QWidget *destino = origen_;
+    if (!destino || !destino->isVisible() || !destino->isEnabled())
+        destino = ventanas::menu();
+    if (!destino || !destino->isVisible() || !destino->isEnabled()) {
+        destino = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w != this && w->isVisible() && w->isEnabled() && !w->isMinimized()
+                && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+                destino = w;
+        }
+    }
+    if (destino)
+        activar(destino);
 }
 
 void VentanaGuia::instalarTeclaDeAyuda()

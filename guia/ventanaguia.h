@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
-class QComboBox;
-class QTextBrowser;
+class QListWidget;
+class QTextEdit;
 
 // "Quilmar, Guía de uso": the user guide, with its pictures, in a window of
 // its own that is read beside the others; a list of its sections above
-// the text goes to each.
+// the text goes to each. The text is a read-only document read with the
+// keyboard's caret: by line, by paragraph (Ctrl+Down, Ctrl+Up) and by
+// heading (H, Shift+H), each heading said as one.
 class VentanaGuia : public QWidget
 {
     Q_OBJECT
+    Q_CLASSINFO("rolAccesible", "ventana")
 
 public:
     // Shows the guide at section `titulo` (at its start when empty or when
@@ -32,10 +36,16 @@ public:
     // exists.
     static void instalarTeclaDeAyuda();
 
+protected:
+    void hideEvent(QHideEvent *evento) override;
+
 private:
     VentanaGuia();
     void irA(const QString &titulo);
 
-    QComboBox *secciones_;
-    QTextBrowser *texto_;
+    QListWidget *secciones_;
+    QTextEdit *texto_;
+    // The window the guide was opened from, which has the keyboard back
+    // when it closes.
+    QPointer<QWidget> origen_;
 };

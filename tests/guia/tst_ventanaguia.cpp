@@ -2,6 +2,7 @@
 #include "apoyo.h"
 
 #include "app/acciones.h"
+#include "base/accesible.h"
 #include "app/sesion.h"
 #include "base/ventanas.h"
 #include "estudio/estudio.h"
@@ -13,13 +14,13 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextBrowser>
+#include <QTextEdit>
 
 using namespace apoyo;
 
@@ -44,7 +45,7 @@ QString enLaSeccion(VentanaGuia *guia, const QString &titulo)
 {
     if (!guia)
         return QStringLiteral("no guide");
-    auto *texto = control<QTextBrowser>(guia, QStringLiteral("texto_guia"));
+    auto *texto = control<QTextEdit>(guia, QStringLiteral("texto_guia"));
     QScrollBar *barra = texto->verticalScrollBar();
     if (titulo.isEmpty())
         return barra->value() == 0 ? QString() : QStringLiteral("not at the start: %1").arg(barra->value());
@@ -77,6 +78,9 @@ private slots:
     void desdeElMenu();
     void dibujos();
     void teclado();
+    void leerConElCursor_data();
+    void leerConElCursor();
+    void focoDeVuelta();
 };
 
 void PruebaVentanaGuia::cleanup()
@@ -174,8 +178,8 @@ void PruebaVentanaGuia::desdeElMenu()
     accion->trigger();
     procesar();
     QVERIFY2(enLaSeccion(guiaAbierta(), {}).isEmpty(), qPrintable(enLaSeccion(guiaAbierta(), {})));
+    // Closing it gives the keyboard back to the menu, whatever the desktop does.
     QVERIFY(pulsar(guiaAbierta(), QStringLiteral("cb_cerrar")));
-    menu->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), menu);
     pulsarF1(menu);
     QVERIFY2(enLaSeccion(guiaAbierta(), {}).isEmpty(), qPrintable(enLaSeccion(guiaAbierta(), {})));
@@ -186,7 +190,7 @@ void PruebaVentanaGuia::desdeElMenu()
 void PruebaVentanaGuia::dibujos()
 {
     VentanaGuia *guia = VentanaGuia::mostrar();
-    auto *texto = control<QTextBrowser>(guia, QStringLiteral("texto_guia"));
+    auto *texto = control<QTextEdit>(guia, QStringLiteral("texto_guia"));
     QVERIFY(texto);
     int vistos = 0;
     for (QTextBlock b = texto->document()->begin(); b.isValid(); b = b.next()) {
@@ -242,18 +246,110 @@ void PruebaVentanaGuia::teclado()
     QVERIFY(leido);
     QVERIFY2(leido->text(0, 40).startsWith(QStringLiteral("Guía para el usuario")), qPrintable(leido->text(0, 40)));
     QVERIFY(leido->characterCount() > 5000);
-    auto *lista = control<QComboBox>(guia, QStringLiteral("secciones"));
+    auto *lista = control<QListWidget>(guia, QStringLiteral("secciones"));
     QVERIFY(lista);
     QCOMPARE(lista->count(), int(guia::titulos(guia::texto()).size()));
     lista->setFocus(Qt::TabFocusReason);
     for (int fila = 1; fila < lista->count(); ++fila) {
         QTest::keyClick(lista, Qt::Key_Down);
-        const QString titulo = lista->itemText(fila);
+        const QString titulo = lista->item(fila)->text();
         QVERIFY2(enLaSeccion(guia, titulo).isEmpty(), qPrintable(titulo + u' ' + enLaSeccion(guia, titulo)));
     }
     QTest::keyClick(lista, Qt::Key_Escape);
     procesar();
     QVERIFY(!guiaAbierta());
+}
+
+void PruebaVentanaGuia::leerConElCursor_data()
+{
+    // From the guide's start, or from the end of the block before heading
+    // `desde`; `llega` is the heading reached, -1 for none.
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificadores");
+    QTest::addColumn<int>("veces");
+    QTest::addColumn<int>("desde");
+    QTest::addColumn<int>("llega");
+    QTest::addColumn<QString>("dicho");
+    const int h = Qt::Key_H, abajo = Qt::Key_Down, control = Qt::ControlModifier;
+    QTest::newRow("next heading") << h << 0 << 1 << -1 << 1 << "%1, encabezado de nivel %2";
+    QTest::newRow("heading after the next") << h << 0 << 2 << -1 << 2 << "%1, encabezado de nivel %2";
+    QTest::newRow("previous heading") << h << int(Qt::ShiftModifier) << 1 << 3 << 2
+                                      << "%1, encabezado de nivel %2";
+    QTest::newRow("paragraph onto a heading") << abajo << control << 1 << 2 << 2 << "%1, encabezado de nivel %2";
+    QTest::newRow("line onto a heading") << abajo << 0 << 1 << 2 << 2 << "Encabezado de nivel %2";
+    QTest::newRow("no heading before the first") << h << int(Qt::ShiftModifier) << 1 << -1 << -1
+                                                  << "No hay encabezados antes.";
+}
+
+// The text is a read-only document read with the caret, as a screen reader
+// reads it: by line, by paragraph and by heading, what is reached said.
+void PruebaVentanaGuia::leerConElCursor()
+{
+    QFETCH(int, tecla);
+    QFETCH(int, modificadores);
+    QFETCH(int, veces);
+    QFETCH(int, desde);
+    QFETCH(int, llega);
+    QFETCH(QString, dicho);
+    VentanaGuia *guia = VentanaGuia::mostrar();
+    QVERIFY(QTest::qWaitForWindowExposed(guia));
+    auto *texto = control<QTextEdit>(guia, QStringLiteral("texto_guia"));
+    QVERIFY(texto);
+    QVERIFY(texto->isReadOnly());
+    QVERIFY(texto->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(texto);
+    QVERIFY(a && a->textInterface());
+    QCOMPARE(a->role(), QAccessible::EditableText);
+    QVERIFY(a->state().readOnly);
+    const QStringList titulos = guia::titulos(guia::texto());
+    QTextDocument *documento = texto->document();
+    QCOMPARE(texto->textCursor().blockNumber(), 0);
+    if (desde >= 0) {
+        const int bloque = guia::bloqueDe(*documento, titulos.value(desde));
+        QVERIFY(bloque > 0);
+        QTextCursor cursor(documento->findBlockByNumber(bloque - 1));
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        texto->setTextCursor(cursor);
+    }
+    for (int i = 0; i < veces; ++i)
+        QTest::keyClick(texto, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+    if (llega >= 0) {
+        const QTextBlock bloque = documento->findBlockByNumber(guia::bloqueDe(*documento, titulos.value(llega)));
+        QVERIFY(bloque.isValid());
+        QCOMPARE(texto->textCursor().blockNumber(), bloque.blockNumber());
+        dicho.replace(QStringLiteral("%1"), titulos.value(llega))
+            .replace(QStringLiteral("%2"), QString::number(bloque.blockFormat().headingLevel()));
+    }
+    QCOMPARE(accesible::ultimoAnuncio(guia), dicho);
+    QCOMPARE(a->textInterface()->cursorPosition(), texto->textCursor().position());
+    QVERIFY(pulsar(guia, QStringLiteral("cb_cerrar")));
+}
+
+// The guide is a frame of its own; closing it, from the menu or a question
+// window, gives the keyboard back to the window it came from.
+void PruebaVentanaGuia::focoDeVuelta()
+{
+    ventanas::mostrarMenu();
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu && QTest::qWaitForWindowExposed(menu));
+    QTRY_COMPARE(QApplication::activeWindow(), menu);
+    pulsarF1(menu);
+    VentanaGuia *guia = guiaAbierta();
+    QVERIFY(guia);
+    QCOMPARE(QAccessible::queryAccessibleInterface(guia)->role(), QAccessible::Window);
+    QTRY_COMPARE(QApplication::activeWindow(), guia);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::activeWindow(), menu);
+    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == menu);
+
+    QWidget *asistente = abrirActividad(2);
+    QVERIFY(asistente && QTest::qWaitForWindowExposed(asistente));
+    QTRY_COMPARE(QApplication::activeWindow(), asistente);
+    pulsarF1(asistente);
+    QTRY_COMPARE(QApplication::activeWindow(), guiaAbierta());
+    QVERIFY(pulsar(guiaAbierta(), QStringLiteral("cb_cerrar")));
+    QTRY_COMPARE(QApplication::activeWindow(), asistente);
+    QVERIFY(cancelarAlMenu(asistente, false, 2).isEmpty());
 }
 
 QTEST_MAIN(PruebaVentanaGuia)

@@ -27,7 +27,9 @@ def faltan(*ordenes):
 
 
 class Escritorio:
-    def __init__(self):
+    def __init__(self, gestores=("metacity", "openbox")):
+        """`gestores`: the window managers to use, the first one found."""
+        self.gestores = gestores
         self.carpeta = tempfile.mkdtemp(prefix="quilmar-lector-")
         self.procesos = []
         self.entorno = dict(os.environ)
@@ -44,11 +46,11 @@ class Escritorio:
         self._terminar()
 
     def _arrancar(self):
-        gestor = next((g for g in ("metacity", "openbox") if shutil.which(g)), None)
+        gestor = next((g for g in self.gestores if shutil.which(g)), None)
         falta = faltan("Xvfb", "dbus-daemon", "xprop")
         if falta or not gestor:
             self._terminar()
-            saltar("missing " + ", ".join(falta or ["a window manager (metacity or openbox)"]))
+            saltar("missing " + ", ".join(falta or ["a window manager (%s)" % " or ".join(self.gestores)]))
         casa = os.path.join(self.carpeta, "casa")
         ejecucion = os.path.join(self.carpeta, "ejecucion")
         for d in (casa, ejecucion):
