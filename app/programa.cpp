@@ -2,6 +2,7 @@
 #include "app/programa.h"
 
 #include "app/aplicacion.h"
+#include "base/accesible.h"
 #include "base/controles.h"
 #include "base/estilo.h"
 #include "base/traduccion.h"
@@ -19,6 +20,7 @@ void preparar()
     ponerFuenteDelPrograma();
     VentanaGuia::instalarTeclaDeAyuda();
     ventanas::alCargarMenu(aplicacion::crearMenu);
+    accesible::ponerCampos();
     // The program ends only through its own commands and the menu's close box.
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -2,9 +2,11 @@
 #include "base/accesible.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMetaClassInfo>
 #include <QPointer>
@@ -87,7 +89,21 @@ public:
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
         auto *campo = qobject_cast<QLineEdit *>(objeto);
-        if (!campo || evento->type() != QEvent::FocusIn || !QAccessible::isActive())
+        if (!campo || !QAccessible::isActive())
+            return false;
+        // Leaving the field drops its selection before the next control's
+        // focus is told, and Orca says "Texto no seleccionado" at every Tab
+        // away, or after it if dropped later: the selection stays, unseen by
+        // the one who listens, until the focus comes back.
+        if (evento->type() == QEvent::FocusOut) {
+            const Qt::FocusReason razon = static_cast<QFocusEvent *>(evento)->reason();
+            if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason || !campo->hasSelectedText())
+                return false;
+            QFocusEvent sinSoltar(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            static_cast<QObject *>(campo)->event(&sinSoltar);
+            return true;
+        }
+        if (evento->type() != QEvent::FocusIn)
             return false;
         const Qt::FocusReason razon = static_cast<QFocusEvent *>(evento)->reason();
         if (razon != Qt::TabFocusReason && razon != Qt::BacktabFocusReason
@@ -100,11 +116,164 @@ public:
     }
 };
 
+// A one-line field as Qt tells of it, but for its text's attributes: Qt
+// 6.4 gives an empty run at every offset, and Orca, which joins the runs to
+// read a line in its language, then reads every field without its last
+// character ("Almacén Nort" for "Almacén Norte", nothing for "6").
+class CampoAccesible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface
+{
+public:
+    explicit CampoAccesible(QWidget *w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+
+    QLineEdit *campo() const { return static_cast<QLineEdit *>(widget()); }
+    bool oculto() const { return campo()->echoMode() != QLineEdit::Normal; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return oculto() ? QString() : campo()->text();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            // Named after its label, as Qt names it.
+            for (QLabel *l : widget()->window()->findChildren<QLabel *>()) {
+                if (l->buddy() == widget())
+                    return nombreHabladoDe(l);
+            }
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    void setText(QAccessible::Text t, const QString &texto) override
+    {
+        if (t == QAccessible::Value && !campo()->isReadOnly())
+            campo()->setText(texto);
+        else
+            QAccessibleWidget::setText(t, texto);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = campo()->isReadOnly();
+        s.editable = !campo()->isReadOnly();
+        s.selectableText = true;
+        s.passwordEdit = oculto();
+        return s;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The whole text is one run, without attributes of its own.
+    QString attributes(int offset, int *inicio, int *fin) const override
+    {
+        const bool dentro = offset >= 0 && offset < characterCount();
+        *inicio = dentro ? 0 : offset;
+        *fin = dentro ? characterCount() : offset;
+        return {};
+    }
+
+    QString text(int inicio, int fin) const override
+    {
+        return oculto() ? QString() : campo()->text().mid(inicio, fin - inicio);
+    }
+    int characterCount() const override { return int(campo()->text().size()); }
+    int cursorPosition() const override { return campo()->cursorPosition(); }
+    void setCursorPosition(int posicion) override { campo()->setCursorPosition(posicion); }
+    int selectionCount() const override { return campo()->hasSelectedText() ? 1 : 0; }
+    void selection(int i, int *inicio, int *fin) const override
+    {
+        *inicio = *fin = 0;
+        if (i != 0 || !campo()->hasSelectedText())
+            return;
+        *inicio = campo()->selectionStart();
+        *fin = campo()->selectionEnd();
+    }
+    void addSelection(int inicio, int fin) override { setSelection(0, inicio, fin); }
+    void removeSelection(int) override { campo()->deselect(); }
+    void setSelection(int, int inicio, int fin) override { campo()->setSelection(inicio, fin - inicio); }
+    void scrollToSubstring(int, int fin) override { campo()->setCursorPosition(fin); }
+
+    // Where a character is drawn, counted from the text's start; a field
+    // scrolled sideways is not taken into account.
+    QRect characterRect(int offset) const override
+    {
+        if (oculto() || offset < 0 || offset >= characterCount())
+            return {};
+        const QFontMetrics medidas = campo()->fontMetrics();
+        const QString texto = campo()->text();
+        const QRect dentro = campo()->contentsRect().marginsRemoved(campo()->textMargins());
+        const int x = dentro.left() + 2 + medidas.horizontalAdvance(texto.left(offset));
+        const QRect caja(x, dentro.top() + (dentro.height() - medidas.height()) / 2,
+                         medidas.horizontalAdvance(texto.mid(offset, 1)), medidas.height());
+        return QRect(campo()->mapToGlobal(caja.topLeft()), caja.size());
+    }
+    int offsetAtPoint(const QPoint &punto) const override
+    {
+        return campo()->cursorPositionAt(campo()->mapFromGlobal(punto));
+    }
+
+    void deleteText(int inicio, int fin) override { replaceText(inicio, fin, QString()); }
+    void insertText(int offset, const QString &texto) override { replaceText(offset, offset, texto); }
+    void replaceText(int inicio, int fin, const QString &texto) override
+    {
+        if (campo()->isReadOnly())
+            return;
+        campo()->setText(campo()->text().replace(inicio, fin - inicio, texto));
+    }
+
+private:
+    static QString nombreHabladoDe(const QLabel *l)
+    {
+        return l->accessibleName().isEmpty() ? accesible::nombreHablado(l->text()) : l->accessibleName();
+    }
+};
+
+// Tells of the current item of a list or table as focused once the view
+// has the focus, after Qt has told of the view.
+class ElementoActual : public QObject
+{
+public:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::FocusIn && QAccessible::isActive()) {
+            auto *vista = static_cast<QAbstractItemView *>(objeto);
+            QTimer::singleShot(0, vista, [vista] { decir(vista); });
+        }
+        return false;
+    }
+
+    static void decir(QAbstractItemView *vista)
+    {
+        const QModelIndex actual = vista->currentIndex();
+        if (!vista->hasFocus() || !actual.isValid())
+            return;
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(vista);
+        QAccessibleTableInterface *tabla = a ? a->tableInterface() : nullptr;
+        QAccessibleInterface *celda = tabla ? tabla->cellAt(actual.row(), actual.column()) : nullptr;
+        const int hijo = celda ? a->indexOfChild(celda) : -1;
+        if (hijo < 0)
+            return;
+        QAccessibleEvent foco(vista, QAccessible::Focus);
+        foco.setChild(hijo);
+        QAccessible::updateAccessibility(&foco);
+    }
+};
+
 QAccessibleInterface *fabrica(const QString &clase, QObject *objeto)
 {
     auto *w = qobject_cast<QWidget *>(objeto);
     if (!w)
         return nullptr;
+    if (clase == QLatin1String("QLineEdit") && clase == QLatin1String(objeto->metaObject()->className()))
+        return new CampoAccesible(w);
     if (clase == QLatin1String("Aviso"))
         return new AvisoAccesible(w);
     if (clase == QLatin1String("CajaOpciones"))
@@ -127,6 +296,7 @@ void instalar()
 {
     QAccessible::installFactory(fabrica);
 }
+
 
 } // namespace
 
@@ -208,6 +378,20 @@ void nombrarBotones(QWidget *ventana)
 {
     for (QPushButton *b : ventana->findChildren<QPushButton *>())
         nombrarComo(b, b->text());
+}
+
+void ponerCampos()
+{
+    // Qt's widgets install their own factory when the application starts,
+    // and the last one installed is asked first.
+    QAccessible::removeFactory(fabrica);
+    QAccessible::installFactory(fabrica);
+}
+
+void elementoAlEntrar(QAbstractItemView *vista)
+{
+    static ElementoActual filtro;
+    vista->installEventFilter(&filtro);
 }
 
 void focoAntesQueCursor(QWidget *campo)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+class QAbstractItemView;
+
 // What a screen reader hears beyond what Qt tells it by itself.
 //
 // A window declares the role it has for assistive technology with
@@ -33,11 +35,22 @@ void nombrarComo(QWidget *control, const QString &texto);
 // change.
 void nombrarBotones(QWidget *ventana);
 
+// Every one-line text field (QLineEdit) told of as Qt tells of it, but
+// read whole: Qt 6.4 gives its text's attributes as an empty run at every
+// offset, and Orca then reads the field without its last character. Call
+// once, after the application object exists.
+void ponerCampos();
+
 // A one-line text field whose focus a screen reader hears: Qt tells of the
 // text Tab selects in it before it tells of the focus, and Orca then takes
 // the field for the one it was already in and says nothing of it. Other
 // widgets are left as they are.
 void focoAntesQueCursor(QWidget *campo);
+
+// A list or table whose current item a screen reader hears when the focus
+// enters it, as it hears the items the arrows reach: Qt tells of the view
+// alone, and Orca then says no item, and the first Down seems to skip one.
+void elementoAlEntrar(QAbstractItemView *vista);
 
 } // namespace accesible
 

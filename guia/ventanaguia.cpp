@@ -131,6 +131,7 @@ VentanaGuia::VentanaGuia()
     secciones_->setObjectName(QStringLiteral("secciones"));
     secciones_->setAccessibleName(QStringLiteral("Secciones de la guía"));
     secciones_->addItems(guia::titulos(markdown));
+    accesible::elementoAlEntrar(secciones_);
     secciones_->setFixedHeight(secciones_->fontMetrics().lineSpacing() * 6 + 2 * secciones_->frameWidth());
     connect(secciones_, &QListWidget::currentTextChanged, this, [this](const QString &titulo) {
         if (!titulo.isEmpty())

@@ -15,6 +15,7 @@
 #include "base/ventanas.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDataStream>
 #include <QDir>
@@ -250,6 +251,36 @@ bool acentoTecleadoEnUnaLetra(const QFont &fuente)
     };
     const qsizetype compuesto = glifos(QStringLiteral("Jos\u00e9"));
     return compuesto == 4 && glifos(QStringLiteral("Jose\u0301")) == compuesto;
+}
+
+QStringList camposLeidosAMedias(QWidget *ventana, const QString &valor)
+{
+    QStringList mal;
+    for (QLineEdit *campo : ventana->findChildren<QLineEdit *>()) {
+        if (!campo->isVisible() || campo->isReadOnly())
+            continue;
+        campo->setText(valor);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(campo);
+        QAccessibleTextInterface *t = a ? a->textInterface() : nullptr;
+        if (!t) {
+            mal << campo->objectName() + QStringLiteral(": no text");
+            continue;
+        }
+        // As Orca reads a line: the runs of attributes from its start, each
+        // from where the one before ended, and the text they cover.
+        QString leido;
+        for (int i = 0; i < t->characterCount();) {
+            int inicio = 0, fin = 0;
+            t->attributes(i, &inicio, &fin);
+            const int hasta = std::min(fin, t->characterCount());
+            if (hasta > std::max(inicio, i))
+                leido += t->text(std::max(inicio, i), hasta);
+            i = std::max(fin, i + 1);
+        }
+        if (t->text(0, t->characterCount()) != valor || leido != valor)
+            mal << campo->objectName() + QStringLiteral(": ") + leido;
+    }
+    return mal;
 }
 
 QStringList textosQueNoCaben(QWidget *w)

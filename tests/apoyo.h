@@ -72,6 +72,12 @@ void procesar();
 // combining mark their unshaped font would misplace, as "name: text".
 QStringList textosQueNoCaben(QWidget *ventana);
 
+// The text fields (QLineEdit) of `ventana` that a screen reader would not
+// read whole once `valor` is typed in each: its text, or the runs of its
+// text's attributes that a reader joins to read a line, leave a character
+// out. As "name: what is read".
+QStringList camposLeidosAMedias(QWidget *ventana, const QString &valor);
+
 // Whether `fuente` draws an accent typed as a letter and a combining mark
 // (as text pasted from some systems is) as the one accented letter.
 bool acentoTecleadoEnUnaLetra(const QFont &fuente);

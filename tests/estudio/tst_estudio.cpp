@@ -160,6 +160,8 @@ private slots:
     void tecladoEnLaTabla();
     void camposPorAccesibilidad_data();
     void camposPorAccesibilidad();
+    void camposLeidosEnteros_data();
+    void camposLeidosEnteros();
     void verEstudioUnaVez();
     void pdfDelEstudio();
     void pdfPalabrasEnteras_data();
@@ -1231,6 +1233,27 @@ void TstEstudio::camposPorAccesibilidad_data()
         QTest::addRow("%s, text replaced", campo) << campo << 1;
         QTest::addRow("%s, text inserted", campo) << campo << 2;
     }
+}
+
+void TstEstudio::camposLeidosEnteros_data()
+{
+    QTest::addColumn<QString>("valor");
+    QTest::newRow("words") << "Ana Ruiz";
+    QTest::newRow("one character") << "6";
+}
+
+// A screen reader reads every field of the study whole, its last character
+// too.
+void TstEstudio::camposLeidosEnteros()
+{
+    QFETCH(QString, valor);
+    estudio::abrir(std::make_unique<Estudio>());
+    ventanas::mostrarMenu();
+    QWidget *w = verEstudio();
+    QVERIFY(w && QTest::qWaitForWindowExposed(w));
+    QVERIFY(w->findChildren<QLineEdit *>().size() >= 3);
+    const QStringList mal = camposLeidosAMedias(w, valor);
+    QVERIFY2(mal.isEmpty(), qPrintable(mal.join(u'\n')));
 }
 
 // A screen reader or other assistive technology that sets a field's text

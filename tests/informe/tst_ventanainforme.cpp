@@ -168,6 +168,8 @@ private slots:
     void teclado_data();
     void teclado();
     void soloLectura();
+    void camposLeidosEnteros_data();
+    void camposLeidosEnteros();
     void acentoTecleado();
     void guardarPdf();
     void sinCarpetaDocumentos();
@@ -597,6 +599,29 @@ void PruebaVentanaInforme::acentoTecleado()
 
 // A kept report shown again: its fields read, not changed; the run's fields
 // left alone; a button added by its owner sits before "Cerrar".
+void PruebaVentanaInforme::camposLeidosEnteros_data()
+{
+    QTest::addColumn<int>("actividad");
+    QTest::addColumn<QString>("valor");
+    QTest::newRow("words") << 3 << "Almacén Norte";
+    QTest::newRow("two digits, two forces") << 4 << "35";
+    QTest::newRow("one digit") << 3 << "6";
+}
+
+// A screen reader reads every field of the report whole, its last
+// character too.
+void PruebaVentanaInforme::camposLeidosEnteros()
+{
+    QFETCH(int, actividad);
+    QFETCH(QString, valor);
+    QWidget *w = abrirInforme(actividad, actividad == 4 ? QList<int>{0, 0, 0, 0} : QList<int>{0, 0, 0});
+    QVERIFY(w && QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->findChildren<QLineEdit *>().size(), actividad == 4 ? 5 : 4);
+    const QStringList mal = camposLeidosAMedias(w, valor);
+    QVERIFY2(mal.isEmpty(), qPrintable(mal.join(u'\n')));
+    w->close();
+}
+
 void PruebaVentanaInforme::soloLectura()
 {
     informe::Informe guardado;

@@ -97,6 +97,44 @@ class Bus:
                 return o
         return None
 
+    def ventana_que_empieza(self, titulo):
+        app = self.aplicacion()
+        for i in range(app.get_child_count() if app else 0):
+            w = app.get_child_at_index(i)
+            if w and w.get_name().startswith(titulo) and self.tiene(w, "SHOWING"):
+                return w
+        return None
+
+    def leido_como_orca(self, campo):
+        """A field's text as Orca reads its line: the runs of the text's
+        attributes from its start, joined (Orca splits a line by them to
+        read each part in its language)."""
+        Text = self.Atspi.Text
+        cuenta = Text.get_character_count(campo)
+        inicio = fin = None
+        offset = 0
+        while offset < cuenta:
+            _, desde, hasta = Text.get_attribute_run(campo, offset, False)
+            inicio = max(desde, offset) if inicio is None else inicio
+            fin = hasta
+            offset = max(hasta, offset + 1)
+        return "" if inicio is None else Text.get_text(campo, inicio, fin)
+
+    def campos_a_medias(self, ventana, valor):
+        """The editable fields of `ventana` not read whole once set to `valor`,
+        and how many there are."""
+        mal, vistos = [], 0
+        for campo in self.todos(ventana):
+            if campo.get_role() != self.Atspi.Role.TEXT or not self.tiene(campo, "EDITABLE") \
+                    or self.tiene(campo, "MULTI_LINE"):
+                continue
+            vistos += 1
+            self.Atspi.EditableText.set_text_contents(campo, valor)
+            leido = self.leido_como_orca(campo)
+            if leido != valor:
+                mal.append("%s: %r" % (campo.get_name(), leido))
+        return mal, vistos
+
     def anuncio(self, patron, desde):
         """The text of a notification shown since event `desde` that
         matches `patron`."""
@@ -151,6 +189,25 @@ def main():
         comprobar("Acarrear a dos manos" in nombres and "Acarrear a dos manos   " not in nombres,
                   "an activity's name has no trailing spaces")
         comprobar("Sin dibujo" not in nombres, "no picture box speaks of a missing picture")
+
+        # The guide: a frame, its text a read-only document read with the
+        # caret, its sections a list; closing it gives the menu back.
+        tecla("F1")
+        guia = bus.esperar(lambda: bus.ventana("Quilmar, Guía de uso"), "the guide open")
+        comprobar(guia.get_role() == Rol.FRAME, "the guide is a frame")
+        texto = bus.buscar(guia, Rol.TEXT, "Guía de uso")
+        comprobar(texto is not None and not bus.tiene(texto, "EDITABLE") and bus.tiene(texto, "FOCUSED"),
+                  "the guide's text is read-only text, focused")
+        comprobar(Atspi.Text.get_text(texto, 0, 40).startswith("Guía para el usuario"),
+                  "the guide's text is readable")
+        inicio = tecla("Down")
+        comprobar(Atspi.Text.get_caret_offset(texto) > 0, "Down moves the caret in the guide")
+        secciones = bus.buscar(guia, Rol.LIST, "Secciones de la guía")
+        comprobar(secciones is not None and secciones.get_child_count() > 5,
+                  "the guide's sections are a list")
+        tecla("Escape")
+        bus.esperar(lambda: bus.ventana("Quilmar, Guía de uso") is None, "the guide closed")
+        bus.esperar(lambda: bus.tiene(menu, "ACTIVE"), "the menu active after the guide")
 
         # A question window.
         tecla("Down", "Down", "Down", "Tab", "Return")
@@ -271,6 +328,28 @@ def main():
         comprobar(grupo.get_role() == Rol.PANEL and etiquetas == ["Unidad de peso real de la carga"],
                   "their group is labelled with the value it belongs to")
         comprobar(bus.tiene(unidades[1], "CHECKED"), "the unit the results show is selected")
+
+        for valor in ("Almacén Norte", "35", "6"):
+            mal, vistos = bus.campos_a_medias(informe, valor)
+            comprobar(vistos == 4 and not mal, "every field of the report is read whole: %r %s (%d fields)" % (valor, mal, vistos))
+
+        # The study's fields, from the menu's "Estudio", "Nuevo".
+        tecla("Escape")
+        respuestas = bus.esperar(lambda: bus.ventana("Quilmar, Caracteristicas del Trabajo"), "the results again")
+        tecla("alt+u", "Tab", "Tab")
+        boton = bus.buscar(respuestas, Rol.PUSH_BUTTON, "Regresar")
+        for _ in range(6):
+            if bus.tiene(boton, "FOCUSED"):
+                break
+            tecla("Tab")
+        tecla("Return")
+        bus.esperar(lambda: bus.tiene(menu, "ACTIVE"), "the menu after the results")
+        tecla("alt+e")
+        tecla("Return")
+        vista = bus.esperar(lambda: bus.ventana_que_empieza("Quilmar, Estudio"), "the study window")
+        for valor in ("Ana Ruiz", "6"):
+            mal, vistos = bus.campos_a_medias(vista, valor)
+            comprobar(vistos >= 3 and not mal, "every field of the study is read whole: %r %s" % (valor, mal))
     print("PASS")
 
 

@@ -6,7 +6,9 @@ at every key read back from its debug log.
     recorrido_orca.py PROGRAM
 
 Orca runs in Spanish, as the program's users hear it, with its speech going
-nowhere, position speaking on ("2 de 3"), on a desktop of the test's own.
+nowhere, position speaking on ("2 de 3"), on a desktop of the test's own
+under openbox, where a window that closes leaves the keyboard to no window
+unless the program hands it on. The guide is read first.
 Skipped, with the reason, only where Orca or the desktop cannot run.
 """
 
@@ -220,6 +222,32 @@ class Recorrido:
         # The one-hand lift unloads the menu; it comes back afresh.
         return indice == 1
 
+    def guia(self):
+        """The guide, from the menu with the first activity selected: read by
+        line, heading and paragraph, its section changed, closed; then
+        opened from the menu bar and closed, the keyboard on the menu again."""
+        menu = r"Quilmar, Peso recomendados para el Manejo de Materiales"
+        self.tecla("F1", r"Quilmar, Gu.a de uso", "the guide's window", r"Gu.a para el usuario")
+        encabezado = r"^notificaci.n (?P<titulo>.+), encabezado de nivel \d\.?$"
+        titulo = self.tecla("h", encabezado, "the next heading")["titulo"]
+        self.tecla("Down", r"^(?!notificaci)\w", "the line under the heading")
+        self.tecla("ctrl+Up", r"^notificaci.n %s, encabezado" % re.escape(titulo),
+                   "the paragraph before: the heading")
+        self.tecla("Page_Down", r"^(?!notificaci|avance de p)\w", "a page further")
+        # The list of sections, on the one shown.
+        self.tecla("shift+Tab", r"Secciones de la gu.a", "the list of sections", r"^Lista con",
+                   r"^Gu.a para el usuario", r"^1 de \d+")
+        siguiente = self.tecla("Down", r"^(?P<titulo>[^.]+)\.?$", "the next section")["titulo"]
+        self.orca.esperar(r"^2 de \d+", "the section's place")
+        self.tecla("Tab", r"Texto", "the text again", r"^%s" % re.escape(siguiente))
+        self.tecla("Escape", menu, "the menu after the guide", re.escape(ACTIVIDADES[0][0].rstrip(".")))
+        self.tecla("alt+y", r"Gu.a de uso", "the Help menu")
+        self.tecla("Return", r"Quilmar, Gu.a de uso", "the guide from the menu bar")
+        self.tecla("alt+c", menu, "the menu after Cerrar")
+        # The keyboard is the menu's again.
+        self.tecla("Down", re.escape(ACTIVIDADES[1][0]), "the next activity")
+        self.tecla("Up", re.escape(ACTIVIDADES[0][0].rstrip(".")), "the first activity again")
+
     def ultima(self, menu_nuevo, seleccionada):
         """The activity without an evaluation: nothing opens, the reason said."""
         if not menu_nuevo:
@@ -245,7 +273,7 @@ def main():
     except ImportError as error:
         saltar("Orca cannot run: %s" % error)
 
-    with Escritorio() as e:
+    with Escritorio(("openbox", "metacity")) as e:
         preferencias = os.path.join(e.carpeta, "orca")
         os.makedirs(preferencias)
         ajustes(preferencias)
@@ -265,6 +293,7 @@ def main():
             orca.esperar(r"Quilmar, Peso recomendados para el Manejo de Materiales", "the menu")
             orca.esperar(re.escape(ACTIVIDADES[0][0].rstrip(".")), "the first activity")
             menu_nuevo, seleccionada = True, 0
+            r.guia()
             for indice in range(len(ACTIVIDADES)):
                 menu_nuevo = r.evaluacion(indice, menu_nuevo, seleccionada)
                 seleccionada = 0 if menu_nuevo else indice
