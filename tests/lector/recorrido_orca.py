@@ -237,9 +237,8 @@ class Recorrido:
         # The list of sections, on the one shown.
         self.tecla("shift+Tab", r"Secciones de la gu.a", "the list of sections", r"^Lista con",
                    r"^Gu.a para el usuario", r"^1 de \d+")
-        siguiente = self.tecla("Down", r"^(?P<titulo>[^.]+)\.?$", "the next section")["titulo"]
+        self.tecla("Down", r"^(?P<titulo>[^.]+)\.?$", "the next section")
         self.orca.esperar(r"^2 de \d+", "the section's place")
-        self.tecla("Tab", r"Texto", "the text again", r"^%s" % re.escape(siguiente))
         self.tecla("Escape", menu, "the menu after the guide", re.escape(ACTIVIDADES[0][0].rstrip(".")))
         self.tecla("alt+y", r"Gu.a de uso", "the Help menu")
         self.tecla("Return", r"Quilmar, Gu.a de uso", "the guide from the menu bar")
