@@ -45,7 +45,7 @@ QByteArray utf8(const QString &t)
 }
 
 struct Formatos {
-    lxw_format *cabecera, *texto, *envuelto, *numero, *dentro, *supera, *fecha, *entero;
+    lxw_format *cabecera, *texto, *envuelto, *numero, *aproximado, *dentro, *supera, *fecha, *entero;
 };
 
 lxw_format *formato(lxw_workbook *libro)
@@ -76,6 +76,10 @@ Formatos formatos(lxw_workbook *libro)
     format_set_text_wrap(f.envuelto);
     f.numero = formato(libro);
     format_set_num_format(f.numero, "0.00");
+    // A load converted from the unit it was given in reads "≈ 6.98", and
+    // is still a number.
+    f.aproximado = formato(libro);
+    format_set_num_format(f.aproximado, "\"\u2248 \"0.00");
     f.dentro = indice(libro, kFondoDentro, kTextoDentro);
     f.supera = indice(libro, kFondoSupera, kTextoSupera);
     f.fecha = formato(libro);
@@ -123,7 +127,9 @@ void escribirCelda(lxw_worksheet *hoja, lxw_row_t f, lxw_col_t c, const Celda &c
     switch (celda.tipo) {
     case Celda::Numero:
         if (!celda.texto.isEmpty()) {
-            lxw_format *formato = !celda.dentro ? fm.numero : *celda.dentro ? fm.dentro : fm.supera;
+            lxw_format *formato = celda.dentro  ? (*celda.dentro ? fm.dentro : fm.supera)
+                                  : celda.aproximada ? fm.aproximado
+                                                     : fm.numero;
             errores << worksheet_write_number(hoja, f, c, celda.numero, formato);
         }
         return;

@@ -48,15 +48,18 @@ std::optional<double> enUnidad(double libras, qint16 unidad)
     return unidad == 1 ? libras * kKilosPorLibra : libras;
 }
 
-// A load as the report shows it, in the study's unit.
-std::optional<double> carga(const std::optional<informe::Carga> &c, qint16 unidad)
+// A load as the report shows it, in the study's unit: marked as about
+// when it was given in the other unit.
+Celda carga(const std::optional<informe::Carga> &c, qint16 unidad)
 {
     if (!c)
-        return std::nullopt;
+        return numero(std::nullopt);
     const informe::Carga mostrada{cargas::mostrada(*c), c->unidad};
     if (enKilogramos(mostrada.unidad) == enKilogramos(unidad))
-        return mostrada.valor;
-    return enUnidad(informe::enLibras(mostrada), unidad);
+        return numero(mostrada.valor);
+    Celda celda = numero(enUnidad(informe::enLibras(mostrada), unidad));
+    celda.aproximada = true;
+    return celda;
 }
 
 // The index as the report shows it, two decimals, coloured by its verdict.
@@ -143,10 +146,10 @@ constexpr std::array kColumnas{
                 return numero(dosFuerzas(c) ? enUnidad(c.e.informe.registro.peso_sostenido, c.unidad)
                                             : std::nullopt);
             }},
-    Columna{"Carga real", [](const Contexto &c) { return numero(carga(c.e.informe.carga, c.unidad)); }},
+    Columna{"Carga real", [](const Contexto &c) { return carga(c.e.informe.carga, c.unidad); }},
     Columna{"Fuerza sostenida medida",
             [](const Contexto &c) {
-                return numero(dosFuerzas(c) ? carga(c.e.informe.sostenida, c.unidad) : std::nullopt);
+                return dosFuerzas(c) ? carga(c.e.informe.sostenida, c.unidad) : numero(std::nullopt);
             }},
     Columna{"Índice",
             [](const Contexto &c) { return indice(c.e.informe.carga, c.e.informe.registro.peso_resultado); }},

@@ -29,6 +29,9 @@ struct Celda {
     QStringList lineas;
     // An index: whether its load is within the recommended value.
     std::optional<bool> dentro;
+    // A load given in the other unit, converted: only about, since the
+    // verdict is reached in the load's own unit.
+    bool aproximada = false;
 };
 
 QStringList cabecera();

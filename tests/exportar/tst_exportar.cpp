@@ -415,6 +415,15 @@ void TstExportar::libroLeidoDeVuelta()
             QCOMPARE(campo(valor, "t").toString(), QStringLiteral("n"));
             QCOMPARE(campo(valor, "f").toString(), QStringLiteral("0.00"));
         }
+        // A load given in the other unit is a number that reads as about:
+        // the push's sustained force, typed in pounds; the rest in kilograms.
+        for (const char *titulo : {"Carga real", "Fuerza sostenida medida"}) {
+            const QJsonObject c = celda(i + 1, titulo);
+            if (campo(c, "v").isNull())
+                continue;
+            const bool convertida = i == 4 && QByteArray(titulo) == "Fuerza sostenida medida";
+            QCOMPARE(campo(c, "f").toString(), convertida ? QStringLiteral("\"≈ \"0.00") : QStringLiteral("0.00"));
+        }
         for (const char *titulo : {"Empresa o área", "Puesto o tarea", "Evaluador", "Observaciones", "Respuestas"})
             QCOMPARE(campo(celda(i + 1, titulo), "t").toString(), QStringLiteral("s"));
         QCOMPARE(campo(celda(i + 1, "Evaluador"), "v").toString(), e.informe.campos.evaluador); // "=SUMA(1;2)" too

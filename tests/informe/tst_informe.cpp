@@ -75,6 +75,8 @@ private slots:
     void comparar();
     void limites_data();
     void limites();
+    void fallosConocidos_data();
+    void fallosConocidos();
     void texto();
     void excesoPequeno_data();
     void excesoPequeno();
@@ -352,6 +354,60 @@ void PruebaInforme::limites()
         QCOMPARE(::centesimas(e.captured(1)), mostrada - valor[unidad]);
         QVERIFY2(otra >= valor[1 - unidad], qPrintable(t));
     }
+}
+
+// The faults found by hand, as the report now writes them: each figure the
+// reader compares in the load's unit, the excess their difference.
+void PruebaInforme::fallosConocidos_data()
+{
+    QTest::addColumn<int>("actividad");
+    QTest::addColumn<QList<qint16>>("opciones");
+    QTest::addColumn<bool>("sostenida");
+    QTest::addColumn<double>("kilos");
+    QTest::addColumn<QStringList>("esperadas");
+
+    // One-hand lift, standing, female, 41-50, 50 cm, more than one a minute.
+    const QList<qint16> levantamiento{0, 1, 1, 2, 1};
+    QTest::newRow("fault: 6,8 kg against 15.02 lb")
+        << 1 << levantamiento << false << 6.8
+        << QStringList{"Peso máximo recomendado: 15,02 Libras (6,8 Kilogramos)",
+                       "Peso real de la carga: 6,8 Kilogramos (≈ 15,01 Libras)",
+                       "Índice (peso real ÷ peso recomendado): 1,00", "Conclusión: Dentro del valor recomendado"};
+    QTest::newRow("fault: 6,81 kg against 15.02 lb")
+        << 1 << levantamiento << false << 6.81
+        << QStringList{"Peso real de la carga: 6,81 Kilogramos (≈ 15,03 Libras)",
+                       "Conclusión: Supera el valor recomendado en 0,01 Kilogramos"};
+    // Two-hand push, 2 m 13 cm every 6 seconds at the shoulders: 37 and 18 lb.
+    QTest::newRow("fault: 12 kg against 18 lb sustained")
+        << 4 << QList<qint16>{0, 0, 0} << true << 12.0
+        << QStringList{"Peso máximo sostenido: 18 Libras (8,15 Kilogramos)",
+                       "Fuerza sostenida medida: 12 Kilogramos (≈ 26,49 Libras)",
+                       "Índice de la fuerza sostenida: 1,47",
+                       "Conclusión sobre la fuerza sostenida: Supera el valor recomendado en 3,85 Kilogramos"};
+    QTest::newRow("fault: 9 kg against 18 lb sustained")
+        << 4 << QList<qint16>{0, 0, 0} << true << 9.0
+        << QStringList{"Fuerza sostenida medida: 9 Kilogramos (≈ 19,87 Libras)",
+                       "Conclusión sobre la fuerza sostenida: Supera el valor recomendado en 0,85 Kilogramos"};
+    // Every 8 hours: 59 lb initial.
+    QTest::newRow("fault: 40 kg against 59 lb")
+        << 4 << QList<qint16>{0, 6, 0} << false << 40.0
+        << QStringList{"Peso máximo inicial: 59 Libras (26,73 Kilogramos)",
+                       "Fuerza inicial medida: 40 Kilogramos (≈ 88,3 Libras)",
+                       "Conclusión sobre la fuerza inicial: Supera el valor recomendado en 13,27 Kilogramos"};
+}
+
+void PruebaInforme::fallosConocidos()
+{
+    QFETCH(int, actividad);
+    QFETCH(QList<qint16>, opciones);
+    QFETCH(bool, sostenida);
+    QFETCH(double, kilos);
+    QFETCH(QStringList, esperadas);
+    Informe i = informeDe(qint16(actividad), opciones);
+    (sostenida ? i.sostenida : i.carga) = Carga{kilos, 1};
+    const QStringList l = lineas(informe::textoPlano(i));
+    for (const QString &e : esperadas)
+        QVERIFY2(l.contains(doc(e)), qPrintable(e + QStringLiteral("\nnot in:\n") + l.join(u'\n')));
 }
 
 // The whole text of one report, line by line.
