@@ -1,16 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/pdemater.h"
 
+#include "actividades/actividades.h"
 #include "base/accesible.h"
-#include "carrying/carry1.h"
-#include "carrying/carry2.h"
 #include "app/acciones.h"
 #include "app/aplicacion.h"
-#include "lifting/l1mano.h"
-#include "lifting/l2manos.h"
-#include "pushpull/pp1.h"
-#include "pushpull/pull2.h"
-#include "pushpull/push2.h"
 #include "base/actividad.h"
 #include "base/carpeta.h"
 #include "base/controles.h"
@@ -28,37 +22,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWindow>
-
-namespace {
-
-// Where each activity's option lies in the menu, in the activities' order.
-struct Posicion {
-    int top;
-    int ancho;
-    int alto;
-};
-
-constexpr Posicion kPosiciones[] = {
-    {360, 4395, 510}, {960, 4400, 270},  {1320, 4395, 510}, {1800, 4395, 510},
-    {2400, 4400, 270}, {2880, 4400, 270}, {3360, 4400, 270}, {3840, 4400, 270},
-};
-static_assert(std::size(kPosiciones) == kNumeroActividades);
-
-template <class Ventana>
-QWidget *crear()
-{
-    return new Ventana;
-}
-
-// The question window of each activity, in the activities' order; null for
-// the ones that have none.
-constexpr QWidget *(*kVentanas[])() = {
-    crear<L2Manos>, crear<L1MANO>, crear<CARRY2>, crear<CARRY1>,
-    crear<PUSH2>,   crear<PULL2>,  crear<PP1>,    nullptr,
-};
-static_assert(std::size(kVentanas) == kNumeroActividades);
-
-} // namespace
 
 PDEMATER::PDEMATER()
 {
@@ -91,7 +54,7 @@ PDEMATER::PDEMATER()
     QGroupBox *Frame2 = crearMarco(area, QStringLiteral("Frame2"), {240, 960, 4575, 4815});
     Option1 = new GrupoOpciones(this);
     for (int i = 0; i < kNumeroActividades; ++i) {
-        const Posicion &p = kPosiciones[i];
+        const PosicionMenu &p = actividades::kRegistro[i]->menu;
         Opcion *opcion = crearOpcion(Frame2, QStringLiteral("Option1(%1)").arg(i),
                                      {120, p.top, p.ancho, p.alto}, arial(11.25));
         opcion->ponerTexto(QString::fromUtf8(kDescripciones[i].menu));
@@ -135,8 +98,8 @@ void PDEMATER::alContinuar()
     // Disabling drops the focus; it comes back where it was.
     focoAlVolver = focusWidget();
     setEnabled(false);
-    const bool conVentana = describir(actividad) && kVentanas[actividad];
-    QWidget *ventana = conVentana ? kVentanas[actividad]() : nullptr;
+    const DescriptorActividad *d = actividades::descriptor(actividad);
+    QWidget *ventana = d && d->crearVentana ? d->crearVentana() : nullptr;
     if (ventana) {
         aplicacion::conectarPreguntas(qobject_cast<VentanaPasos *>(ventana), std::move(continuacion_));
         mostrarSobre(ventana, this);

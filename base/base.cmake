@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 target_sources(carpeta_base PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/registro.h
+  ${CMAKE_CURRENT_LIST_DIR}/registro.h ${CMAKE_CURRENT_LIST_DIR}/descriptor.h
   ${CMAKE_CURRENT_LIST_DIR}/pregunta.h ${CMAKE_CURRENT_LIST_DIR}/pregunta.cpp
   ${CMAKE_CURRENT_LIST_DIR}/traduccion.h ${CMAKE_CURRENT_LIST_DIR}/traduccion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/carpeta.h ${CMAKE_CURRENT_LIST_DIR}/carpeta.cpp

@@ -9,7 +9,7 @@
 // quilmar_cambios [--rapido]: with --rapido, one pass only, to check that
 // it still builds and runs.
 
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 #include "cambios/cambios.h"
 #include "informe/informe.h"
 

@@ -15,7 +15,7 @@
 #include "estudio/modelo.h"
 #include "exportar/csv.h"
 #include "exportar/libro.h"
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -12,7 +12,7 @@
 #include "app/aplicacion.h"
 #include "results/respuestas.h"
 #include "base/carpeta.h"
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 #include "base/ventanas.h"
 
 #include "en_proceso.h"

@@ -2,7 +2,7 @@
 #include "cambios/cambios.h"
 
 #include "base/actividad.h"
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 
 #include <algorithm>
 #include <tuple>

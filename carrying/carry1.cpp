@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "carrying/carry1.h"
 
+#include "carrying/actividades.h"
 #include "carrying/preguntas.h"
 #include "carrying/tabla_carry1.h"
 
@@ -70,4 +71,9 @@ void CARRY1::Anterior()
         cb_siguiente->setText(QStringLiteral("&Siguiente >"));
         break;
     }
+}
+
+QWidget *carry1::crearVentana()
+{
+    return new CARRY1;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "carrying/carry2.h"
 
+#include "carrying/actividades.h"
 #include "carrying/preguntas.h"
 #include "carrying/tabla_carry2.h"
 
@@ -107,4 +108,9 @@ void CARRY2::Anterior()
         cb_siguiente->setText(QStringLiteral("&Siguiente >"));
         break;
     }
+}
+
+QWidget *carry2::crearVentana()
+{
+    return new CARRY2;
 }

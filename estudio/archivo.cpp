@@ -3,7 +3,7 @@
 
 #include "results/formato.h"
 #include "results/textos.h"
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 #include "base/plataforma.h"
 #include "base/escritura.h"
 

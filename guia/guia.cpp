@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guia/guia.h"
 
+#include "actividades/actividades.h"
 #include "base/actividad.h"
 
 #include <QFile>
@@ -10,22 +11,6 @@
 
 namespace guia {
 namespace {
-
-// The section of the guide that explains each activity's questions.
-struct SeccionActividad {
-    Actividad actividad;
-    const char *seccion;
-};
-
-static constexpr SeccionActividad kSeccionesActividad[] = {
-    {Actividad::L2Manos, "Levantar o bajar a dos manos"},
-    {Actividad::L1Mano, "Levantar o bajar a una mano"},
-    {Actividad::Carry2, "Acarrear a dos manos"},
-    {Actividad::Carry1, "Acarrear a una mano"},
-    {Actividad::Push2, "Empujar a dos manos"},
-    {Actividad::Pull2, "Jalar a dos manos"},
-    {Actividad::PP1, "Empujar o jalar a una mano"},
-};
 
 // The section of each window that is not a question window.
 struct SeccionVentana {
@@ -96,10 +81,8 @@ QString seccionDe(const QString &ventana)
 {
     for (const DescripcionActividad &d : kDescripciones) {
         if (d.ventana && ventana == QLatin1String(d.ventana)) {
-            for (const SeccionActividad &s : kSeccionesActividad) {
-                if (s.actividad == d.actividad)
-                    return QString::fromUtf8(s.seccion);
-            }
+            const char *seccion = actividades::descriptor(d.actividad).seccionGuia;
+            return seccion ? QString::fromUtf8(seccion) : QString();
         }
     }
     for (const SeccionVentana &s : kSeccionesVentana) {

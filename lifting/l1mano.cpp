@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lifting/l1mano.h"
 
+#include "lifting/actividades.h"
 #include "lifting/preguntas.h"
 #include "lifting/tabla_l1mano.h"
 
@@ -123,4 +124,9 @@ void L1MANO::Anterior()
         paso = 5;
         break;
     }
+}
+
+QWidget *l1mano::crearVentana()
+{
+    return new L1MANO;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lifting/l2manos.h"
 
+#include "lifting/actividades.h"
 #include "lifting/preguntas.h"
 #include "lifting/tabla_l2manos.h"
 #include "base/controles.h"
@@ -138,4 +139,9 @@ void L2Manos::Anterior()
         cb_siguiente->setText(QStringLiteral("&Siguiente >"));
         break;
     }
+}
+
+QWidget *l2manos::crearVentana()
+{
+    return new L2Manos;
 }

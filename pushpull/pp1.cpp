@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pushpull/pp1.h"
 
+#include "pushpull/actividades.h"
 #include "pushpull/preguntas.h"
 #include "pushpull/tabla_pp1.h"
 
@@ -59,4 +60,9 @@ void PP1::PreparaPaso(qint16 n)
         ponerInfo(QString());
         break;
     }
+}
+
+QWidget *pp1::crearVentana()
+{
+    return new PP1;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pushpull/pull2.h"
 
+#include "pushpull/actividades.h"
 #include "pushpull/preguntas.h"
 #include "pushpull/tabla_pull2.h"
 
@@ -26,4 +27,9 @@ const FuerzaDosManos::Variante kVariante{
 PULL2::PULL2()
     : FuerzaDosManos(kVariante)
 {
+}
+
+QWidget *pull2::crearVentana()
+{
+    return new PULL2;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pushpull/push2.h"
 
+#include "pushpull/actividades.h"
 #include "pushpull/preguntas.h"
 #include "pushpull/tabla_push2.h"
 
@@ -32,4 +33,9 @@ const FuerzaDosManos::Variante kVariante{
 PUSH2::PUSH2()
     : FuerzaDosManos(kVariante)
 {
+}
+
+QWidget *push2::crearVentana()
+{
+    return new PUSH2;
 }

@@ -412,13 +412,13 @@ bool limpiar(QStringList *sobrantes)
     return sobrantes->isEmpty();
 }
 
-QWidget *abrirActividad(int actividad)
+QWidget *abrirActividad(Actividad actividad)
 {
     ventanas::mostrarMenu();
     QWidget *menu = ventana(QStringLiteral("PDEMATER"));
     if (!menu || !QTest::qWaitForWindowExposed(menu))
         return nullptr;
-    if (!pulsar(menu, QStringLiteral("Option1(%1)").arg(actividad))
+    if (!pulsar(menu, QStringLiteral("Option1(%1)").arg(qint16(actividad)))
         || !pulsar(menu, QStringLiteral("cb_continuar")))
         return nullptr;
     for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -464,7 +464,7 @@ bool escribir(QWidget *w, const QString &nombre, const QString &texto)
 
 QWidget *abrirInforme(int actividad, const QList<int> &opciones)
 {
-    QWidget *asistente = abrirActividad(actividad);
+    QWidget *asistente = abrirActividad(Actividad(actividad));
     if (!asistente || !responder(asistente, opciones))
         return nullptr;
     QWidget *respuestas = ventana(QStringLiteral("Respuestas"));

@@ -121,7 +121,7 @@ int vecesTerminado();
 
 // Loads the menu, selects `actividad` and presses "Continuar". Returns the
 // window that opened, or null when none did.
-QWidget *abrirActividad(int actividad);
+QWidget *abrirActividad(Actividad actividad);
 
 // Answers the steps of an open question window, one option index per
 // step, the unit included, pressing Next after each; presses

@@ -311,7 +311,7 @@ void TstDibujosHostiles::enLasUnidades()
     if (!crear(caso, carpeta + QStringLiteral("/umedida.bmp")))
         QSKIP("this system cannot make such a file");
     reiniciar(carpeta);
-    QWidget *w = abrirActividad(3);
+    QWidget *w = abrirActividad(Actividad::Carry1);
     QVERIFY(w);
     QVERIFY(responder(w, {0, 1}));
     QVERIFY(!colorDibujo(w).isValid());
@@ -350,7 +350,7 @@ void TstDibujosHostiles::enLaCaja()
     if (!crear(caso, carpeta + QStringLiteral("/tcaja.bmp")))
         QSKIP("this system cannot make such a file");
     reiniciar(carpeta);
-    QWidget *w = abrirActividad(actividad);
+    QWidget *w = abrirActividad(Actividad(actividad));
     QVERIFY(w);
     QVERIFY(responder(w, hastaUnidades));
     QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));

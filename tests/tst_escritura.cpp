@@ -6,7 +6,7 @@
 #include "exportar/libro.h"
 #include "informe/pdf.h"
 #include "base/escritura.h"
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 
 #include <QTest>
 

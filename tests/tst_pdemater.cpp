@@ -332,7 +332,7 @@ void TstPdemater::cerrarTermina()
 // included: closing it then would leave the question window orphaned.
 void TstPdemater::cerrarMientrasHayOtraVentana()
 {
-    QWidget *asistente = abrirActividad(3);
+    QWidget *asistente = abrirActividad(Actividad::Carry1);
     QVERIFY(asistente);
     QWidget *menu = ventana(QStringLiteral("PDEMATER"));
     QVERIFY(menu);

@@ -7,7 +7,7 @@
 #include "apoyo.h"
 
 #include "base/actividad.h"
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 
 #include <QPointer>
 #include <QTest>
@@ -59,7 +59,7 @@ void TstPreguntas::alAbrir_data()
 void TstPreguntas::alAbrir()
 {
     QFETCH(qint16, actividad);
-    QWidget *w = abrirActividad(actividad);
+    QWidget *w = abrirActividad(Actividad(actividad));
     QVERIFY(w);
     QCOMPARE(w->objectName(), QString::fromLatin1(nombre(actividad)));
     QCOMPARE(ventana(QString::fromLatin1(nombre(actividad))), w);
@@ -128,7 +128,7 @@ void TstPreguntas::cancelar()
     QFETCH(bool, cierre);
     QFETCH(double, peso);
     QFETCH(double, sostenido);
-    QWidget *w = abrirActividad(actividad);
+    QWidget *w = abrirActividad(Actividad(actividad));
     QVERIFY(w);
     QVERIFY(responder(w, respuestas));
     QCOMPARE(resultadoAbierto().registro.peso_resultado, peso);
@@ -156,7 +156,7 @@ void TstPreguntas::anteriorDesdeUnidades()
 {
     QFETCH(qint16, actividad);
     const int pasos = describir(actividad)->pasos;
-    QWidget *w = abrirActividad(actividad);
+    QWidget *w = abrirActividad(Actividad(actividad));
     QVERIFY(w);
     QVERIFY(responder(w, QList<int>(pasos, 0)));
     QCOMPARE(w->property("paso").toInt(), pasos + 1);
@@ -200,7 +200,7 @@ void TstPreguntas::textosCaben()
 {
     QFETCH(qint16, actividad);
     QFETCH(int, primera);
-    QWidget *w = abrirActividad(actividad);
+    QWidget *w = abrirActividad(Actividad(actividad));
     QVERIFY(w);
     const auto comprobar = [w](const QString &donde) {
         const QStringList faltan = textosQueNoCaben(w);

@@ -6,7 +6,7 @@
 #include "exportar/tabla.h"
 #include "guia/guia.h"
 #include "informe/informe.h"
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 #include "results/redaccion.h"
 
 #include <QRegularExpression>

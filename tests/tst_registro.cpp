@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -96,7 +96,7 @@ void PruebaRegistro::todasLasCombinaciones()
     QFETCH(int, actividad);
     QFETCH(QList<qint16>, opciones);
 
-    QWidget *w = abrirActividad(actividad);
+    QWidget *w = abrirActividad(Actividad(actividad));
     QVERIFY(w);
     QList<int> respuestas(opciones.begin(), opciones.end());
     respuestas << (respuestas.size() % 2); // either unit
@@ -126,7 +126,7 @@ void PruebaRegistro::idaYVuelta()
     QRandomGenerator azar(semilla);
     const int pasos = int(kOpcionesPorPaso[actividad].size());
 
-    QWidget *w = abrirActividad(actividad);
+    QWidget *w = abrirActividad(Actividad(actividad));
     QVERIFY(w);
     QList<qint16> usadas;
     for (int accion = 0; accion < 400 && !ventana(QStringLiteral("Respuestas")); ++accion) {
@@ -156,14 +156,14 @@ void PruebaRegistro::idaYVuelta()
 // The record is the last evaluation's, never a mix with the one before.
 void PruebaRegistro::otraEvaluacionLoReemplaza()
 {
-    QWidget *w = abrirActividad(1);
+    QWidget *w = abrirActividad(Actividad::L1Mano);
     QVERIFY(w);
     QVERIFY(responder(w, {2, 1, 2, 5, 1, 1}));
     const QDateTime primero = resultadoAbierto().registro.momento;
     QVERIFY(primero.isValid());
     QVERIFY(pulsar(ventana(QStringLiteral("Respuestas")), QStringLiteral("cb_regresar")));
 
-    w = abrirActividad(3);
+    w = abrirActividad(Actividad::Carry1);
     QVERIFY(w);
     QVERIFY(responder(w, {1, 1, 0}));
     QVERIFY(ventana(QStringLiteral("Respuestas")));

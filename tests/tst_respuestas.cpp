@@ -194,7 +194,7 @@ void TstRespuestas::sinValorTrasCambiarUnidades()
 
 void TstRespuestas::regresarAlMenuComoQuedo()
 {
-    QWidget *asistente = abrirActividad(3);
+    QWidget *asistente = abrirActividad(Actividad::Carry1);
     QVERIFY(asistente);
     QWidget *menu = ventana(QStringLiteral("PDEMATER"));
     QVERIFY(responder(asistente, {1, 1, 0}));

@@ -153,12 +153,12 @@ void TstTeclado::opcionesSonBotonesDeRadio()
     QVERIFY(menu);
     QCOMPARE(revisar(menu), QString());
     for (int actividad = 0; actividad < 7; ++actividad) {
-        QWidget *w = abrirActividad(actividad);
+        QWidget *w = abrirActividad(Actividad(actividad));
         QVERIFY(w);
         QCOMPARE(revisar(w), QString());
         QVERIFY(pulsar(w, QStringLiteral("cb_cancel")));
     }
-    QWidget *w = abrirActividad(3);
+    QWidget *w = abrirActividad(Actividad::Carry1);
     QVERIFY(w);
     QVERIFY(responder(w, {0, 0, 0}));
     QWidget *r = ventana(QStringLiteral("Respuestas"));
@@ -180,7 +180,7 @@ void TstTeclado::opcionesDentroDeSuMarco_data()
 void TstTeclado::opcionesDentroDeSuMarco()
 {
     QFETCH(int, actividad);
-    QWidget *w = abrirActividad(actividad);
+    QWidget *w = abrirActividad(Actividad(actividad));
     QVERIFY(w);
     auto *marco = control<QWidget>(w, QStringLiteral("Frame1"));
     QVERIFY(marco);
@@ -281,7 +281,7 @@ void TstTeclado::recorrido()
     QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
 
     // The same answers by mouse.
-    QWidget *otra = abrirActividad(actividad);
+    QWidget *otra = abrirActividad(Actividad(actividad));
     QVERIFY(otra);
     QVERIFY(responder(otra, respuestas));
     QCOMPARE(porTeclado, textoResultado());
@@ -306,7 +306,7 @@ void TstTeclado::atrasDesdeLasOpciones()
 {
     QFETCH(int, actividad);
     QFETCH(int, opcion);
-    QWidget *w = abrirActividad(actividad);
+    QWidget *w = abrirActividad(Actividad(actividad));
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     procesar();
@@ -368,7 +368,7 @@ void TstTeclado::octavaActividad()
 // menu back with the focus where it was.
 void TstTeclado::enterPulsaElBoton()
 {
-    QWidget *w = abrirActividad(3);
+    QWidget *w = abrirActividad(Actividad::Carry1);
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(tabHasta(QStringLiteral("cb_siguiente")), QString());

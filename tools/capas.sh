@@ -17,6 +17,7 @@ estudio
 informe
 cambios
 results
+actividades
 carrying lifting pushpull
 base"
 

@@ -20,7 +20,7 @@
 #include "app/sesion.h"
 #include "base/carpeta.h"
 #include "estudio/estudio.h"
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 #include "results/respuestas.h"
 #include "base/ventanas.h"
 

@@ -3,7 +3,7 @@
 #include "informe/informe.h"
 #include "results/formato.h"
 #include "results/textos.h"
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "app/sesion.h"
 #include "base/carpeta.h"
 #include "informe/informe.h"
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 #include "results/formato.h"
 
 #include <QAbstractButton>
@@ -184,7 +184,7 @@ void PruebaProbarCambio::probar()
 
     // The same answers clicked from the menu show the same steps, and the
     // menu's walk starts as it always has.
-    QWidget *porMenu = abrirActividad(actividad);
+    QWidget *porMenu = abrirActividad(Actividad(actividad));
     QVERIFY(porMenu);
     QCOMPARE(propiedad(porMenu, "paso"), 1);
     QCOMPARE(opcionMarcada(porMenu), 0);
@@ -212,7 +212,7 @@ void PruebaProbarCambio::cancelarYVolverAlMenu()
     QCOMPARE(opcionMarcada(asistente), 1); // the first change keeps the distance
     QVERIFY(cancelarAlMenu(asistente, false, 3).isEmpty());
 
-    QWidget *porMenu = abrirActividad(3);
+    QWidget *porMenu = abrirActividad(Actividad::Carry1);
     QVERIFY(porMenu);
     QCOMPARE(opcionMarcada(porMenu), 0);
     QVERIFY(responder(porMenu, {1, 1, 0}));

@@ -69,7 +69,7 @@ void TstCarry1::tabla()
 
 void TstCarry1::alAbrir()
 {
-    QWidget *w = abrirActividad(3);
+    QWidget *w = abrirActividad(Actividad::Carry1);
     QVERIFY(w);
     QCOMPARE(w->objectName(), QStringLiteral("CARRY1"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Acarreos a una mano (mujeres)"));
@@ -100,7 +100,7 @@ void TstCarry1::alAbrir()
 
 void TstCarry1::siguienteSinTocar()
 {
-    QWidget *w = abrirActividad(3);
+    QWidget *w = abrirActividad(Actividad::Carry1);
     QVERIFY(w);
     QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
     QCOMPARE(w->property("distancia").toInt(), 1);
@@ -146,7 +146,7 @@ void TstCarry1::evaluacion()
     QFETCH(int, unidad);
     QFETCH(double, libras);
     QFETCH(QString, mostrado);
-    QWidget *w = abrirActividad(3);
+    QWidget *w = abrirActividad(Actividad::Carry1);
     QVERIFY(w);
     QVERIFY(responder(w, {distancia, frecuencia}));
     QCOMPARE(resultadoAbierto().registro.peso_resultado, libras);
@@ -162,7 +162,7 @@ void TstCarry1::evaluacion()
 
 void TstCarry1::anteriorDesdeFrecuencia()
 {
-    QWidget *w = abrirActividad(3);
+    QWidget *w = abrirActividad(Actividad::Carry1);
     QVERIFY(w);
     QVERIFY(responder(w, {2}));
     QCOMPARE(w->property("distancia").toInt(), 3);
@@ -189,7 +189,7 @@ void TstCarry1::anteriorDesdeFrecuencia()
 
 void TstCarry1::anteriorDesdeUnidades()
 {
-    QWidget *w = abrirActividad(3);
+    QWidget *w = abrirActividad(Actividad::Carry1);
     QVERIFY(w);
     QVERIFY(responder(w, {1, 1}));
     QCOMPARE(resultadoAbierto().registro.peso_resultado, 10.0);
@@ -217,7 +217,7 @@ void TstCarry1::anteriorDesdeUnidades()
 
 void TstCarry1::dibujoDeUnidades()
 {
-    QWidget *w = abrirActividad(3);
+    QWidget *w = abrirActividad(Actividad::Carry1);
     QVERIFY(w);
     QVERIFY(responder(w, {0}));
     QVERIFY(!colorDibujo(w).isValid());
@@ -234,7 +234,7 @@ void TstCarry1::dibujoDeUnidades()
 void TstCarry1::carpetaQueNoExiste()
 {
     reiniciar(dir.filePath(QStringLiteral("no-existe")));
-    QWidget *w = abrirActividad(3);
+    QWidget *w = abrirActividad(Actividad::Carry1);
     QVERIFY(w);
     QVERIFY(responder(w, {2, 1}));
     QVERIFY(!colorDibujo(w).isValid());
@@ -246,7 +246,7 @@ void TstCarry1::carpetaQueNoExiste()
 
 void TstCarry1::reabrirTrasKilogramos()
 {
-    QWidget *w = abrirActividad(3);
+    QWidget *w = abrirActividad(Actividad::Carry1);
     QVERIFY(w);
     QVERIFY(responder(w, {2, 1, 1}));
     QCOMPARE(resultadoAbierto().unidad_medida, 1);
@@ -280,7 +280,7 @@ static bool tabHasta(QWidget *w, const QString &nombre)
 // the buttons, Space presses them; each button carries its mnemonic.
 void TstCarry1::soloTeclado()
 {
-    QWidget *w = abrirActividad(3);
+    QWidget *w = abrirActividad(Actividad::Carry1);
     QVERIFY(w);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));

@@ -97,7 +97,7 @@ void TstCarry2::tabla()
 
 void TstCarry2::alAbrir()
 {
-    QWidget *w = abrirActividad(2);
+    QWidget *w = abrirActividad(Actividad::Carry2);
     QVERIFY(w);
     QCOMPARE(w->objectName(), QStringLiteral("CARRY2"));
     QCOMPARE(resultadoAbierto().registro.actividad, 2);
@@ -150,7 +150,7 @@ void TstCarry2::eco()
 {
     QFETCH(QList<int>, clics);
     QFETCH(QString, pista);
-    QWidget *w = abrirActividad(2);
+    QWidget *w = abrirActividad(Actividad::Carry2);
     QVERIFY(w);
     QVERIFY(responder(w, {2}));
     QCOMPARE(marco(w), QStringLiteral("Frecuencia del acarreo"));
@@ -180,7 +180,7 @@ void TstCarry2::sinEcoFueraDeFrecuencia()
     QFETCH(QList<int>, respuestas);
     QFETCH(int, atras);
     QFETCH(QString, pista);
-    QWidget *w = abrirActividad(2);
+    QWidget *w = abrirActividad(Actividad::Carry2);
     QVERIFY(w);
     QVERIFY(responder(w, respuestas));
     for (int i = 0; i < atras; ++i)
@@ -220,7 +220,7 @@ void TstCarry2::ejemplos()
     QFETCH(int, columna);
     QFETCH(double, libras);
     QFETCH(QString, mostrado);
-    QWidget *w = abrirActividad(2);
+    QWidget *w = abrirActividad(Actividad::Carry2);
     QVERIFY(w);
     QVERIFY(responder(w, respuestas.mid(0, 3)));
     QCOMPARE(propiedad(w, "paso"), 4);
@@ -256,7 +256,7 @@ void TstCarry2::todasLasRespuestas_data()
 void TstCarry2::todasLasRespuestas()
 {
     QFETCH(int, distancia);
-    QWidget *w = abrirActividad(2);
+    QWidget *w = abrirActividad(Actividad::Carry2);
     QVERIFY(w);
     QVERIFY(responder(w, {distancia}));
     QCOMPARE(propiedad(w, "distancia"), distancia + 1);
@@ -285,7 +285,7 @@ void TstCarry2::todasLasRespuestas()
 
 void TstCarry2::anteriorDesdeFrecuencia()
 {
-    QWidget *w = abrirActividad(2);
+    QWidget *w = abrirActividad(Actividad::Carry2);
     QVERIFY(w);
     QVERIFY(responder(w, {2}));
     QVERIFY(pulsar(w, QStringLiteral("Rangos1(5)")));
@@ -306,7 +306,7 @@ void TstCarry2::anteriorDesdeFrecuencia()
 
 void TstCarry2::anteriorDesdeNivel()
 {
-    QWidget *w = abrirActividad(2);
+    QWidget *w = abrirActividad(Actividad::Carry2);
     QVERIFY(w);
     QVERIFY(responder(w, {1, 6}));
     QCOMPARE(propiedad(w, "frecuencia"), 7);
@@ -333,7 +333,7 @@ void TstCarry2::anteriorDesdeNivel()
 
 void TstCarry2::anteriorDesdeUnidades()
 {
-    QWidget *w = abrirActividad(2);
+    QWidget *w = abrirActividad(Actividad::Carry2);
     QVERIFY(w);
     QVERIFY(responder(w, {0, 4, 1}));
     QCOMPARE(resultadoAbierto().registro.peso_resultado, 42.0);
@@ -378,7 +378,7 @@ void TstCarry2::dibujos()
     auto color = [](const QString &archivo) { return archivo.isEmpty() ? QColor() : colorDe(archivo); };
     QTemporaryDir otra;
     reiniciar(crearCarpetaDibujos(otra.filePath(QStringLiteral("d")), faltan));
-    QWidget *w = abrirActividad(2);
+    QWidget *w = abrirActividad(Actividad::Carry2);
     QVERIFY(w);
     QVERIFY(responder(w, {1}));
     QVERIFY(!colorDibujo(w).isValid());
@@ -414,7 +414,7 @@ void TstCarry2::unidad()
 {
     QFETCH(QList<int>, clics);
     QFETCH(int, unidad);
-    QWidget *w = abrirActividad(2);
+    QWidget *w = abrirActividad(Actividad::Carry2);
     QVERIFY(w);
     QVERIFY(responder(w, {0, 0, 0}));
     for (int i : clics)
@@ -427,7 +427,7 @@ void TstCarry2::unidad()
 
 void TstCarry2::reabrirTrasKilogramos()
 {
-    QWidget *w = abrirActividad(2);
+    QWidget *w = abrirActividad(Actividad::Carry2);
     QVERIFY(w);
     QVERIFY(responder(w, {2, 6, 1, 1}));
     QCOMPARE(resultadoAbierto().unidad_medida, 1);
@@ -451,7 +451,7 @@ void TstCarry2::reabrirTrasKilogramos()
 // Every step readable whole, each frequency echo included.
 void TstCarry2::textosCaben()
 {
-    QWidget *w = abrirActividad(2);
+    QWidget *w = abrirActividad(Actividad::Carry2);
     QVERIFY(w);
     auto comprobar = [&](const QString &donde) {
         const QStringList faltan = textosQueNoCaben(w);

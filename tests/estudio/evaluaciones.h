@@ -2,7 +2,7 @@
 #pragma once
 
 #include "estudio/estudio.h"
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 
 #include <QDateTime>
 #include <QList>

@@ -9,7 +9,7 @@
 #include "estudio/resumen.h"
 #include "exportar/csv.h"
 #include "exportar/tabla.h"
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 #include "base/plataforma.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "documento.h"
 
 #include "app/acciones.h"
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
@@ -207,7 +207,7 @@ void TstEstudio::cleanup()
 
 bool TstEstudio::evaluarYAgregar(const Paso &p)
 {
-    QWidget *asistente = abrirActividad(p.actividad);
+    QWidget *asistente = abrirActividad(Actividad(p.actividad));
     if (!asistente || !responder(asistente, p.opciones))
         return false;
     QWidget *resultados = ventana(QStringLiteral("Respuestas"));
@@ -454,7 +454,7 @@ void TstEstudio::cargaNoValidaAlAgregar()
 {
     QFETCH(QString, carga);
     QFETCH(QString, motivo);
-    QWidget *asistente = abrirActividad(3);
+    QWidget *asistente = abrirActividad(Actividad::Carry1);
     QVERIFY(asistente && responder(asistente, {2, 1, 1}));
     QWidget *resultados = ventana(QStringLiteral("Respuestas"));
     QVERIFY(resultados && pulsar(resultados, QStringLiteral("cb_informe")));
@@ -755,7 +755,7 @@ void TstEstudio::sinCambiosTerminaEnSeguida()
         QCOMPARE(archivo_estudio::guardar(ruta, DatosEstudio{}), QString());
         estudio::abrir(std::make_unique<Estudio>(DatosEstudio{}, ruta));
     }
-    QWidget *asistente = abrirActividad(3);
+    QWidget *asistente = abrirActividad(Actividad::Carry1);
     QVERIFY(asistente && responder(asistente, kEvaluaciones[0].opciones));
     if (camino != u"Salir del programa")
         QVERIFY(volverAlMenu());
@@ -1729,7 +1729,7 @@ void TstEstudio::informeSinAnadirAlSalir()
     QFETCH(QString, respuesta);
     QFETCH(bool, termina);
     const Paso &p = kEvaluaciones[0];
-    QWidget *asistente = abrirActividad(p.actividad);
+    QWidget *asistente = abrirActividad(Actividad(p.actividad));
     QVERIFY(asistente && responder(asistente, p.opciones));
     QWidget *resultados = ventana(QStringLiteral("Respuestas"));
     QVERIFY(resultados && pulsar(resultados, QStringLiteral("cb_informe")));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../estudio/evaluaciones.h"
 
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 #include "estudio/estudio.h"
 #include "estudio/resumen.h"
 #include "exportar/csv.h"

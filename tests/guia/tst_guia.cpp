@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guia/guia.h"
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 #include "results/redaccion.h"
 
 #include <QFile>

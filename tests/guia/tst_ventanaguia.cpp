@@ -109,7 +109,7 @@ void PruebaVentanaGuia::f1EnCadaActividad()
 {
     QFETCH(int, actividad);
     QFETCH(QString, seccion);
-    QWidget *asistente = abrirActividad(actividad);
+    QWidget *asistente = abrirActividad(Actividad(actividad));
     QVERIFY(asistente && QTest::qWaitForWindowExposed(asistente));
     QVERIFY(pulsar(asistente, QStringLiteral("cb_siguiente")));
     const int paso = propiedad(asistente, "paso");
@@ -134,7 +134,7 @@ void PruebaVentanaGuia::f1EnCadaActividad()
 // a second F1 moves the one guide there, it opens no other.
 void PruebaVentanaGuia::f1EnOtrasVentanas()
 {
-    QWidget *asistente = abrirActividad(3);
+    QWidget *asistente = abrirActividad(Actividad::Carry1);
     QVERIFY(asistente && responder(asistente, {0, 0, 0}));
     QWidget *resultados = ventana(QStringLiteral("Respuestas"));
     QVERIFY(resultados && QTest::qWaitForWindowExposed(resultados));
@@ -342,7 +342,7 @@ void PruebaVentanaGuia::focoDeVuelta()
     QTRY_COMPARE(QApplication::activeWindow(), menu);
     QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == menu);
 
-    QWidget *asistente = abrirActividad(2);
+    QWidget *asistente = abrirActividad(Actividad::Carry2);
     QVERIFY(asistente && QTest::qWaitForWindowExposed(asistente));
     QTRY_COMPARE(QApplication::activeWindow(), asistente);
     pulsarF1(asistente);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "informe/informe.h"
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 #include "results/formato.h"
 #include "../documento.h"
 

@@ -8,7 +8,7 @@
 #include "informe/eleccionunidad.h"
 #include "informe/informe.h"
 #include "informe/ventanainforme.h"
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 #include "results/redaccion.h"
 #include "base/traduccion.h"
 
@@ -451,7 +451,7 @@ void PruebaVentanaInforme::camposParaElSiguiente()
 void PruebaVentanaInforme::modalYVuelta()
 {
     for (int manera = 0; manera < 3; ++manera) {
-        QWidget *asistente = abrirActividad(4);
+        QWidget *asistente = abrirActividad(Actividad::Push2);
         QVERIFY(asistente);
         QVERIFY(responder(asistente, {0, 0, 0, 1}));
         QWidget *respuestas = ventana(QStringLiteral("Respuestas"));

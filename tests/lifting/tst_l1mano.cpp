@@ -145,7 +145,7 @@ void TstL1Mano::mujeres()
 
 void TstL1Mano::alAbrir()
 {
-    QWidget *w = abrirActividad(1);
+    QWidget *w = abrirActividad(Actividad::L1Mano);
     QVERIFY(w);
     QCOMPARE(w->objectName(), QStringLiteral("L1MANO"));
     QCOMPARE(resultadoAbierto().registro.actividad, 1);
@@ -217,7 +217,7 @@ void TstL1Mano::pasos()
     QFETCH(QStringList, opciones);
     QFETCH(QString, pista);
     QFETCH(QString, siguiente);
-    QWidget *w = abrirActividad(1);
+    QWidget *w = abrirActividad(Actividad::L1Mano);
     QVERIFY(w);
     QVERIFY(responder(w, camino));
     QCOMPARE(propiedad(w, "paso"), camino.size() + 1);
@@ -269,7 +269,7 @@ void TstL1Mano::anterior()
     QFETCH(QString, siguiente);
     QFETCH(QByteArray, respuesta);
     QFETCH(int, valor);
-    QWidget *w = abrirActividad(1);
+    QWidget *w = abrirActividad(Actividad::L1Mano);
     QVERIFY(w);
     QVERIFY(responder(w, camino));
     QCOMPARE(propiedad(w, respuesta.constData()), valor);
@@ -309,7 +309,7 @@ void TstL1Mano::alcancesTrasCambiarPostura()
     QFETCH(int, antes);
     QFETCH(int, despues);
     QFETCH(double, libras);
-    QWidget *w = abrirActividad(1);
+    QWidget *w = abrirActividad(Actividad::L1Mano);
     QVERIFY(w);
     QVERIFY(responder(w, {antes, 0, 0, 2}));
     QCOMPARE(propiedad(w, "alcance"), 3 + 6 * antes);
@@ -328,7 +328,7 @@ void TstL1Mano::alcancesTrasCambiarPostura()
 
 void TstL1Mano::anteriorDesdeUnidades()
 {
-    QWidget *w = abrirActividad(1);
+    QWidget *w = abrirActividad(Actividad::L1Mano);
     QVERIFY(w);
     QVERIFY(responder(w, {0, 0, 0, 0, 0}));
     QCOMPARE(resultadoAbierto().registro.peso_resultado, 22.0);
@@ -354,7 +354,7 @@ void TstL1Mano::anteriorDesdeUnidades()
 // Clicks on the frequency step leave the unit alone; leaving it sets Libras.
 void TstL1Mano::unidadAlSalirDeFrecuencia()
 {
-    QWidget *w = abrirActividad(1);
+    QWidget *w = abrirActividad(Actividad::L1Mano);
     QVERIFY(w);
     QVERIFY(responder(w, {1, 1, 1, 1}));
     QVERIFY(pulsar(w, QStringLiteral("Rangos1(1)")));
@@ -392,7 +392,7 @@ void TstL1Mano::ejemplos()
     QFETCH(int, alcance);
     QFETCH(double, libras);
     QFETCH(QString, mostrado);
-    QWidget *w = abrirActividad(1);
+    QWidget *w = abrirActividad(Actividad::L1Mano);
     QVERIFY(w);
     QVERIFY(responder(w, respuestas.mid(0, 5)));
     QCOMPARE(propiedad(w, "alcance"), alcance);
@@ -427,7 +427,7 @@ void TstL1Mano::todasLasRespuestas()
 {
     QFETCH(int, postura);
     QFETCH(int, sexo);
-    QWidget *w = abrirActividad(1);
+    QWidget *w = abrirActividad(Actividad::L1Mano);
     QVERIFY(w);
     QVERIFY(responder(w, {postura, sexo}));
     QCOMPARE(propiedad(w, "postura"), postura);
@@ -466,7 +466,7 @@ void TstL1Mano::todasLasRespuestas()
 // results loads it afresh, with the first activity selected.
 void TstL1Mano::regresarCargaElMenu()
 {
-    QWidget *w = abrirActividad(1);
+    QWidget *w = abrirActividad(Actividad::L1Mano);
     QVERIFY(w);
     QPointer<QWidget> menuAnterior = ventana(QStringLiteral("PDEMATER"));
     QVERIFY(control<QAbstractButton>(menuAnterior, QStringLiteral("Option1(1)"))->isChecked());
@@ -488,7 +488,7 @@ void TstL1Mano::regresarCargaElMenu()
 
 void TstL1Mano::reabrirTrasCancelar()
 {
-    QWidget *w = abrirActividad(1);
+    QWidget *w = abrirActividad(Actividad::L1Mano);
     QVERIFY(w);
     QVERIFY(responder(w, {2, 1, 2, 5}));
     QVERIFY(pulsar(w, QStringLiteral("cb_cancel")));

@@ -108,7 +108,7 @@ void TstL2Manos::tabla()
 
 void TstL2Manos::alAbrir()
 {
-    QWidget *w = abrirActividad(0);
+    QWidget *w = abrirActividad(Actividad::L2Manos);
     QVERIFY(w);
     QCOMPARE(w->objectName(), QStringLiteral("L2Manos"));
     QCOMPARE(resultadoAbierto().registro.actividad, 0);
@@ -180,7 +180,7 @@ void TstL2Manos::alturas()
 {
     QFETCH(QList<int>, clics);
     QFETCH(QString, pista);
-    QWidget *w = abrirActividad(0);
+    QWidget *w = abrirActividad(Actividad::L2Manos);
     QVERIFY(w);
     for (int i : clics)
         QVERIFY(pulsar(w, QStringLiteral("Rangos1(%1)").arg(i)));
@@ -202,7 +202,7 @@ void TstL2Manos::clicSinTexto()
 {
     QFETCH(QList<int>, antes);
     QFETCH(QString, pista);
-    QWidget *w = abrirActividad(0);
+    QWidget *w = abrirActividad(Actividad::L2Manos);
     QVERIFY(w);
     QVERIFY(responder(w, antes));
     QCOMPARE(info(w), pista);
@@ -243,7 +243,7 @@ void TstL2Manos::ejemplos()
     QFETCH(int, frecuencia);
     QFETCH(double, libras);
     QFETCH(QString, mostrado);
-    QWidget *w = abrirActividad(0);
+    QWidget *w = abrirActividad(Actividad::L2Manos);
     QVERIFY(w);
     if (clics.isEmpty()) {
         for (int i = 0; i < 3; ++i)
@@ -287,7 +287,7 @@ void TstL2Manos::todasLasRespuestas_data()
 void TstL2Manos::todasLasRespuestas()
 {
     QFETCH(int, rango);
-    QWidget *w = abrirActividad(0);
+    QWidget *w = abrirActividad(Actividad::L2Manos);
     QVERIFY(w);
     QVERIFY(responder(w, {rango}));
     QCOMPARE(propiedad(w, "rango"), rango + 1);
@@ -316,7 +316,7 @@ void TstL2Manos::todasLasRespuestas()
 
 void TstL2Manos::anteriorAlRango()
 {
-    QWidget *w = abrirActividad(0);
+    QWidget *w = abrirActividad(Actividad::L2Manos);
     QVERIFY(w);
     QVERIFY(responder(w, {4}));
     QCOMPARE(propiedad(w, "rango"), 5);
@@ -359,7 +359,7 @@ void TstL2Manos::anteriorDesdeCaja_data()
 void TstL2Manos::anteriorDesdeCaja()
 {
     QFETCH(int, caja);
-    QWidget *w = abrirActividad(0);
+    QWidget *w = abrirActividad(Actividad::L2Manos);
     QVERIFY(w);
     QVERIFY(responder(w, {1, 6}));
     QCOMPARE(propiedad(w, "frecuencia"), 7);
@@ -389,7 +389,7 @@ void TstL2Manos::anteriorDesdeCaja()
 
 void TstL2Manos::anteriorDesdeUnidades()
 {
-    QWidget *w = abrirActividad(0);
+    QWidget *w = abrirActividad(Actividad::L2Manos);
     QVERIFY(w);
     QVERIFY(responder(w, {3, 4, 2}));
     QCOMPARE(resultadoAbierto().registro.peso_resultado, 24.2);
@@ -430,7 +430,7 @@ void TstL2Manos::dibujoQueFalta()
 {
     QTemporaryDir otra;
     reiniciar(crearCarpetaDibujos(otra.filePath(QStringLiteral("d")), {QStringLiteral("tcaja.bmp")}));
-    QWidget *w = abrirActividad(0);
+    QWidget *w = abrirActividad(Actividad::L2Manos);
     QVERIFY(w);
     QVERIFY(responder(w, {5, 7, 1}));
     QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
@@ -459,7 +459,7 @@ void TstL2Manos::unidad()
 {
     QFETCH(QList<int>, clics);
     QFETCH(int, unidad);
-    QWidget *w = abrirActividad(0);
+    QWidget *w = abrirActividad(Actividad::L2Manos);
     QVERIFY(w);
     QVERIFY(responder(w, {0, 0, 0}));
     for (int i : clics)
@@ -472,7 +472,7 @@ void TstL2Manos::unidad()
 
 void TstL2Manos::reabrirTrasKilogramos()
 {
-    QWidget *w = abrirActividad(0);
+    QWidget *w = abrirActividad(Actividad::L2Manos);
     QVERIFY(w);
     QVERIFY(responder(w, {5, 7, 2}));
     QVERIFY(pulsar(w, QStringLiteral("cb_anterior"))); // loads the picture

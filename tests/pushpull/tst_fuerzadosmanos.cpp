@@ -196,7 +196,7 @@ void TstFuerzaDosManos::alAbrir()
 {
     QFETCH(int, actividad);
     const Gemela &g = gemela(actividad);
-    QWidget *w = abrirActividad(actividad);
+    QWidget *w = abrirActividad(Actividad(actividad));
     QVERIFY(w);
     QCOMPARE(w->objectName(), g.nombre);
     QCOMPARE(w->windowTitle(), g.titulo);
@@ -246,7 +246,7 @@ void TstFuerzaDosManos::pasos()
 {
     QFETCH(int, actividad);
     const Gemela &g = gemela(actividad);
-    QWidget *w = abrirActividad(actividad);
+    QWidget *w = abrirActividad(Actividad(actividad));
     QVERIFY(w);
     const QString siguiente = QStringLiteral("cb_siguiente");
 
@@ -305,7 +305,7 @@ void TstFuerzaDosManos::eco()
 {
     QFETCH(int, actividad);
     const Gemela &g = gemela(actividad);
-    QWidget *w = abrirActividad(actividad);
+    QWidget *w = abrirActividad(Actividad(actividad));
     QVERIFY(w);
     QVERIFY(pulsar(w, QStringLiteral("Rangos1(3)")));
     QCOMPARE(info(w), g.infoDistancia);
@@ -342,7 +342,7 @@ void TstFuerzaDosManos::anteriorDesdeDistancia()
 {
     QFETCH(int, actividad);
     const Gemela &g = gemela(actividad);
-    QWidget *w = abrirActividad(actividad);
+    QWidget *w = abrirActividad(Actividad(actividad));
     QVERIFY(w);
     QVERIFY(responder(w, {4}));
     QCOMPARE(w->property("distancia").toInt(), g.distanciaDeLaPrimera + 4);
@@ -389,7 +389,7 @@ void TstFuerzaDosManos::anteriorDesdeUnidades()
     QFETCH(int, columna);
     QFETCH(QList<double>, antes);
     QFETCH(QList<double>, despues);
-    QWidget *w = abrirActividad(actividad);
+    QWidget *w = abrirActividad(Actividad(actividad));
     QVERIFY(w);
     QVERIFY(responder(w, respuestas));
     QCOMPARE(resultadoAbierto().registro.peso_resultado, antes[0]);
@@ -423,7 +423,7 @@ void TstFuerzaDosManos::siguienteSinTocar()
 {
     QFETCH(int, actividad);
     const Gemela &g = gemela(actividad);
-    QWidget *w = abrirActividad(actividad);
+    QWidget *w = abrirActividad(Actividad(actividad));
     QVERIFY(w);
     for (int i = 0; i < 3; ++i)
         QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
@@ -445,7 +445,7 @@ void TstFuerzaDosManos::recorrido()
 {
     QFETCH(int, actividad);
     const Gemela &g = gemela(actividad);
-    QWidget *w = abrirActividad(actividad);
+    QWidget *w = abrirActividad(Actividad(actividad));
     QVERIFY(w);
     const QString siguiente = QStringLiteral("cb_siguiente");
     const QString anterior = QStringLiteral("cb_anterior");
@@ -532,7 +532,7 @@ void TstFuerzaDosManos::evaluacion()
     QFETCH(double, inicial);
     QFETCH(double, sostenida);
     QFETCH(QString, resultado);
-    QWidget *w = abrirActividad(actividad);
+    QWidget *w = abrirActividad(Actividad(actividad));
     QVERIFY(w);
     QVERIFY(responder(w, respuestas.mid(0, 3)));
     QCOMPARE(resultadoAbierto().registro.peso_resultado, inicial);
@@ -572,7 +572,7 @@ void TstFuerzaDosManos::cambiarUnidades()
     QFETCH(QList<int>, respuestas);
     QFETCH(QString, libras);
     QFETCH(QString, kilos);
-    QWidget *w = abrirActividad(actividad);
+    QWidget *w = abrirActividad(Actividad(actividad));
     QVERIFY(w);
     QVERIFY(responder(w, respuestas));
     QWidget *r = ventana(QStringLiteral("Respuestas"));
@@ -591,7 +591,7 @@ void TstFuerzaDosManos::reabrir()
 {
     QFETCH(int, actividad);
     const Gemela &g = gemela(actividad);
-    QWidget *w = abrirActividad(actividad);
+    QWidget *w = abrirActividad(Actividad(actividad));
     QVERIFY(w);
     QVERIFY(responder(w, {3, 4, 2, 1}));
     QVERIFY(pulsar(ventana(QStringLiteral("Respuestas")), QStringLiteral("cb_regresar")));
@@ -617,7 +617,7 @@ void TstFuerzaDosManos::reabrir()
 void TstFuerzaDosManos::textosCaben()
 {
     QFETCH(int, actividad);
-    QWidget *w = abrirActividad(actividad);
+    QWidget *w = abrirActividad(Actividad(actividad));
     QVERIFY(w);
     auto comprobar = [w](const QString &donde) {
         const QStringList faltan = textosQueNoCaben(w);

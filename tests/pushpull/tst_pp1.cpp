@@ -89,7 +89,7 @@ void TstPp1::peso()
 
 void TstPp1::alAbrir()
 {
-    QWidget *w = abrirActividad(6);
+    QWidget *w = abrirActividad(Actividad::PP1);
     QVERIFY(w);
     QCOMPARE(w->objectName(), QStringLiteral("PP1"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Empujar ó jalar a una mano"));
@@ -130,7 +130,7 @@ void TstPp1::alAbrir()
 // Resizing or maximising the window moves and resizes nothing inside it.
 void TstPp1::redimensionar()
 {
-    QWidget *w = abrirActividad(6);
+    QWidget *w = abrirActividad(Actividad::PP1);
     QVERIFY(w);
     QVERIFY(responder(w, {1}));
     QHash<QWidget *, QRect> antes;
@@ -166,7 +166,7 @@ void TstPp1::redimensionar()
 // Every step forwards and back; the picture box stays empty.
 void TstPp1::pasos()
 {
-    QWidget *w = abrirActividad(6);
+    QWidget *w = abrirActividad(Actividad::PP1);
     QVERIFY(w);
     const QString siguiente = QStringLiteral("cb_siguiente");
     const QString anterior = QStringLiteral("cb_anterior");
@@ -222,7 +222,7 @@ void TstPp1::pasos()
 // pounds.
 void TstPp1::siguienteSinTocar()
 {
-    QWidget *w = abrirActividad(6);
+    QWidget *w = abrirActividad(Actividad::PP1);
     QVERIFY(w);
     for (int i = 0; i < 3; ++i)
         QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
@@ -239,7 +239,7 @@ void TstPp1::siguienteSinTocar()
 // next answer, so every lookup must use the answers last recorded.
 void TstPp1::recorrido()
 {
-    QWidget *w = abrirActividad(6);
+    QWidget *w = abrirActividad(Actividad::PP1);
     QVERIFY(w);
     const QString siguiente = QStringLiteral("cb_siguiente");
     const QString anterior = QStringLiteral("cb_anterior");
@@ -296,7 +296,7 @@ void TstPp1::evaluacion()
     QFETCH(QList<int>, respuestas);
     QFETCH(double, libras);
     QFETCH(QString, mostrado);
-    QWidget *w = abrirActividad(6);
+    QWidget *w = abrirActividad(Actividad::PP1);
     QVERIFY(w);
     QVERIFY(responder(w, respuestas.mid(0, 3)));
     QCOMPARE(resultadoAbierto().registro.peso_resultado, libras);
@@ -316,7 +316,7 @@ void TstPp1::evaluacion()
 // value up again and sets the unit back to pounds.
 void TstPp1::anteriorDesdeUnidades()
 {
-    QWidget *w = abrirActividad(6);
+    QWidget *w = abrirActividad(Actividad::PP1);
     QVERIFY(w);
     QVERIFY(responder(w, {1, 0, 1}));
     QCOMPARE(resultadoAbierto().registro.peso_resultado, 19.8);
@@ -360,7 +360,7 @@ void TstPp1::reabrirTrasCancelar()
 {
     QFETCH(QList<int>, respuestas);
     QFETCH(bool, cierre);
-    QWidget *w = abrirActividad(6);
+    QWidget *w = abrirActividad(Actividad::PP1);
     QVERIFY(w);
     QVERIFY(responder(w, respuestas));
     const QString fallo = cancelarAlMenu(w, cierre, 6);
@@ -381,7 +381,7 @@ void TstPp1::reabrirTrasCancelar()
 
 void TstPp1::textosCaben()
 {
-    QWidget *w = abrirActividad(6);
+    QWidget *w = abrirActividad(Actividad::PP1);
     QVERIFY(w);
     for (int paso = 1; paso <= 4; ++paso) {
         QVERIFY2(textosQueNoCaben(w).isEmpty(),

@@ -9,7 +9,7 @@
 
 // Every evaluation without its window: the questions each activity asks,
 // the options each step offers and the value the answers give, by the same
-// rules and tables as the question windows.
+// rules and tables as the question windows (each activity's descriptor).
 namespace evaluacion {
 
 // Question steps of activity 0 to 6; 0 for any other.
