@@ -17,6 +17,7 @@ int main(int argc, char *argv[])
         escribirEnLaSalida(*respuesta);
         return 0;
     }
+    prepararFuentesDeLaPlataforma();
     QApplication aplicacion(argc, argv);
     programa::preparar();
     // Lets the desktop match the windows with the installed desktop entry.

@@ -306,6 +306,12 @@ QRect rectTwips(int left, int top, int width, int height)
     return QRect(twips(left), twips(top), twips(width), twips(height));
 }
 
+// Hinted up and down only, as Linux desktops hint: the letters keep their
+// own widths at every size, so a text takes the same room, and breaks into
+// the same lines, on every system (full hinting rounds each letter to whole
+// pixels, uneven at 100 % scaling).
+constexpr QFont::HintingPreference kHinting = QFont::PreferVerticalHinting;
+
 QFont arial(double puntos, bool negrita, bool cursiva)
 {
     QFont fuente(QStringLiteral("Arial"));
@@ -313,6 +319,7 @@ QFont arial(double puntos, bool negrita, bool cursiva)
     fuente.setBold(negrita);
     fuente.setItalic(cursiva);
     fuente.setStyleStrategy(QFont::PreferNoShaping);
+    fuente.setHintingPreference(kHinting);
     return fuente;
 }
 
@@ -331,6 +338,7 @@ void ponerFuenteDelPrograma()
     // resolves to a typewriter face.
     QFont fuente = QApplication::font();
     fuente.setFamilies({QStringLiteral("Arial")});
+    fuente.setHintingPreference(kHinting);
     QApplication::setFont(fuente);
 }
 
@@ -351,6 +359,7 @@ QFont msSansSerif(double puntos)
     QFont fuente(familia);
     fuente.setPointSizeF(puntos);
     fuente.setStyleStrategy(QFont::PreferNoShaping);
+    fuente.setHintingPreference(kHinting);
     return fuente;
 }
 

@@ -75,3 +75,12 @@ QString inicioProceso(qint64 proceso);
 // even when the program is ended by a signal (kill, logout) or a fatal
 // error, or takes it off the list (`si` false).
 void borrarAlTerminar(const QString &ruta, bool si);
+
+// Call before the application object exists. On Windows, unless
+// QT_QPA_PLATFORM names a platform, Qt's FreeType font engine draws the
+// texts, as on Linux: each face read from its own file, so that a PDF
+// embeds the regular, bold and italic faces as themselves (GDI's engine
+// names a face by its full name, the same for every face of a family that
+// Wine substitutes, and the PDF writer then takes one face for all), and
+// letter widths hinted as on Linux.
+void prepararFuentesDeLaPlataforma();

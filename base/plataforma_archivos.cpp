@@ -90,3 +90,11 @@ void escribirEnLaSalida(const QString &texto)
     std::fflush(stdout);
 #endif
 }
+
+void prepararFuentesDeLaPlataforma()
+{
+#if defined(Q_OS_WIN)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
+}

@@ -12,6 +12,8 @@ QFont fuenteInforme()
 {
     QFont fuente(QStringLiteral("Arial"));
     fuente.setPointSizeF(11);
+    // As the windows' texts: the same widths on every system.
+    fuente.setHintingPreference(QFont::PreferVerticalHinting);
     return fuente;
 }
 

@@ -55,7 +55,7 @@ if [ "$raiz" = HKLM ]; then
     printf '%s\n' '{"formato": "quilmar-estudio", "version": 1, "nombre": "Prueba del instalador", "empresa": "", "evaluador": "", "unidad": 0, "evaluaciones": []}' \
         >"$documentos/estudio ñ.quilmar"
     timeout 60 wine start /unix "$documentos/estudio ñ.quilmar" </dev/null >"$temporal/abrir.log" 2>&1
-    timeout 60 xdotool search --sync --onlyvisible --name "^Quilmar, Estudio\$" >/dev/null \
+    timeout 60 xdotool search --sync --onlyvisible --name "^Quilmar, Estudio «Prueba del instalador», " >/dev/null \
         || fallo "a study file did not open in the program: $(cat "$temporal/abrir.log")"
     echo "A study file opens in the program"
     wine taskkill /f /im quilmar.exe </dev/null >/dev/null 2>&1

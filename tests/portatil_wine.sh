@@ -26,19 +26,23 @@ echo "The portable program shows its menu"
 
 # The open dialog, opened and cancelled: Qt's dialog writes what it
 # remembers when it goes.
-ventana="$(xdotool search --onlyvisible --name "^$menu_titulo\$" | head -n 1)"
-xdotool windowfocus --sync "$ventana" 2>/dev/null || xdotool windowfocus "$ventana"
-xdotool key --window "$ventana" ctrl+o
-timeout 30 xdotool search --sync --onlyvisible --name '^Abrir estudio$' >/dev/null \
-    || fallo "Ctrl+O showed no open dialog: $(xdotool search --name . getwindowname %@ 2>&1)"
-dialogo="$(xdotool search --onlyvisible --name '^Abrir estudio$' | head -n 1)"
-xdotool windowfocus "$dialogo" 2>/dev/null
-xdotool key --window "$dialogo" Escape
+# Wine's windows come and go on the X server as they settle: the keys are
+# sent again, to the menu as it is then, until the dialog is up.
 intentos=0
-while xdotool search --onlyvisible --name '^Abrir estudio$' >/dev/null 2>&1; do
+until xdotool search --onlyvisible --name '^Abrir estudio$' >/dev/null 2>&1; do
     intentos=$((intentos + 1))
-    [ "$intentos" -gt 300 ] && fallo "the open dialog did not close"
-    sleep 0.1
+    [ "$intentos" -gt 10 ] && fallo "Ctrl+O showed no open dialog: $(xdotool search --name . getwindowname %@ 2>&1)"
+    for ventana in $(xdotool search --onlyvisible --name "^$menu_titulo\$" 2>/dev/null); do
+        xdotool windowfocus "$ventana" 2>/dev/null && xdotool key ctrl+o 2>/dev/null && break
+    done
+    timeout 5 xdotool search --sync --onlyvisible --name '^Abrir estudio$' >/dev/null 2>&1
+done
+intentos=0
+while dialogo="$(xdotool search --onlyvisible --name '^Abrir estudio$' 2>/dev/null | head -n 1)" && [ -n "$dialogo" ]; do
+    intentos=$((intentos + 1))
+    [ "$intentos" -gt 10 ] && fallo "the open dialog did not close"
+    xdotool windowfocus "$dialogo" 2>/dev/null && xdotool key Escape 2>/dev/null
+    sleep 2
 done
 sleep 1
 echo "The open dialog opened and closed"
