@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "estudio/resumen.h"
 
+#include "informe/pdf.h"
 #include "results/formato.h"
 #include "results/redaccion.h"
 #include "results/textos.h"
 
 #include "results/carga.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
+#include <QImage>
 #include <QLocale>
+#include <QRegularExpression>
+
+#include <numeric>
+#include <optional>
 
 #include <limits>
 
@@ -245,6 +253,78 @@ QList<int> conPropuestasBajoSuOriginal(const QList<int> &orden, const QList<int>
     return resultado;
 }
 
+namespace {
+
+// The summary table's font size, in points.
+constexpr double kPuntosTabla = 9;
+
+// Each column's share of the table, in percent. Qt's table layout shares
+// a page out by the percentages alone and cuts a word that does not fit,
+// so each column gets at least its longest word in the table's font (the
+// titles bold), and what is left goes by how much longer than that its
+// longest text is. A typed word wider than an eighth of the table may
+// still be cut.
+QList<double> anchosDeColumnas(const QStringList &titulos, const QList<QStringList> &filas,
+                               const QList<bool> &tecleadas)
+{
+    // The text width of an A4 page with the document's 2 cm margins and
+    // a printer's own, in points; cell padding and borders.
+    constexpr double kAncho = 150 / 25.4 * 72;
+    constexpr double kBordes = 8;
+    // Measured at 720 dots per inch, so that hinting rounds nothing away;
+    // without fonts (a program without a screen) by an average letter.
+    constexpr double kPuntosPorPunto = 10;
+    QImage lienzo(1, 1, QImage::Format_ARGB32);
+    lienzo.setDotsPerMeterX(qRound(720 / 0.0254));
+    lienzo.setDotsPerMeterY(qRound(720 / 0.0254));
+    const bool conFuentes = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    std::optional<QFontMetricsF> normal, titulo;
+    if (conFuentes) {
+        QFont fuente = informe::fuenteInforme();
+        fuente.setPointSizeF(kPuntosTabla);
+        normal.emplace(fuente, &lienzo);
+        fuente.setBold(true);
+        titulo.emplace(fuente, &lienzo);
+    }
+    const auto puntos = [&](const QString &texto, bool negrita) {
+        const std::optional<QFontMetricsF> &m = negrita ? titulo : normal;
+        return m ? m->horizontalAdvance(texto) / kPuntosPorPunto : double(texto.size()) * kPuntosTabla * 0.6;
+    };
+    static const QRegularExpression espacios(QStringLiteral("\\s+"));
+
+    const qsizetype n = titulos.size();
+    QList<double> minimo(n, 0), largo(n, 0);
+    const auto medir = [&](qsizetype c, const QString &texto, bool negrita) {
+        for (const QString &palabra : texto.split(espacios, Qt::SkipEmptyParts))
+            minimo[c] = std::max(minimo[c], puntos(palabra, negrita) * 1.05 + kBordes);
+        largo[c] = std::max(largo[c], puntos(texto.simplified(), negrita) + kBordes);
+    };
+    for (qsizetype c = 0; c < n; ++c) {
+        medir(c, titulos[c], true);
+        for (const QStringList &fila : filas)
+            medir(c, fila.value(c), false);
+        if (tecleadas.value(c))
+            minimo[c] = std::min(minimo[c], kAncho / 8);
+        largo[c] = std::max(largo[c], minimo[c]);
+    }
+    const double minimos = std::accumulate(minimo.begin(), minimo.end(), 0.0);
+    double resto = std::max(0.0, kAncho - minimos);
+    double sobra = 0;
+    for (qsizetype c = 0; c < n; ++c)
+        sobra += largo[c] - minimo[c];
+    QList<double> anchos(n);
+    for (qsizetype c = 0; c < n; ++c) {
+        const double extra = sobra > 0 ? resto * (largo[c] - minimo[c]) / sobra : resto / double(n);
+        anchos[c] = minimo[c] + extra;
+    }
+    const double total = std::accumulate(anchos.begin(), anchos.end(), 0.0);
+    for (double &a : anchos)
+        a = 100 * a / total;
+    return anchos;
+}
+
+} // namespace
+
 QString cuantasEvaluaciones(qsizetype n)
 {
     return n == 1 ? QStringLiteral("1 evaluación") : QStringLiteral("%1 evaluaciones").arg(n);
@@ -274,29 +354,36 @@ QString htmlResumen(const DatosEstudio &datos)
     const int mayor = mayorIndice(datos.evaluaciones);
     const QList<int> deQuien = originales(datos.evaluaciones);
     orden = conPropuestasBajoSuOriginal(orden, deQuien);
-    // Eight columns across a portrait page. Left to share it out by their
-    // texts' lengths, the short columns got less than their longest word
-    // ("recomendado", "Kilogramos", the date, a push's "sostenida" index)
-    // and had it cut in two; each
-    // column has a share of its own, in a size in which those words fit.
-    h += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
-                        "style=\"font-size: 9pt\"><tr>");
-    // The unit is in the headings of the figures, which then fit their
-    // columns whole.
+    // Eight columns across the page, each as wide as its words need. The
+    // unit is in the headings of the figures.
     const QString enUnidad = QStringLiteral(" (%1)").arg(nombreUnidad(datos.unidad));
-    const QList<QPair<QString, int>> columnas = {
-        {QStringLiteral("Fecha"), 12}, {QStringLiteral("Actividad"), 15}, {QStringLiteral("Puesto o tarea"), 10},
-        {QStringLiteral("Valor recomendado") + enUnidad, 14}, {QStringLiteral("Carga real") + enUnidad, 12},
-        {QStringLiteral("Índice"), 12}, {QStringLiteral("Resultado"), 14}, {QStringLiteral("Nota"), 11}};
-    for (const auto &[c, ancho] : columnas)
-        h += QStringLiteral("<th width=\"%1%\">%2</th>").arg(ancho).arg(c);
-    h += QStringLiteral("</tr>");
+    const QStringList titulos = {QStringLiteral("Fecha"),
+                                 QStringLiteral("Actividad"),
+                                 QStringLiteral("Puesto o tarea"),
+                                 QStringLiteral("Valor recomendado") + enUnidad,
+                                 QStringLiteral("Carga real") + enUnidad,
+                                 QStringLiteral("Índice"),
+                                 QStringLiteral("Resultado"),
+                                 QStringLiteral("Nota")};
+    const QList<bool> tecleadas = {false, false, true, false, false, false, false, false};
+    QList<QStringList> filas;
     for (int i : orden) {
         const EvaluacionEstudio &e = datos.evaluaciones[i];
+        filas << QStringList{fecha(e), actividad(e), e.informe.campos.puesto,
+                             recomendado(e, datos.unidad, Unidades::EnLaCabecera),
+                             cargaReal(e, datos.unidad, Unidades::EnLaCabecera), textoIndice(e), veredicto(e),
+                             nota(datos.evaluaciones, i, mayor, deQuien)};
+    }
+    const QList<double> anchos = anchosDeColumnas(titulos, filas, tecleadas);
+    h += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
+                        "style=\"font-size: %1pt; margin-top: 12px; margin-bottom: 18px\"><tr>")
+             .arg(kPuntosTabla);
+    for (qsizetype c = 0; c < titulos.size(); ++c)
+        h += QStringLiteral("<th width=\"%1%\">%2</th>").arg(anchos[c], 0, 'f', 1).arg(esc(titulos[c]));
+    h += QStringLiteral("</tr>");
+    for (const QStringList &fila : filas) {
         h += QStringLiteral("<tr>");
-        for (const QString &c : {fecha(e), actividad(e), e.informe.campos.puesto, recomendado(e, datos.unidad, Unidades::EnLaCabecera),
-                                 cargaReal(e, datos.unidad, Unidades::EnLaCabecera), textoIndice(e), veredicto(e),
-                                 nota(datos.evaluaciones, i, mayor, deQuien)})
+        for (const QString &c : fila)
             h += QStringLiteral("<td>%1</td>").arg(esc(c));
         h += QStringLiteral("</tr>");
     }
@@ -322,7 +409,8 @@ QString htmlResumen(const DatosEstudio &datos)
         antesYDespues += QStringLiteral("</ul>");
     }
     if (!antesYDespues.isEmpty())
-        h += QStringLiteral("<h2>Antes y después de los cambios propuestos</h2>") + antesYDespues;
+        h += QStringLiteral("<h2 style=\"margin-top: 18px\">Antes y después de los cambios propuestos</h2>")
+             + antesYDespues;
     return h;
 }
 

@@ -1084,11 +1084,14 @@ void TstEstudio::pdfPalabrasEnteras_data()
     QTest::newRow("a task written as one long word")
         << QList<int>{0, 1} << QStringLiteral("Almacenamiento-refrigerado-principal-del-segundo-turno") << false;
     QTest::newRow("a push with both forces' indices") << QList<int>{1} << QString() << true;
+    QTest::newRow("a task of short words") << QList<int>{0, 1, 2, 3} << QStringLiteral("Reposición de estantes") << false;
 }
 
 // The summary page's table as a reader sees it: every fixed word of every
-// cell whole, none of them cut over two lines ("Kilogramo" and "s"), and
-// nothing past the page's margin, whatever the user typed.
+// cell whole, none of them cut over two lines ("Kilogramo" and "s"), a
+// typed word cut only when it is longer than a column can hold, the table
+// across at least 90 % of the text's width, and nothing past the page's
+// margin, whatever the user typed.
 void TstEstudio::pdfPalabrasEnteras()
 {
     QFETCH(QList<int>, evaluaciones);
@@ -1159,15 +1162,61 @@ void TstEstudio::pdfPalabrasEnteras()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QRegularExpressionMatch hoja = QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(cajas);
     QVERIFY2(hoja.hasMatch(), qPrintable(cajas.left(500)));
-    const double margen = hoja.captured(1).toDouble() - 72 * 2 / 2.54; // 2 cm
-    auto palabras = QRegularExpression(QStringLiteral("xMax=\"([0-9.]+)\"[^>]*>([^<]*)<")).globalMatch(cajas);
-    int vistas = 0;
-    while (palabras.hasNext()) {
-        const QRegularExpressionMatch m = palabras.next();
-        QVERIFY2(m.captured(1).toDouble() <= margen, qPrintable(m.captured(2) + u' ' + m.captured(1)));
-        ++vistas;
+    const double ancho = hoja.captured(1).toDouble();
+    const double margen = ancho - 72 * 2 / 2.54; // 2 cm
+    struct Palabra {
+        double izquierda, arriba, derecha;
+        QString texto;
+    };
+    QList<Palabra> palabras;
+    auto cajasDePalabras = QRegularExpression(QStringLiteral(
+        "xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)<")).globalMatch(cajas);
+    while (cajasDePalabras.hasNext()) {
+        const QRegularExpressionMatch m = cajasDePalabras.next();
+        QString texto = m.captured(4);
+        texto.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        palabras << Palabra{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), texto};
+        QVERIFY2(palabras.last().derecha <= margen, qPrintable(texto + u' ' + m.captured(3)));
     }
-    QVERIFY(vistas > 20);
+    QVERIFY(palabras.size() > 20);
+
+    // The table: from its first title to the page's end.
+    // The titles' words the rows below do not give: the figures' unit.
+    QStringList enteras{QStringLiteral("Puesto"), QStringLiteral("o"), QStringLiteral("tarea"),
+                        QStringLiteral("(Libras)"), QStringLiteral("(Kilogramos)")};
+    QStringList tecleadas;
+    // pdftotext parts words at a non-breaking space too.
+    static const QRegularExpression espacio(QStringLiteral("[ \u00a0]"));
+    for (const QString &fila : filas + tabla(w)) {
+        for (const QString &celda : fila.split(u'|'))
+            enteras << celda.split(espacio, Qt::SkipEmptyParts);
+    }
+    for (const EvaluacionEstudio &e : estudio::actual()->evaluaciones())
+        tecleadas << e.informe.campos.puesto.split(espacio, Qt::SkipEmptyParts);
+    const auto titulo = std::find_if(palabras.begin(), palabras.end(),
+                                     [](const Palabra &p) { return p.texto == u"Fecha"; });
+    QVERIFY(titulo != palabras.end());
+    const double arriba = titulo->arriba - 1;
+    // The title starts at the margin, the page number is below the lower one.
+    const double margenes = palabras.first().izquierda;
+    const double abajo = QRegularExpression(QStringLiteral("<page width=\"[0-9.]+\" height=\"([0-9.]+)\""))
+                             .match(cajas).captured(1).toDouble() - margenes;
+    double izquierda = ancho, derecha = 0;
+    for (const Palabra &p : palabras) {
+        if (p.arriba < arriba || p.arriba > abajo)
+            continue;
+        izquierda = std::min(izquierda, p.izquierda);
+        derecha = std::max(derecha, p.derecha);
+        const bool cortable = std::any_of(tecleadas.begin(), tecleadas.end(), [&p](const QString &t) {
+            return t.size() > 20 && t.contains(p.texto);
+        });
+        QVERIFY2(enteras.contains(p.texto) || cortable, qPrintable(QStringLiteral("«%1» is part of a word in:\n").arg(p.texto) + pagina));
+    }
+    const double texto = ancho - 2 * margenes;
+    QVERIFY2(derecha - izquierda >= 0.9 * texto,
+             qPrintable(QStringLiteral("the table spans %1 of %2 points").arg(derecha - izquierda).arg(texto)));
 }
 
 // Tab and Shift+Tab leave the table as they leave every control; the arrows
