@@ -4,6 +4,8 @@
 #include "estudio/archivo.h"
 #include "estudio/control.h"
 #include "estudio/preguntasventana.h"
+#include "estudio/recuperacion.h"
+#include "app/aplicacion.h"
 #include "estudio/estudio.h"
 #include "estudio/resumen.h"
 #include "estudio/ventanaestudio.h"
@@ -49,9 +51,11 @@ namespace {
 using dialogo_estudio::avisar;
 using dialogo_estudio::preguntar;
 
+// Beside the study's file, else in Documents.
 QString carpetaInicial()
 {
-    return control_estudio::carpetaInicial();
+    const QString carpeta = control_estudio::carpetaInicial();
+    return carpeta.isEmpty() ? archivos::carpetaDocumentos() : carpeta;
 }
 
 QString nombreSugerido(const QString &extension)
@@ -198,6 +202,77 @@ void alArrancar(const QStringList &argumentos)
         if (QWidget *menu = ventanas::menu())
             abrirArchivo(menu, ruta);
     });
+}
+
+void ofrecerRecuperacion(QWidget *padre, const QString &carpeta)
+{
+    const QList<recuperacion::Copia> copias = recuperacion::pendientes(carpeta);
+    if (copias.isEmpty())
+        return;
+    QStringList lineas;
+    for (const recuperacion::Copia &c : copias)
+        lineas << QStringLiteral("• ") + recuperacion::descripcion(c);
+    const QString boton = preguntar(
+        padre, "pregunta_recuperar", QMessageBox::Question,
+        QStringLiteral("Quilmar se cerró sin guardar estos cambios:\n\n%1\n\n¿Recuperarlos? «Más tarde» los "
+                       "ofrece otra vez la próxima vez que se abra el programa.")
+            .arg(lineas.join(u'\n')),
+        {{"cb_recuperar", QStringLiteral("&Recuperar"), QMessageBox::AcceptRole},
+         {"cb_descartar", QStringLiteral("&Descartar"), QMessageBox::DestructiveRole},
+         {"cb_mas_tarde", QStringLiteral("&Más tarde"), QMessageBox::RejectRole}});
+    if (boton == u"cb_descartar") {
+        for (const recuperacion::Copia &c : copias)
+            QFile::remove(c.archivo);
+        return;
+    }
+    if (boton != u"cb_recuperar")
+        return;
+    // One study opens at a time: the latest; an older one stays for later.
+    const recuperacion::Copia *deEstudio = nullptr;
+    const recuperacion::Copia *deInforme = nullptr;
+    for (const recuperacion::Copia &c : copias)
+        (c.tipo == recuperacion::Copia::Tipo::Estudio ? deEstudio : deInforme) = &c;
+    if (deEstudio) {
+        PreguntasVentana preguntas(padre);
+        bool abierto = false;
+        if (!deEstudio->ruta.isEmpty() && QFileInfo::exists(deEstudio->ruta)) {
+            abierto = control_estudio::abrirArchivo(preguntas, deEstudio->ruta);
+        } else {
+            if (!deEstudio->ruta.isEmpty())
+                avisar(padre, QStringLiteral("El archivo «%1» ya no está: el estudio recuperado se abre sin archivo; "
+                                             "guárdelo con «Guardar como...».")
+                                  .arg(QDir::toNativeSeparators(deEstudio->ruta)));
+            estudio::abrir(std::make_unique<Estudio>(DatosEstudio{}));
+            abierto = true;
+        }
+        if (abierto) {
+            estudio::actual()->recuperar(deEstudio->datos, deEstudio->firma);
+            QFile::remove(deEstudio->archivo);
+            verEstudio(padre);
+        }
+    }
+    if (deInforme) {
+        const informe::Informe informe = deInforme->datos.evaluaciones.constFirst().informe;
+        sesion().informeSinGuardar = informe;
+        QFile::remove(deInforme->archivo);
+        aplicacion::abrirInformeRecuperado(informe, padre);
+    }
+}
+
+void avisarCopiaFallida(const QString &error)
+{
+    QWidget *padre = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    if (!padre)
+        padre = ventanas::menu();
+    QMessageBox caja(QMessageBox::Warning, estudio::tituloDialogos(),
+                     QStringLiteral("La copia de recuperación de los cambios sin guardar no se pudo escribir: %1 "
+                                    "El estudio y su archivo siguen como estaban; guárdelo para no perder los "
+                                    "cambios si el programa se cerrara.")
+                         .arg(error),
+                     QMessageBox::Ok, padre);
+    caja.setObjectName(QStringLiteral("aviso_recuperacion"));
+    caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+    caja.exec();
 }
 
 bool guardar(QWidget *padre)

@@ -45,6 +45,17 @@ bool abrirArchivo(QWidget *padre, const QString &ruta);
 // study FILE over the menu, once the menu is on the screen.
 void alArrancar(const QStringList &argumentos);
 
+// At start-up, over the menu: what programs that are gone left in the
+// recovery folder `carpeta` is listed in one question, "Recuperar" (the
+// latest study as unsaved changes over its file, the latest report as a
+// report), "Descartar" (the copies go) or "Más tarde" (asked again at the
+// next start).
+void ofrecerRecuperacion(QWidget *padre, const QString &carpeta);
+
+// A recovery copy could not be written (`error`): said over the active
+// window; the study itself is not touched.
+void avisarCopiaFallida(const QString &error);
+
 bool guardar(QWidget *padre);
 bool guardarComo(QWidget *padre);
 void verEstudio(QWidget *padre);

@@ -5,6 +5,7 @@
 #include "app/pdemater.h"
 #include "app/sesion.h"
 #include "base/plataforma.h"
+#include "estudio/recuperacion.h"
 #include "base/registro.h"
 #include "base/ventanapasos.h"
 #include "base/ventanas.h"
@@ -37,6 +38,40 @@ void probarCambio(VentanaInforme *ventana, Respuestas *resultados, const QList<q
     responderDeNuevo(original, false, opciones, unidad);
 }
 
+// What every report the user may type in does with the run: its fields
+// are the next report's, and a real load typed that goes nowhere is kept
+// (a recovery copy while it is open; asked about before the program ends,
+// acciones::antesDeTerminar).
+void conectarInforme(VentanaInforme *ventana)
+{
+    // The fields as the report starts with them, then as they are typed,
+    // are the next report's.
+    sesion().campos = ventana->informeActual().campos;
+    QObject::connect(ventana, &VentanaInforme::camposEscritos, ventana,
+                     [](const informe::Campos &campos) { sesion().campos = campos; });
+    const auto sinGuardar = [ventana](const informe::Informe &actual) {
+        const bool conCarga = actual.carga || actual.sostenida;
+        return conCarga && !ventana->conservado() && !acciones::enElEstudio(actual);
+    };
+    QObject::connect(ventana, &VentanaInforme::cambiado, ventana, [sinGuardar](const informe::Informe &actual) {
+        if (Recuperacion *r = Recuperacion::activa())
+            r->ponerInforme(sinGuardar(actual) ? std::optional(actual) : std::nullopt);
+    });
+    QObject::connect(ventana, &QDialog::finished, ventana, [ventana, sinGuardar] {
+        const informe::Informe actual = ventana->informeActual();
+        if (sinGuardar(actual))
+            sesion().informeSinGuardar = actual;
+        else if (sesion().informeSinGuardar && sesion().informeSinGuardar->registro == actual.registro)
+            sesion().informeSinGuardar.reset();
+        if (Recuperacion *r = Recuperacion::activa())
+            r->ponerInforme(sesion().informeSinGuardar);
+    });
+    if (Recuperacion *r = Recuperacion::activa()) {
+        const informe::Informe actual = ventana->informeActual();
+        r->ponerInforme(sinGuardar(actual) ? std::optional(actual) : sesion().informeSinGuardar);
+    }
+}
+
 // The results window's "&Informe...": the report of its evaluation over it.
 void abrirInforme(Respuestas *resultados, const Continuacion *c)
 {
@@ -58,11 +93,6 @@ void abrirInforme(Respuestas *resultados, const Continuacion *c)
         nuevo.propuestaDe = informe::originalDe(c->original);
     }
     auto *ventana = new VentanaInforme(nuevo, resultados->resultado().unidad_medida, resultados);
-    // The fields as the report starts with them, then as they are typed,
-    // are the next report's.
-    sesion().campos = ventana->informeActual().campos;
-    QObject::connect(ventana, &VentanaInforme::camposEscritos, ventana,
-                     [](const informe::Campos &campos) { sesion().campos = campos; });
     if (c && c->editar)
         acciones::ponerBotonReemplazar(ventana, c->original.registro);
     else
@@ -71,16 +101,7 @@ void abrirInforme(Respuestas *resultados, const Continuacion *c)
                      [ventana, resultados](const QList<qint16> &opciones) {
                          probarCambio(ventana, resultados, opciones);
                      });
-    // A report with a real load typed is not lost unasked when it closes
-    // without going anywhere (acciones::antesDeTerminar).
-    QObject::connect(ventana, &QDialog::finished, resultados, [ventana] {
-        const informe::Informe actual = ventana->informeActual();
-        const bool conCarga = actual.carga || actual.sostenida;
-        if (conCarga && !ventana->conservado() && !acciones::enElEstudio(actual))
-            sesion().informeSinGuardar = actual;
-        else if (sesion().informeSinGuardar && sesion().informeSinGuardar->registro == actual.registro)
-            sesion().informeSinGuardar.reset();
-    });
+    conectarInforme(ventana);
     ventana->show();
 }
 
@@ -99,6 +120,14 @@ void editar(const EvaluacionEstudio &evaluacion, qint16 unidad)
 } // namespace acciones
 
 namespace aplicacion {
+
+void abrirInformeRecuperado(const informe::Informe &informe, QWidget *padre)
+{
+    auto *ventana = new VentanaInforme(informe, sesion().unidad_medida, padre);
+    acciones::ponerBotonAgregar(ventana);
+    conectarInforme(ventana);
+    ventana->show();
+}
 
 QWidget *crearMenu()
 {

@@ -39,4 +39,8 @@ void conectarPreguntas(VentanaPasos *pasos, std::shared_ptr<const Continuacion> 
 Respuestas *crearResultados(const Resultado &resultado,
                             std::shared_ptr<const Continuacion> continuacion = nullptr);
 
+// A report recovered after a crash, over `padre` (the menu), with its
+// "&Añadir al estudio".
+void abrirInformeRecuperado(const informe::Informe &informe, QWidget *padre);
+
 } // namespace aplicacion

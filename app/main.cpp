@@ -3,8 +3,12 @@
 #include "app/programa.h"
 #include "base/plataforma.h"
 #include "base/ventanas.h"
+#include "estudio/control.h"
+#include "estudio/recuperacion.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWidget>
 
 int main(int argc, char *argv[])
 {
@@ -22,10 +26,22 @@ int main(int argc, char *argv[])
     programa::preparar();
     // Lets the desktop match the windows with the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILMAR_APP_ID));
+    // Unsaved work is copied aside while the program runs; a clean end
+    // removes the copies (with the study and its lock, before the windows go).
+    Recuperacion copias(recuperacion::carpetaDelUsuario());
+    QObject::connect(&copias, &Recuperacion::fallo, &copias, [](const QString &error) {
+        acciones::avisarCopiaFallida(error);
+    });
     ventanas::mostrarMenu();
+    // What a program that crashed left, before anything else is opened.
+    QTimer::singleShot(0, ventanas::menu(), [] {
+        if (QWidget *menu = ventanas::menu())
+            acciones::ofrecerRecuperacion(menu, recuperacion::carpetaDelUsuario());
+    });
     // `quilmar FILE`, as a double-click on a study runs it.
     acciones::alArrancar(QCoreApplication::arguments());
     const int resultado = QApplication::exec();
+    estudio::abrir(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return resultado;
 }

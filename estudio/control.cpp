@@ -3,7 +3,7 @@
 
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
-#include "base/archivos.h"
+#include "estudio/recuperacion.h"
 #include "base/escritura.h"
 
 #include <QDir>
@@ -31,6 +31,8 @@ Estudio *actual()
 void abrir(std::unique_ptr<Estudio> nuevo)
 {
     abierto() = std::move(nuevo);
+    if (Recuperacion *r = Recuperacion::activa())
+        r->vigilar(abierto().get());
 }
 
 } // namespace estudio
@@ -84,9 +86,7 @@ bool guardarEn(PreguntasEstudio &preguntas, const QString &ruta)
 QString carpetaInicial()
 {
     const Estudio *e = estudio::actual();
-    if (e && !e->ruta().isEmpty())
-        return QFileInfo(e->ruta()).absolutePath();
-    return archivos::carpetaDocumentos();
+    return e && !e->ruta().isEmpty() ? QFileInfo(e->ruta()).absolutePath() : QString();
 }
 
 QString nombreSugerido(const QString &extension)
@@ -173,8 +173,9 @@ bool guardarComo(PreguntasEstudio &preguntas)
 {
     if (!estudio::actual())
         return true;
-    const QString ruta = preguntas.archivoParaGuardar(
-        QDir(carpetaInicial()).filePath(nombreSugerido(QLatin1String(archivo_estudio::kExtension))));
+    const QString carpeta = carpetaInicial();
+    const QString nombre = nombreSugerido(QLatin1String(archivo_estudio::kExtension));
+    const QString ruta = preguntas.archivoParaGuardar(carpeta.isEmpty() ? nombre : QDir(carpeta).filePath(nombre));
     return !ruta.isEmpty() && guardarEn(preguntas, ruta);
 }
 

@@ -37,7 +37,9 @@ public:
     virtual AnteCambio archivoCambiado(const QString &ruta) = 0;
     virtual AnteCambios guardarCambios() = 0;
     virtual SinBloqueo sinBloqueo(const QString &ruta) = 0;
-    // The file dialogs; empty when the user cancels.
+    // The file dialogs, from `carpeta` (empty for the user's Documents)
+    // and a proposed file name (a bare name goes into Documents); empty
+    // when the user cancels.
     virtual QString archivoParaAbrir(const QString &carpeta) = 0;
     virtual QString archivoParaGuardar(const QString &propuesta) = 0;
 };
@@ -47,7 +49,8 @@ public:
 // through it.
 namespace control_estudio {
 
-// Where the open study's file dialogs start: beside its file, else in Documents.
+// Where the open study's file dialogs start: beside its file; empty when it
+// has none (the dialogs start in Documents).
 QString carpetaInicial();
 
 // A file name made from the study's name, without what a file name cannot hold.

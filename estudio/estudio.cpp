@@ -106,6 +106,14 @@ void Estudio::insertar(int i, const EvaluacionEstudio &evaluacion)
     cambiar();
 }
 
+void Estudio::recuperar(const DatosEstudio &datos, const QByteArray &firma)
+{
+    datos_ = datos;
+    if (!firma.isEmpty())
+        firma_ = firma;
+    cambiar();
+}
+
 void Estudio::guardadoEn(const QString &ruta, const QByteArray &firma)
 {
     ruta_ = ruta;

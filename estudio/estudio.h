@@ -90,6 +90,10 @@ public:
     // one it replaces, for undoing.
     EvaluacionEstudio reemplazar(int i, const EvaluacionEstudio &evaluacion);
 
+    // Recovered after a crash: `datos` as changes not saved over the file,
+    // whose signature was `firma` when the lost run read or saved it last.
+    void recuperar(const DatosEstudio &datos, const QByteArray &firma);
+
     // The study is now the contents of `ruta`, whose signature is `firma`.
     void guardadoEn(const QString &ruta, const QByteArray &firma = {});
 

@@ -104,10 +104,12 @@ PreguntasEstudio::SinBloqueo PreguntasVentana::sinBloqueo(const QString &ruta)
 
 QString PreguntasVentana::archivoParaAbrir(const QString &carpeta)
 {
-    return archivos::pedirArchivo(padre_, false, QStringLiteral("Abrir estudio"), carpeta, kFiltro);
+    return archivos::pedirArchivo(padre_, false, QStringLiteral("Abrir estudio"),
+                                  carpeta.isEmpty() ? archivos::carpetaDocumentos() : carpeta, kFiltro);
 }
 
 QString PreguntasVentana::archivoParaGuardar(const QString &propuesta)
 {
-    return archivos::pedirArchivo(padre_, true, QStringLiteral("Guardar estudio"), propuesta, kFiltro);
+    const QString donde = QDir(archivos::carpetaDocumentos()).filePath(propuesta); // a bare name in Documents
+    return archivos::pedirArchivo(padre_, true, QStringLiteral("Guardar estudio"), donde, kFiltro);
 }

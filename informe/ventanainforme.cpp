@@ -278,8 +278,10 @@ QString VentanaInforme::errorCarga() const
 void VentanaInforme::actualizar()
 {
     const informe::Informe actual = informeActual();
-    if (!soloLectura)
+    if (!soloLectura) {
         emit camposEscritos(actual.campos);
+        emit cambiado(actual);
+    }
     for (const CampoCarga *campo : {&carga, &sostenida}) {
         if (!campo->valor)
             continue;

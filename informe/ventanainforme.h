@@ -58,6 +58,8 @@ signals:
     // The fields as just typed, in a report that is not read-only: the
     // application offers them again in the next report.
     void camposEscritos(const informe::Campos &campos);
+    // The report as it stands after any change typed (not read-only).
+    void cambiado(const informe::Informe &actual);
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;

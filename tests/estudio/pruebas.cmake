@@ -9,3 +9,7 @@ add_dependencies(tst_estudio quilmar)
 target_sources(tst_estudio PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dialogos.h ${CMAKE_CURRENT_LIST_DIR}/dialogos.cpp)
 target_sources(tst_archivo_estudio PRIVATE ${CMAKE_CURRENT_LIST_DIR}/evaluaciones.h)
+quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_recuperacion.cpp WINDOWS)
+target_link_libraries(tst_recuperacion PRIVATE quilmar_disco)
+target_sources(tst_recuperacion PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/dialogos.h ${CMAKE_CURRENT_LIST_DIR}/dialogos.cpp)
