@@ -11,7 +11,7 @@
 #include "estudio/control.h"
 #include "estudio/estudio.h"
 #include "estudio/recuperacion.h"
-#include "results/evaluacion.h"
+#include "actividades/evaluacion.h"
 #include "base/ventanas.h"
 
 #include <QApplication>
