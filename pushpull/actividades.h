@@ -19,7 +19,7 @@ inline constexpr DescriptorActividad kDescriptor = {
     .seccionGuia = "Empujar a dos manos",
     .crearVentana = crearVentana,
     .pregunta = [](int paso, qint16) { return pregunta(paso); },
-    .valores = valores,
+    .valores = [](const QList<qint16> &o) { return fuerzas::valores(kFuerzas, o); },
 };
 
 } // namespace push2
@@ -34,7 +34,7 @@ inline constexpr DescriptorActividad kDescriptor = {
     .seccionGuia = "Jalar a dos manos",
     .crearVentana = crearVentana,
     .pregunta = [](int paso, qint16) { return pregunta(paso); },
-    .valores = valores,
+    .valores = [](const QList<qint16> &o) { return fuerzas::valores(kFuerzas, o); },
 };
 
 } // namespace pull2

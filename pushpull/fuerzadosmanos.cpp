@@ -13,15 +13,15 @@ void FuerzaDosManos::Registrar(qint16 n)
 {
     switch (n) {
     case 1:
-        distancia = variante.distancia(opcion_sel);
+        distancia = fuerzas::distancia(*variante.tabla, opcion_sel);
         break;
     case 2:
         frecuencia = static_cast<qint16>(opcion_sel + 1);
         break;
     case 3:
         // The height is not kept: it only picks the column.
-        columna = variante.columna(distancia, opcion_sel);
-        ponerValores(variante.valores(opcionesRespondidas()));
+        columna = fuerzas::columna(*variante.tabla, distancia, opcion_sel);
+        ponerValores(fuerzas::valores(*variante.tabla, opcionesRespondidas()));
         break;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "base/pregunta.h"
 #include "base/ventanapasos.h"
+#include "pushpull/tabla_fuerzas.h"
 
 // Pushing or pulling with both hands: distance, frequency, height of the
 // hands, unit. Looks up the maximum initial and the maximum sustained force
@@ -21,9 +22,7 @@ public:
         Pregunta (*pregunta)(int paso);
         const char *infoDistancia;
         const char *ecoFrecuencia; // the frequency hint, followed by the option chosen
-        qint16 (*distancia)(int opcion);
-        qint16 (*columna)(qint16 distancia, int altura);
-        Valores (*valores)(const QList<qint16> &opciones);
+        const TablaFuerzas *tabla;
     };
 
 protected:

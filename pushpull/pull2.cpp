@@ -17,9 +17,7 @@ const FuerzaDosManos::Variante kVariante{
     .pregunta = pull2::pregunta,
     .infoDistancia = "Seleccione la distancia",
     .ecoFrecuencia = "Uno cada ",
-    .distancia = pull2::distancia,
-    .columna = pull2::columna,
-    .valores = pull2::valores,
+    .tabla = &pull2::kFuerzas,
 };
 
 } // namespace

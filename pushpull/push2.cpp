@@ -23,9 +23,7 @@ const FuerzaDosManos::Variante kVariante{
     .pregunta = push2::pregunta,
     .infoDistancia = "Seleccione la distancia empujada",
     .ecoFrecuencia = "1 empuje cada ",
-    .distancia = push2::distancia,
-    .columna = push2::columna,
-    .valores = push2::valores,
+    .tabla = &push2::kFuerzas,
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 target_sources(carpeta_pushpull PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/actividades.h
   ${CMAKE_CURRENT_LIST_DIR}/preguntas.h ${CMAKE_CURRENT_LIST_DIR}/preguntas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tabla_fuerzas.h ${CMAKE_CURRENT_LIST_DIR}/tabla_fuerzas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tabla_push2.h ${CMAKE_CURRENT_LIST_DIR}/tabla_push2.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tabla_pull2.h ${CMAKE_CURRENT_LIST_DIR}/tabla_pull2.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tabla_pp1.h ${CMAKE_CURRENT_LIST_DIR}/tabla_pp1.cpp

@@ -95,8 +95,8 @@ QSet<QPair<double, double>> valoresPosibles(int actividad)
     case 5:
         for (qint16 f = 1; f <= 7; ++f) {
             for (qint16 c = 1; c <= 18; ++c) {
-                valores << (actividad == 4 ? qMakePair(push2::inicial(f, c), push2::sostenida(f, c))
-                                           : qMakePair(pull2::inicial(f, c), pull2::sostenida(f, c)));
+                const TablaFuerzas &t = actividad == 4 ? push2::kFuerzas : pull2::kFuerzas;
+                valores << qMakePair(fuerzas::inicial(t, f, c), fuerzas::sostenida(t, f, c));
             }
         }
         break;

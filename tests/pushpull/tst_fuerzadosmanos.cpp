@@ -49,8 +49,9 @@ struct Gemela {
     int botonesTop;
     bool enBarraDeTareas;
     int distanciaDeLaPrimera; // what `distancia` records for the first option
-    double (*inicial)(qint16, qint16);
-    double (*sostenida)(qint16, qint16);
+    const TablaFuerzas *tabla;
+    double inicial(qint16 f, qint16 c) const { return fuerzas::inicial(*tabla, f, c); }
+    double sostenida(qint16 f, qint16 c) const { return fuerzas::sostenida(*tabla, f, c); }
 };
 
 const Gemela &gemela(int actividad)
@@ -58,11 +59,11 @@ const Gemela &gemela(int actividad)
     static const Gemela empujar{
         "PUSH2", "Empujar a dos manos", "Pesos recomendados para empujar objetos a dos manos",
         "Distancia empujada", "Seleccione la distancia empujada", "Frecuencia de empuje",
-        "1 empuje cada ", 120, 360, 3840, 960, 4440, false, 0, push2::inicial, push2::sostenida};
+        "1 empuje cada ", 120, 360, 3840, 960, 4440, false, 0, &push2::kFuerzas};
     static const Gemela jalar{
         "PULL2", "Jalar a dos manos", "Pesos recomendados para jalar objetos a dos manos",
         "Distancia ", "Seleccione la distancia", "Frecuencia", "Uno cada ", 0, 240, 3720, 720, 4320,
-        true, 1, pull2::inicial, pull2::sostenida};
+        true, 1, &pull2::kFuerzas};
     return actividad == 4 ? empujar : jalar;
 }
 
