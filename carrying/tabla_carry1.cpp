@@ -5,12 +5,14 @@ namespace carry1 {
 namespace {
 
 // Pounds; row = frecuencia, column = distancia.
+// clang-format off
 static constexpr double tabla_pesos[2][3] = {
     //  30 m 50 cm   60 m 95 cm   91 m 45 cm
     //  (100 pies)   (200 pies)   (300 pies)
     {   15.4,        14.3,        13.2 },  // Menos de un acarreo por minuto
     {   10.8,        10,          9.2  },  // Mas de un acarreo por minuto
 };
+// clang-format on
 
 } // namespace
 

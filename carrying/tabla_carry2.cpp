@@ -7,6 +7,7 @@ namespace {
 // Pounds; row = frecuencia, column = columna: columns 1-3 at elbow height,
 // 4-6 at knee height, each over 2 m 13 cm (7 ft), 4 m 27 cm (14 ft) and
 // 8 m 54 cm (28 ft).
+// clang-format off
 static constexpr double tabla_pesos[7][6] = {
     //  Al nivel de los codos      Al nivel de las rodillas
     //  7 pies  14 pies  28 pies   7 pies  14 pies  28 pies
@@ -18,6 +19,7 @@ static constexpr double tabla_pesos[7][6] = {
     {   35,     35,      31,       42,     37,      37 },  // 30 minutos
     {   46,     46,      42,       55,     51,      51 },  // 8 horas
 };
+// clang-format on
 
 } // namespace
 

@@ -8,6 +8,7 @@ namespace {
 // 13-18 kneeling; within each posture from the farthest reach to the nearest.
 
 // Less than one lift a minute.
+// clang-format off
 static constexpr double tabla_menos_frecuente[18][3] = {
     //  Menor     De 41     De 51
     //  de 40     a 50      a 60
@@ -30,8 +31,10 @@ static constexpr double tabla_menos_frecuente[18][3] = {
     {   55,       44,       39.6 },  // 17  De rodillas  25 cm
     {   66,       50.6,     48.4 },  // 18  De rodillas  15 cm
 };
+// clang-format on
 
 // More than one lift a minute.
+// clang-format off
 static constexpr double tabla_mas_frecuente[18][3] = {
     //  Menor     De 41     De 51
     //  de 40     a 50      a 60
@@ -54,6 +57,7 @@ static constexpr double tabla_mas_frecuente[18][3] = {
     {   38.5,     30.8,     27.7 },  // 17  De rodillas  25 cm
     {   46.2,     35.4,     33.9 },  // 18  De rodillas  15 cm
 };
+// clang-format on
 
 constexpr double kFactorMujeres = 0.65;
 

@@ -13,6 +13,7 @@ namespace {
 //   columns 10-12  De las rodillas a los hombros
 //   columns 13-15  De las rodillas a la altura de la cabeza
 //   columns 16-18  De los hombros a la altura de la cabeza
+// clang-format off
 static constexpr double tabla_pesos[8][18] = {
     //  1     2     3       4     5     6       7     8     9      10    11    12      13    14    15      16    17    18
     { 30.8, 35.2, 41.8,   26.4, 28.6, 35.2,   24.2, 26.4, 30.8,   33,   33,   37.4,   28.6, 28.6, 33,     24.2, 26.4, 30.8 },  // 8 por hora
@@ -24,6 +25,7 @@ static constexpr double tabla_pesos[8][18] = {
     { 15.4, 15.4, 17.6,   13.2, 13.2, 14.3,   15.4, 15.4, 16.5,   15.4, 15.4, 18.7,   13.2, 13.2, 16.5,   11,   11,   15.4 },  // 12 por minuto
     { 13.2, 13.2, 15.4,   11,   11,   12.1,   9.9,  9.9,  11,     13.2, 13.2, 17.6,   11,   11,   15.4,   8.8,  8.8,  15.4 },  // 16 por minuto
 };
+// clang-format on
 
 } // namespace
 

@@ -5,11 +5,13 @@ namespace pp1 {
 namespace {
 
 // Pounds; row = frecuencia, column = actividad_pp.
+// clang-format off
 static constexpr double tabla_pesos[2][2] = {
     //  Empujar   Jalar
     {   24,       22 },  // Menos de una vez por minuto
     {   16.5,     15 },  // Mas de una vez por minuto
 };
+// clang-format on
 
 // The part of the force left to the hand that is not the dominant one.
 constexpr double kFactorManoQueNoDomina = 0.9;

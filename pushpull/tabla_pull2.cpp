@@ -3,6 +3,7 @@
 
 namespace pull2 {
 
+// clang-format off
 const TablaFuerzas kFuerzas = {
     // Maximum initial pulling force, pounds; row = frecuencia, column = columna.
     .inicial = {
@@ -30,5 +31,6 @@ const TablaFuerzas kFuerzas = {
     },
     .primeraDistancia = 1,
 };
+// clang-format on
 
 } // namespace pull2

@@ -3,6 +3,7 @@
 
 namespace push2 {
 
+// clang-format off
 const TablaFuerzas kFuerzas = {
     // Maximum initial pushing force, pounds; row = frecuencia, column = columna.
     .inicial = {
@@ -30,5 +31,6 @@ const TablaFuerzas kFuerzas = {
     },
     .primeraDistancia = 0,
 };
+// clang-format on
 
 } // namespace push2
