@@ -145,7 +145,6 @@ void borrarAlTerminar(const QString &ruta, bool si)
     if (codificada.size() >= qsizetype(sizeof(Ruta)))
         return;
     QMutexLocker bloqueo(&porBorrarCerrojo);
-    instalarUnaVez();
     for (Ruta &r : porBorrar) {
         if (std::strcmp(r.data(), codificada.constData()) == 0)
             r[0] = '\0';
@@ -159,4 +158,7 @@ void borrarAlTerminar(const QString &ruta, bool si)
         std::memcpy(libre->data() + 1, codificada.constData() + 1, size_t(codificada.size()));
         (*libre)[0] = codificada.at(0);
     }
+    // The handlers only once there is something to remove: whoever sees
+    // them caught sees the file listed.
+    instalarUnaVez();
 }

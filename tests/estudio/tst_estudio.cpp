@@ -41,6 +41,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
+
 using namespace apoyo;
 
 namespace {
@@ -1592,6 +1594,27 @@ qint64 procesoDelBloqueo(const QString &ruta)
     return f.open(QIODevice::ReadOnly) ? f.readLine().trimmed().toLongLong() : 0;
 }
 
+// Whether a process catches SIGTERM, as Linux tells; elsewhere taken as
+// yes. The lock file shows before the program has its handlers, and a
+// signal in between would end it as -9 does.
+bool atrapaSigterm(qint64 proceso)
+{
+#if defined(Q_OS_LINUX)
+    QFile f(QStringLiteral("/proc/%1/status").arg(proceso));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    // Read whole: a file of /proc has no size, so atEnd() is true at once.
+    for (const QByteArray &linea : f.readAll().split('\n')) {
+        if (linea.startsWith("SigCgt:"))
+            return (linea.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+    }
+    return false;
+#else
+    Q_UNUSED(proceso);
+    return true;
+#endif
+}
+
 } // namespace
 
 void TstEstudio::programaTerminado_data()
@@ -1616,6 +1639,7 @@ void TstEstudio::programaTerminado()
     primero.start(QStringLiteral(QUILMAR_PROGRAMA), {ruta});
     QVERIFY(primero.waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(procesoDelBloqueo(ruta), primero.processId(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(atrapaSigterm(primero.processId()), 30000);
     if (aLaFuerza)
         primero.kill();
     else
