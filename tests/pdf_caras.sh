@@ -4,14 +4,12 @@
 # writer (pdf_caras) writes a text with regular, bold and italic parts and
 # one with regular text only; pdffonts must list each face used, embedded,
 # and no other.
-#   pdf_caras.sh FOLDER [--pantalla] WRITER...
-# --pantalla runs the writer on an X server of its own (the Windows program
-# under Wine, which draws with the Windows platform's fonts).
+#   pdf_caras.sh FOLDER WRITER...
+# (The Windows writer runs under Wine on a screen of its own, con_pantalla.sh,
+# to draw with the Windows platform's fonts.)
 set -u
 carpeta=$1
 shift
-pid_x=""
-trap '[ -n "$pid_x" ] && kill "$pid_x" 2>/dev/null' EXIT
 fallo() {
     echo "FAIL: $*" >&2
     exit 1
@@ -19,24 +17,7 @@ fallo() {
 command -v pdffonts >/dev/null 2>&1 || fallo "pdffonts missing: run tools/setup.sh --tests"
 rm -rf "$carpeta"
 mkdir -p "$carpeta"
-if [ "${1:-}" = --pantalla ]; then
-    shift
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$carpeta/pantalla" >/dev/null 2>&1 &
-    pid_x=$!
-    intentos=0
-    until [ -s "$carpeta/pantalla" ]; do
-        intentos=$((intentos + 1))
-        [ "$intentos" -gt 300 ] && fallo "the X server did not start"
-        sleep 0.1
-    done
-    DISPLAY=":$(cat "$carpeta/pantalla")"
-    export DISPLAY
-fi
-destino="$carpeta"
-case "$1" in
-*.exe | *con_wine.sh) destino="Z:$carpeta" ;;
-esac
-"$@" "$destino" || fallo "the writer failed"
+"$@" "$carpeta" || fallo "the writer failed"
 
 # caras PDF: its faces, one line each: the name and whether it is embedded.
 caras() { pdffonts "$1" | tail -n +3 | awk '{ print $1, $(NF-4) }' | sort -u; }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// quilmar_capturas FOLDER [--comparar DOCS]
+// quilmar_capturas FOLDER [--comparar DOCS | --lineas DOCS]
 //
 // Renders the program's windows, as a user sees them, to PNG files in
 // FOLDER: the activity menu with each activity selected, every step of every
@@ -13,12 +13,18 @@
 // also go to FOLDER/docs under their names there; with --comparar, each of
 // them is compared with the one in DOCS, and any that differs is a failure.
 // Dates are fixed, so that a picture changes only when a window does.
-// Runs headless with QT_QPA_PLATFORM=offscreen (see capturas.sh).
+// Runs headless with QT_QPA_PLATFORM=offscreen (see capturas.sh). With
+// --lineas it walks only the activity of the menu's and the question
+// windows' documented pictures, on the system's own platform, and compares
+// their texts' line breaks with DOCS (made on Linux): where another system
+// draws the same texts with other pixels, each text must still break into
+// the same lines.
 
 #include "app/acciones.h"
 #include "app/programa.h"
 #include "app/sesion.h"
 #include "base/carpeta.h"
+#include "base/plataforma.h"
 #include "estudio/estudio.h"
 #include "actividades/evaluacion.h"
 #include "results/respuestas.h"
@@ -347,16 +353,112 @@ bool comparar(const QDir &hechas, const QDir &docs)
     return iguales;
 }
 
+// The activity whose menu and question window the documented pictures show.
+constexpr int kActividadDocumentada = 3;
+// The pictures of that activity's windows whose line breaks are compared.
+static constexpr const char *kConLineas[] = {"menu", "pregunta", "unidades"};
+
+// A text line in a strip of a picture: the rows it takes.
+struct Linea {
+    int desde;
+    int hasta;
+};
+
+// The text lines of a picture, strip by strip: in each strip 8 pixels wide,
+// the runs of rows with dark pixels at least 4 rows tall (a letter, not a
+// focus frame's dotted line).
+QList<QList<Linea>> lineasPorFranja(const QImage &imagen)
+{
+    constexpr int kAncho = 8;
+    constexpr int kAlto = 4;
+    QList<QList<Linea>> franjas;
+    for (int x0 = 0; x0 < imagen.width(); x0 += kAncho) {
+        QList<Linea> lineas;
+        int desde = -1;
+        int blancas = 0;
+        for (int y = 0; y <= imagen.height(); ++y) {
+            bool oscura = false;
+            for (int x = x0; y < imagen.height() && x < qMin(x0 + kAncho, imagen.width()); ++x)
+                oscura = oscura || qGray(imagen.pixel(x, y)) < 110;
+            if (oscura) {
+                desde = desde < 0 ? y : desde;
+                blancas = 0;
+            } else if (desde >= 0 && ++blancas > 1) { // one blank row inside a letter line is no break
+                if (y - 1 - desde >= kAlto)
+                    lineas << Linea{desde, y - 2};
+                desde = -1;
+                blancas = 0;
+            }
+        }
+        franjas << lineas;
+    }
+    return franjas;
+}
+
+// Whether line `l` of strip `i` of one picture has a line of the other
+// picture beside it, in the same strip or a neighbouring one: a text drawn
+// a few pixels to the side is the same line; one that broke elsewhere is
+// not.
+bool tieneVecina(const Linea &l, const QList<QList<Linea>> &otra, qsizetype i)
+{
+    for (qsizetype j = qMax<qsizetype>(0, i - 1); j <= qMin(otra.size() - 1, i + 1); ++j) {
+        for (const Linea &m : otra.at(j)) {
+            if (m.desde <= l.hasta && l.desde <= m.hasta)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The line breaks of the pictures in `hechas` against those in `docs`:
+// the same size, and every text line of each one beside a line of the other.
+bool compararLineas(const QDir &hechas, const QDir &docs)
+{
+    bool iguales = true;
+    for (const char *nombre : kConLineas) {
+        const QString archivo = QStringLiteral("%1.png").arg(QLatin1String(nombre));
+        const QImage hecha(hechas.filePath(archivo));
+        const QImage guardada(docs.filePath(archivo));
+        if (hecha.isNull() || hecha.size() != guardada.size()) {
+            salida() << archivo << ": " << hecha.width() << "x" << hecha.height() << " here, "
+                     << guardada.width() << "x" << guardada.height() << " in " << docs.path() << Qt::endl;
+            iguales = false;
+            continue;
+        }
+        const QList<QList<Linea>> aqui = lineasPorFranja(hecha);
+        const QList<QList<Linea>> alla = lineasPorFranja(guardada);
+        // Every line of `una` beside one of `otra`, else said where.
+        const auto junto = [&](const QList<QList<Linea>> &una, const QList<QList<Linea>> &otra, const char *donde) {
+            for (qsizetype i = 0; i < una.size(); ++i) {
+                for (const Linea &l : una.at(i)) {
+                    if (!tieneVecina(l, otra, i)) {
+                        salida() << archivo << ": a text line only " << donde << " at x = " << i * 8 << ", rows "
+                                 << l.desde << " to " << l.hasta << " (there: " << docs.path() << ")" << Qt::endl;
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        const bool mismas = junto(aqui, alla, "here") && junto(alla, aqui, "there");
+        salida() << archivo << (mismas ? ": the same line breaks" : ": other line breaks") << Qt::endl;
+        iguales = iguales && mismas;
+    }
+    return iguales;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     mensajeAnterior = qInstallMessageHandler(mensaje);
+    prepararFuentesDeLaPlataforma(); // as the program does
     QApplication aplicacion(argc, argv);
     const QStringList argumentos = QCoreApplication::arguments();
     const bool compara = argumentos.size() == 4 && argumentos.at(2) == QLatin1String("--comparar");
-    if (argumentos.size() != 2 && !compara) {
-        salida() << "usage: quilmar_capturas FOLDER [--comparar DOCS]" << Qt::endl;
+    const bool lineas = argumentos.size() == 4 && argumentos.at(2) == QLatin1String("--lineas");
+    if (argumentos.size() != 2 && !compara && !lineas) {
+        salida() << "usage: quilmar_capturas FOLDER [--comparar DOCS | --lineas DOCS]" << Qt::endl;
         return 2;
     }
     const QDir carpeta(argumentos.at(1));
@@ -369,6 +471,14 @@ int main(int argc, char *argv[])
     ventanas::alTerminar([] {}); // ending only unloads the windows
 
     Capturas capturas(carpeta);
+    if (lineas) {
+        bool bien = capturas.actividad(kActividadDocumentada);
+        ventanas::terminar();
+        procesar();
+        return bien && compararLineas(QDir(carpeta.filePath(QStringLiteral("docs"))), QDir(argumentos.at(3)))
+                   ? 0
+                   : 1;
+    }
     bool bien = true;
     for (int actividad = 0; actividad < 8; ++actividad) {
         bien = capturas.actividad(actividad) && bien;
