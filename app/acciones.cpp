@@ -124,8 +124,7 @@ bool enElEstudio(const informe::Informe &informe)
     const int i = e ? e->indiceDe(informe.registro) : -1;
     if (i < 0)
         return false;
-    const informe::Informe &guardado = e->evaluaciones()[i].informe;
-    return guardado.carga == informe.carga && guardado.sostenida == informe.sostenida;
+    return e->evaluaciones()[i].informe == informe;
 }
 
 bool antesDeTerminar(QWidget *padre)
@@ -377,28 +376,105 @@ void acercaDe(QWidget *padre)
     caja.exec();
 }
 
-bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion)
+namespace {
+
+// The open study, or a new one with the report's fields when none is.
+Estudio *estudioParaAgregar(const informe::Informe &informe)
 {
     if (!estudio::actual()) {
         DatosEstudio datos;
         datos.unidad = enKilogramos(sesion().unidad_medida) ? 1 : 0;
-        datos.empresa = evaluacion.informe.campos.empresa;
-        datos.evaluador = evaluacion.informe.campos.evaluador;
+        datos.empresa = informe.campos.empresa;
+        datos.evaluador = informe.campos.evaluador;
         estudio::abrir(std::make_unique<Estudio>(datos));
     }
-    Estudio *e = estudio::actual();
-    const bool agregada = e->agregar(evaluacion);
-    QMessageBox caja(QMessageBox::Information, estudio::tituloDialogos(),
-                     agregada ? QStringLiteral("La evaluación se añadió al estudio; ahora tiene %1.")
-                                    .arg(resumen::cuantasEvaluaciones(e->evaluaciones().size()))
-                              : QStringLiteral("Esta evaluación ya está en el estudio."),
-                     QMessageBox::Ok, padre);
+    return estudio::actual();
+}
+
+void avisarAgregar(QWidget *padre, const QString &texto)
+{
+    QMessageBox caja(QMessageBox::Information, estudio::tituloDialogos(), texto, QMessageBox::Ok, padre);
     caja.setObjectName(QStringLiteral("aviso_agregar"));
     caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     caja.exec();
     // The input back to the report, whatever the desktop picks.
     padre->window()->activateWindow();
-    return agregada;
+}
+
+// The open study window, opened over `padre` when it is not.
+VentanaEstudio *estudioEnPantalla(QWidget *padre)
+{
+    verEstudio(padre);
+    return ventanaEstudio() && ventanaEstudio()->isVisible() ? ventanaEstudio().data() : nullptr;
+}
+
+} // namespace
+
+bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion)
+{
+    Estudio *e = estudioParaAgregar(evaluacion.informe);
+    const int i = e->indiceDe(evaluacion.registro());
+    if (i >= 0 && e->evaluaciones()[i].informe == evaluacion.informe) {
+        avisarAgregar(padre, QStringLiteral("Esta evaluación ya está en el estudio."));
+        return false;
+    }
+    if (i >= 0) {
+        const QString boton = preguntar(padre, "pregunta_reemplazar", QMessageBox::Question,
+                                        QStringLiteral("¿Reemplazar la evaluación del estudio con estos datos?"),
+                                        {{"cb_reemplazar", QStringLiteral("&Reemplazar"), QMessageBox::AcceptRole},
+                                         {"cb_agregar_nueva", QStringLiteral("Añadir como &nueva"), QMessageBox::AcceptRole},
+                                         dialogo_estudio::cancelar()});
+        if (boton == u"cb_reemplazar") {
+            // In the study window, where "Deshacer" brings the old one back.
+            if (VentanaEstudio *v = estudioEnPantalla(padre))
+                v->reemplazar(i, evaluacion);
+            return true;
+        }
+        if (boton != u"cb_agregar_nueva")
+            return false;
+        // Another evaluation of the same answers: a moment of its own.
+        EvaluacionEstudio nueva = evaluacion;
+        nueva.informe.registro.momento = QDateTime::currentDateTime();
+        e->agregar(nueva);
+    } else {
+        e->agregar(evaluacion);
+    }
+    avisarAgregar(padre, QStringLiteral("La evaluación se añadió al estudio; ahora tiene %1.")
+                             .arg(resumen::cuantasEvaluaciones(e->evaluaciones().size())));
+    return true;
+}
+
+void agregarOriginal(const informe::Informe &original)
+{
+    EvaluacionEstudio e;
+    e.informe = original;
+    estudioParaAgregar(original)->agregar(e);
+}
+
+void ponerDeshacerOriginal(VentanaInforme *ventana, const informe::Informe &original)
+{
+    ventana->ponerEstado(QStringLiteral("El original se añadió al estudio."));
+    QPushButton *boton = ventana->agregarBoton(QStringLiteral("&Deshacer"), QStringLiteral("cb_deshacer_original"));
+    const auto mostrar = [ventana, boton, original] {
+        // Once its proposal is in the study too, the original stays: the
+        // study window removes either.
+        const Estudio *e = estudio::actual();
+        const int i = e ? e->indiceDe(original.registro) : -1;
+        const bool propuesta = e && e->indiceDe(ventana->informeActual().registro) >= 0;
+        boton->setEnabled(i >= 0 && !propuesta);
+    };
+    mostrar();
+    if (Estudio *e = estudio::actual())
+        QObject::connect(e, &Estudio::cambiado, boton, mostrar);
+    QObject::connect(boton, &QPushButton::clicked, ventana, [ventana, boton, original] {
+        Estudio *e = estudio::actual();
+        const int i = e ? e->indiceDe(original.registro) : -1;
+        if (i < 0)
+            return;
+        e->quitar(i);
+        boton->setEnabled(false);
+        ventana->ponerEstado(QStringLiteral("El original se quitó del estudio."));
+    });
 }
 
 namespace {

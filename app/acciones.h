@@ -65,9 +65,20 @@ void exportarCsv(QWidget *padre);
 void exportarExcel(QWidget *padre);
 void acercaDe(QWidget *padre);
 
-// Adds an evaluation to the open study, to a new one when none is open;
-// says so when it is already there. True when added.
+// Adds an evaluation to the open study, to a new one when none is open.
+// One already there unchanged is said to be there; changed (its fields or
+// loads), the user is asked whether to replace it ("Reemplazar", undone in
+// the study window), add it as a new one or cancel. True when added or
+// replaced.
 bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion);
+
+// "Probar el cambio..." on a report not in the study: the report goes into
+// the study (a new one when none is open) before the change is tried.
+void agregarOriginal(const informe::Informe &original);
+
+// The proposal's report says that its original was added and offers to
+// take it back out ("&Deshacer"), while the proposal is not in the study.
+void ponerDeshacerOriginal(VentanaInforme *ventana, const informe::Informe &original);
 
 // Gives a report window its "&Añadir al estudio" button.
 void ponerBotonAgregar(VentanaInforme *ventana);

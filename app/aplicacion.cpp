@@ -16,11 +16,12 @@ namespace {
 
 // The question window of the report's activity, opened as the menu's
 // "&Continuar" opens it, with `opciones` and the unit selected.
-void responderDeNuevo(const informe::Informe &desde, bool editar, const QList<qint16> &opciones, qint16 unidad)
+void responderDeNuevo(const informe::Informe &desde, bool editar, const QList<qint16> &opciones, qint16 unidad,
+                      bool originalAnadido = false)
 {
     ventanas::mostrarMenu();
     auto *menu = qobject_cast<PDEMATER *>(ventanas::menu());
-    auto continuacion = std::make_shared<const Continuacion>(Continuacion{desde, editar});
+    auto continuacion = std::make_shared<const Continuacion>(Continuacion{desde, editar, originalAnadido});
     auto *pasos = menu ? qobject_cast<VentanaPasos *>(menu->abrirActividad(desde.registro.actividad, continuacion))
                        : nullptr;
     if (!pasos)
@@ -34,8 +35,14 @@ void probarCambio(VentanaInforme *ventana, Respuestas *resultados, const QList<q
 {
     const informe::Informe original = ventana->informeActual();
     const qint16 unidad = resultados->resultado().unidad_medida;
+    // A proposal always has its original: one not in the study goes in
+    // first, so that the proposal added later is shown under it.
+    const Estudio *e = estudio::actual();
+    const bool anadir = !e || e->indiceDe(original.registro) < 0;
+    if (anadir)
+        acciones::agregarOriginal(original);
     ventanas::descargar(resultados); // the report, modal to it, goes with it
-    responderDeNuevo(original, false, opciones, unidad);
+    responderDeNuevo(original, false, opciones, unidad, anadir);
 }
 
 // What every report the user may type in does with the run: its fields
@@ -101,6 +108,8 @@ void abrirInforme(Respuestas *resultados, const Continuacion *c)
                      [ventana, resultados](const QList<qint16> &opciones) {
                          probarCambio(ventana, resultados, opciones);
                      });
+    if (c && c->originalAnadido)
+        acciones::ponerDeshacerOriginal(ventana, c->original);
     conectarInforme(ventana);
     ventana->show();
 }

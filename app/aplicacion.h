@@ -19,6 +19,9 @@ struct Resultado;
 struct Continuacion {
     informe::Informe original;
     bool editar = false;
+    // A change tried from a report that was not in the study: its original
+    // was added first, and the proposal's report can take that back.
+    bool originalAnadido = false;
 };
 
 // How the application ties its windows together: each window it creates

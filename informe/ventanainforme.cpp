@@ -349,6 +349,11 @@ void VentanaInforme::alProbar()
     emit probarCambio(opcionesCambios[fila]);
 }
 
+void VentanaInforme::ponerEstado(const QString &texto)
+{
+    estado->setText(texto);
+}
+
 QPushButton *VentanaInforme::agregarBoton(const QString &t, const QString &nombre)
 {
     auto *b = new QPushButton(t, this);

@@ -47,6 +47,9 @@ public:
     // the others in the Tab order. The window keeps it.
     QPushButton *agregarBoton(const QString &texto, const QString &nombre);
 
+    // Says `texto` in the window's status line, under the report.
+    void ponerEstado(const QString &texto);
+
     // Saves the PDF into `archivo` without asking; a failure is told to the
     // user in a message over this window. False when it failed.
     bool guardarEn(const QString &archivo);

@@ -2,6 +2,10 @@
 #include "apoyo.h"
 
 #include "app/sesion.h"
+#include "app/acciones.h"
+#include "estudio/dialogos.h"
+#include "estudio/resumen.h"
+#include "base/ventanas.h"
 #include "base/carpeta.h"
 #include "informe/informe.h"
 #include "actividades/evaluacion.h"
@@ -13,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 
@@ -31,6 +36,8 @@ private slots:
     void probar();
     void cancelarYVolverAlMenu();
     void sinValor();
+    void originalAlEstudio_data();
+    void originalAlEstudio();
 };
 
 namespace {
@@ -258,6 +265,95 @@ void PruebaProbarCambio::sinValor()
     const QString t = control<QTextEdit>(propuesta, QStringLiteral("texto_informe"))->toPlainText();
     QCOMPARE(int(t.count(QStringLiteral("Dentro del valor recomendado"))), 2);
     QVERIFY(!t.contains(QStringLiteral("Fuera de las tablas")));
+}
+
+
+void PruebaProbarCambio::originalAlEstudio_data()
+{
+    QTest::addColumn<bool>("deshacer");
+    QTest::newRow("the proposal added under it") << false;
+    QTest::newRow("undone") << true;
+}
+
+// A proposal always has its original: "Probar el cambio..." on a report that
+// is not in the study adds it first, says so in the proposal's report and
+// takes it back when asked; the proposal added goes under it.
+void PruebaProbarCambio::originalAlEstudio()
+{
+    QFETCH(bool, deshacer);
+    double valor = 0;
+    QList<qint16> respuestas = menor(3, &valor);
+    QWidget *w = abrirInforme(3, QList<int>(respuestas.begin(), respuestas.end()) << 1);
+    QVERIFY(w);
+    QVERIFY(escribir(w, QStringLiteral("puesto"), QStringLiteral("Reparto")));
+    // Half a kilogram above the value.
+    const double carga = double(qRound(valor * 45.3 + 50)) / 100;
+    QVERIFY(escribir(w, QStringLiteral("carga"), textoDecimal(carga)));
+    const Registro registroOriginal = resultadoAbierto().registro;
+    QVERIFY(!estudio::actual());
+    auto *lista = control<QListWidget>(w, QStringLiteral("lista_cambios"));
+    QVERIFY(lista && lista->count() > 0);
+    lista->setCurrentRow(0);
+    QVERIFY(pulsar(w, QStringLiteral("cb_probar")));
+    procesar();
+    QVERIFY(estudio::actual());
+    QCOMPARE(estudio::actual()->evaluaciones().size(), 1);
+    const informe::Informe original = estudio::actual()->evaluaciones()[0].informe;
+    QCOMPARE(original.registro, registroOriginal);
+    QCOMPARE(original.campos.puesto, QStringLiteral("Reparto"));
+    QCOMPARE(original.carga->valor, carga);
+
+    QWidget *asistente = asistenteAbierto();
+    QVERIFY(asistente);
+    for (int paso = 0; paso <= respuestas.size(); ++paso)
+        QVERIFY(pulsar(asistente, QStringLiteral("cb_siguiente")));
+    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
+    QVERIFY(resultados);
+    QVERIFY(pulsar(resultados, QStringLiteral("cb_informe")));
+    QWidget *propuesta = ventana(QStringLiteral("Informe"));
+    QVERIFY(propuesta);
+    auto *estado = control<QLabel>(propuesta, QStringLiteral("estado"));
+    QVERIFY(estado);
+    QCOMPARE(estado->text(), QStringLiteral("El original se añadió al estudio."));
+    auto *deshacerBoton = control<QAbstractButton>(propuesta, QStringLiteral("cb_deshacer_original"));
+    QVERIFY(deshacerBoton && deshacerBoton->isEnabled());
+    if (deshacer) {
+        QVERIFY(pulsar(propuesta, QStringLiteral("cb_deshacer_original")));
+        QCOMPARE(estudio::actual()->evaluaciones().size(), 0);
+        QCOMPARE(estado->text(), QStringLiteral("El original se quitó del estudio."));
+        QVERIFY(!deshacerBoton->isEnabled());
+        QVERIFY(pulsar(propuesta, QStringLiteral("cb_cerrar")));
+        return;
+    }
+    dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
+    QVERIFY(pulsar(propuesta, QStringLiteral("cb_agregar")));
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    QCOMPARE(dialogos::sinContestar(), 0);
+    QVERIFY(!deshacerBoton->isEnabled()); // the original stays with its proposal
+    const QList<EvaluacionEstudio> &en = estudio::actual()->evaluaciones();
+    QCOMPARE(en.size(), 2);
+    QCOMPARE(en[1].informe.propuestaDe, informe::originalDe(original));
+    QVERIFY(pulsar(propuesta, QStringLiteral("cb_cerrar")));
+    // The study shows it as a proposal, under its original.
+    acciones::verEstudio(resultados);
+    procesar();
+    QWidget *vistaEstudio = ventana(QStringLiteral("Estudio"));
+    QVERIFY(vistaEstudio);
+    auto *tabla = control<QTableView>(vistaEstudio, QStringLiteral("tabla"));
+    QVERIFY(tabla);
+    const QAbstractItemModel *m = tabla->model();
+    QCOMPARE(m->rowCount(), 2);
+    QStringList filas;
+    for (int f = 0; f < 2; ++f) {
+        QStringList celdas;
+        for (int c = 0; c < m->columnCount(); ++c)
+            celdas << m->index(f, c).data().toString();
+        filas << celdas.join(u'|');
+    }
+    QVERIFY2(filas[0].contains(QStringLiteral("Reparto")) && !filas[0].contains(QStringLiteral("Propuesta")), qPrintable(filas.join(u'\n')));
+    QVERIFY2(filas[1].contains(QStringLiteral("Propuesta")), qPrintable(filas.join(u'\n')));
+    QVERIFY2(filas[1].contains(QStringLiteral("Dentro del valor recomendado")), qPrintable(filas.join(u'\n')));
+    QVERIFY(pulsar(vistaEstudio, QStringLiteral("cb_cerrar")));
 }
 
 QTEST_MAIN(PruebaProbarCambio)

@@ -135,6 +135,8 @@ private slots:
     void guardarEnLaVentana_data();
     void guardarEnLaVentana();
     void agregarUnaVez();
+    void agregarCambiado_data();
+    void agregarCambiado();
     void cargaNoValidaAlAgregar_data();
     void cargaNoValidaAlAgregar();
     void ordenYMayorIndice();
@@ -425,13 +427,17 @@ void TstEstudio::guardarEnLaVentana()
 }
 
 // Pressed again, in the same report or in another report of the same
-// results, "Añadir al estudio" says the evaluation is already there.
+// results with the same fields and loads, "Añadir al estudio" says the
+// evaluation is already there.
 void TstEstudio::agregarUnaVez()
 {
     QVERIFY(evaluarYAgregar(kEvaluaciones[0]));
     QVERIFY(pulsar(ventana(QStringLiteral("Respuestas")), QStringLiteral("cb_informe")));
     QWidget *informe = ventana(QStringLiteral("Informe"));
     QVERIFY(informe);
+    auto *carga = control<QLineEdit>(informe, QStringLiteral("carga"));
+    QVERIFY(carga);
+    QTest::keyClicks(carga, kEvaluaciones[0].carga);
     dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
     QVERIFY(pulsar(informe, QStringLiteral("cb_agregar")));
     QTRY_COMPARE(dialogos::pendientes(), 0);
@@ -439,6 +445,56 @@ void TstEstudio::agregarUnaVez()
     QCOMPARE(dialogos::vistos(), (QStringList{QStringLiteral("aviso_agregar: La evaluación se añadió al estudio; ahora tiene 1 evaluación."),
                                               QStringLiteral("aviso_agregar: Esta evaluación ya está en el estudio.")}));
     QCOMPARE(estudio::actual()->evaluaciones().size(), 1);
+}
+
+void TstEstudio::agregarCambiado_data()
+{
+    QTest::addColumn<QString>("boton");
+    QTest::newRow("Reemplazar") << "cb_reemplazar";
+    QTest::newRow("Añadir como nueva") << "cb_agregar_nueva";
+    QTest::newRow("Cancelar") << "cb_cancelar";
+}
+
+// A report whose evaluation is in the study, added again with another
+// load: the user says whether it replaces the study's (one step that the
+// study window undoes), goes in as a new one, or nothing happens.
+void TstEstudio::agregarCambiado()
+{
+    QFETCH(QString, boton);
+    QVERIFY(evaluarYAgregar(kEvaluaciones[0])); // 12.5 kg
+    QVERIFY(pulsar(ventana(QStringLiteral("Respuestas")), QStringLiteral("cb_informe")));
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    QVERIFY(informe);
+    auto *carga = control<QLineEdit>(informe, QStringLiteral("carga"));
+    QVERIFY(carga);
+    QTest::keyClicks(carga, QStringLiteral("20"));
+    dialogos::vistos();
+    dialogos::pulsarEn(QStringLiteral("pregunta_reemplazar"), boton);
+    if (boton == u"cb_agregar_nueva")
+        dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
+    QVERIFY(pulsar(informe, QStringLiteral("cb_agregar")));
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    QStringList esperados{QStringLiteral("pregunta_reemplazar: ¿Reemplazar la evaluación del estudio con estos datos?")};
+    if (boton == u"cb_agregar_nueva")
+        esperados << QStringLiteral("aviso_agregar: La evaluación se añadió al estudio; ahora tiene 2 evaluaciones.");
+    QCOMPARE(dialogos::vistos(), esperados);
+    const QList<EvaluacionEstudio> &en = estudio::actual()->evaluaciones();
+    QCOMPARE(en.size(), boton == u"cb_agregar_nueva" ? 2 : 1);
+    QCOMPARE(en.last().informe.carga->valor, boton == u"cb_cancelar" ? 12.5 : 20.0);
+    if (boton == u"cb_agregar_nueva") {
+        QCOMPARE(en.first().informe.carga->valor, 12.5);
+        QVERIFY(en.first().registro().momento != en.last().registro().momento);
+    }
+    QWidget *w = ventana(QStringLiteral("Estudio"));
+    QCOMPARE(bool(w), boton == u"cb_reemplazar");
+    if (w) {
+        // One step back.
+        QVERIFY(pulsar(w, QStringLiteral("cb_deshacer")));
+        QCOMPARE(estudio::actual()->evaluaciones().size(), 1);
+        QCOMPARE(estudio::actual()->evaluaciones()[0].informe.carga->valor, 12.5);
+        QVERIFY(pulsar(w, QStringLiteral("cb_cerrar")));
+    }
+    QVERIFY(pulsar(informe, QStringLiteral("cb_cerrar")));
 }
 
 void TstEstudio::cargaNoValidaAlAgregar_data()
