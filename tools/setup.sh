@@ -3,7 +3,8 @@
 # Installs, on Debian 12, what building Quilmar needs and is missing; with
 # --tests also what the tests need (the Spanish locale they run under, the
 # desktop-file and AppStream validators, what checks the Debian package and
-# pdftotext, which reads the saved reports back, the MIME database tool and
+# pdftotext and pdffonts, which read the saved reports back, groff, which
+# lays the manual page out, the MIME database tool and
 # Python, which read the study files' type and the CSV export back, openpyxl
 # and LibreOffice Calc, which read the Excel and CSV exports back, an X
 # server with two window managers, and Orca with the accessibility bus),
@@ -15,7 +16,7 @@ set -eu
 paquetes="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libxcb1-dev libxlsxwriter-dev fonts-liberation2 qt6-translations-l10n"
 case "${1:-}" in
 --tests)
-    paquetes="$paquetes locales desktop-file-utils appstream dpkg-dev file lintian poppler-utils shared-mime-info python3"
+    paquetes="$paquetes locales desktop-file-utils appstream dpkg-dev file lintian poppler-utils groff-base shared-mime-info python3"
     # The exports read back: openpyxl, and Calc headless (some 85 MB to fetch).
     paquetes="$paquetes python3-openpyxl libreoffice-calc"
     # The stacking test: an X server of its own and two window managers.
@@ -30,9 +31,9 @@ case "${1:-}" in
 --windows)
     # mingw-w64 and Debian's Qt and xlsxwriter sources, unpacked by
     # dpkg-source; makensis, wixl (the Windows Installer package) and zip;
-    # Wine, and an X server for the program.
+    # Wine, an X server for the program, and pdffonts for its PDF's faces.
     paquetes="$paquetes g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev
-        dpkg-dev xz-utils nsis wixl zip unzip wine wine64 xvfb x11-utils xdotool locales"
+        dpkg-dev xz-utils nsis wixl zip unzip wine wine64 xvfb x11-utils xdotool locales poppler-utils"
     ;;
 esac
 
