@@ -133,9 +133,13 @@ bool antesDeTerminar(QWidget *padre)
     if (pendiente && !enElEstudio(*pendiente)) {
         const QString boton = preguntar(
             padre, "pregunta_informe", QMessageBox::Question,
-            QStringLiteral("El informe de «%1» tiene una carga real que no se añadió al estudio ni se imprimió, "
-                           "guardó o copió. ¿Añadirlo al estudio antes de salir?")
-                .arg(redaccion::titulo(pendiente->registro)),
+            QStringLiteral("El informe de «%1»%2, de las %3, tiene una carga real que no se añadió al estudio ni "
+                           "se imprimió, guardó o copió. ¿Añadirlo al estudio antes de salir?")
+                .arg(redaccion::titulo(pendiente->registro),
+                     pendiente->campos.puesto.simplified().isEmpty()
+                         ? QString()
+                         : QStringLiteral(" («%1»)").arg(pendiente->campos.puesto.simplified()),
+                     pendiente->registro.momento.toLocalTime().toString(QStringLiteral("HH:mm"))),
             {{"cb_agregar", QStringLiteral("&Añadir al estudio"), QMessageBox::AcceptRole},
              {"cb_no_agregar", QStringLiteral("&No añadir"), QMessageBox::DestructiveRole},
              dialogo_estudio::cancelar()});
@@ -306,6 +310,15 @@ void verEstudio(QWidget *padre)
         const qint16 unidad = e->datos().unidad;
         ventana->close();
         editar(evaluacion, unidad);
+    });
+    QObject::connect(ventana, &VentanaEstudio::probarCambio, ventana, [ventana](int i, const QList<qint16> &opciones) {
+        const Estudio *e = estudio::actual();
+        if (!e || i < 0 || i >= e->evaluaciones().size())
+            return;
+        const informe::Informe original = e->evaluaciones()[i].informe;
+        const qint16 unidad = e->datos().unidad;
+        ventana->close();
+        probarCambio(original, opciones, unidad);
     });
     ventana->open();
 }

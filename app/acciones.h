@@ -88,6 +88,11 @@ void ponerBotonAgregar(VentanaInforme *ventana);
 // replaces the evaluation (ponerBotonReemplazar).
 void editar(const EvaluacionEstudio &evaluacion, qint16 unidad);
 
+// "Probar el cambio..." in the report of a study's evaluation: its question
+// window opens with the change's answers `opciones` and `unidad`; the
+// report it leads to is a proposal for `original`, which is in the study.
+void probarCambio(const informe::Informe &original, const QList<qint16> &opciones, qint16 unidad);
+
 // Gives the report of a corrected evaluation its "Reempla&zar en el
 // estudio" button: the study's evaluation of record `original` is replaced
 // by it in the study window, where "Deshacer" brings the old one back.

@@ -99,6 +99,13 @@ void abrirInforme(Respuestas *resultados, const Continuacion *c)
         nuevo.sostenida = c->original.sostenida;
         nuevo.propuestaDe = informe::originalDe(c->original);
     }
+    // The workplace's fields, left empty, are the open study's.
+    if (const Estudio *e = estudio::actual()) {
+        if (nuevo.campos.empresa.trimmed().isEmpty() && !e->datos().empresa.trimmed().isEmpty())
+            nuevo.campos.empresa = e->datos().empresa;
+        if (nuevo.campos.evaluador.trimmed().isEmpty() && !e->datos().evaluador.trimmed().isEmpty())
+            nuevo.campos.evaluador = e->datos().evaluador;
+    }
     auto *ventana = new VentanaInforme(nuevo, resultados->resultado().unidad_medida, resultados);
     if (c && c->editar)
         acciones::ponerBotonReemplazar(ventana, c->original.registro);
@@ -124,6 +131,11 @@ void editar(const EvaluacionEstudio &evaluacion, qint16 unidad)
     for (const Respuesta &r : evaluacion.informe.registro.respuestas)
         opciones << r.opcion;
     responderDeNuevo(evaluacion.informe, true, opciones, unidad);
+}
+
+void probarCambio(const informe::Informe &original, const QList<qint16> &opciones, qint16 unidad)
+{
+    responderDeNuevo(original, false, opciones, unidad);
 }
 
 } // namespace acciones

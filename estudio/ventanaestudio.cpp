@@ -365,7 +365,10 @@ void VentanaEstudio::alVerInforme()
     const int i = seleccionada();
     if (i < 0 || !estudio_)
         return;
-    (new VentanaInforme(estudio_->evaluaciones()[i].informe, estudio_->datos().unidad, this, true))->show();
+    auto *informe = new VentanaInforme(estudio_->evaluaciones()[i].informe, estudio_->datos().unidad, this, true);
+    connect(informe, &VentanaInforme::probarCambio, this,
+            [this, i](const QList<qint16> &opciones) { emit probarCambio(i, opciones); });
+    informe->show();
 }
 
 // The summary page, then every evaluation's report on pages of its own,
@@ -391,6 +394,20 @@ void VentanaEstudio::alImprimir()
     if (!dialogo) {
         avisar(error);
         return;
+    }
+    if (informe::sinImpresora(dialogo.get())) {
+        // Said, not a dialog with nothing to print to: the PDF instead.
+        QList<dialogo_estudio::Boton> botones{
+            {"cb_guardar_pdf", QStringLiteral("Guardar &PDF..."), QMessageBox::AcceptRole}};
+        if (informe::imprimeAArchivo())
+            botones.append({"cb_imprimir_archivo", QStringLiteral("Imprimir a &archivo..."), QMessageBox::ActionRole});
+        botones.append(dialogo_estudio::cancelar());
+        const QString boton = dialogo_estudio::preguntar(this, "pregunta_sin_impresora", QMessageBox::Warning,
+                                                         informe::textoSinImpresora(), botones);
+        if (boton == u"cb_guardar_pdf")
+            alGuardarPdf();
+        if (boton != u"cb_imprimir_archivo")
+            return;
     }
     dialogo->exec();
 }

@@ -33,6 +33,10 @@ signals:
     // "&Editar...": the study's evaluation `i` is to be answered again. The
     // application closes this window and opens its question window.
     void editar(int i);
+    // "Probar el cambio..." in the report of the study's evaluation `i`:
+    // the change of option indices `opciones` is to be tried. The
+    // application closes this window and opens the question window.
+    void probarCambio(int i, const QList<qint16> &opciones);
     // "Exportar a E&xcel...": the application writes the open study to a
     // workbook over this window.
     void exportarExcel();

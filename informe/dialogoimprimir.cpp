@@ -3,6 +3,7 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace informe {
 
@@ -14,6 +15,8 @@ QDialog *crearDialogoImprimir(QWidget *padre, const QString &documento,
         impresora->setDocName(documento);
     auto *dialogo = new QPrintDialog(impresora, padre);
     dialogo->setObjectName(QStringLiteral("dialogo_imprimir"));
+    // Read by informe::sinImpresora: the caller says so before the dialog.
+    dialogo->setProperty("quilmar_sin_impresora", QPrinterInfo::availablePrinterNames().isEmpty());
     QObject::connect(dialogo, &QDialog::accepted, dialogo,
                      [impresora, imprimir = std::move(imprimir)] { imprimir(*impresora); });
     // The dialog does not own its printer; it is gone after the dialog.

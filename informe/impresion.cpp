@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "informe/impresion.h"
 
+#include <QDialog>
+
 #include "base/modulos.h"
 #include "informe/dialogoimprimir.h"
 
@@ -21,6 +23,29 @@ QDialog *dialogoImprimir(QWidget *padre, const QString &documento,
 #else
     Q_UNUSED(error);
     return crearDialogoImprimir(padre, documento, std::move(imprimir));
+#endif
+}
+
+bool sinImpresora(const QDialog *dialogo)
+{
+    return dialogo && dialogo->property("quilmar_sin_impresora").toBool();
+}
+
+QString textoSinImpresora()
+{
+    return imprimeAArchivo()
+               ? QStringLiteral("No hay ninguna impresora instalada en este equipo. Puede guardarlo en PDF, "
+                                "para imprimirlo en otro equipo, o imprimirlo a un archivo.")
+               : QStringLiteral("No hay ninguna impresora instalada en este equipo. Puede guardarlo en PDF, "
+                                "para imprimirlo en otro equipo.");
+}
+
+bool imprimeAArchivo()
+{
+#if defined(Q_OS_WIN)
+    return false;
+#else
+    return true;
 #endif
 }
 

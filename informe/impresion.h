@@ -17,4 +17,14 @@ namespace informe {
 QDialog *dialogoImprimir(QWidget *padre, const QString &documento,
                          std::function<void(QPagedPaintDevice &)> imprimir, QString *error);
 
+// Whether no printer is installed where the dialog `dialogo` would print.
+bool sinImpresora(const QDialog *dialogo);
+
+// What the windows say then, before offering "Guardar PDF...".
+QString textoSinImpresora();
+
+// Whether the print dialog can still print into a file without a printer
+// (Qt's own dialog can; Windows' has nothing to offer then).
+bool imprimeAArchivo();
+
 } // namespace informe

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -142,10 +143,9 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     cb_guardar = boton(QStringLiteral("&Guardar PDF..."), QStringLiteral("cb_guardar"));
     cb_copiar = boton(QStringLiteral("Copia&r"), QStringLiteral("cb_copiar"));
     ultimoBoton = cb_copiar;
-    if (!soloLectura) {
-        cb_probar = boton(QStringLiteral("&Probar el cambio..."), QStringLiteral("cb_probar"));
-        ultimoBoton = cb_probar;
-    }
+    // A kept report tries a change too: it changes nothing in the report.
+    cb_probar = boton(QStringLiteral("&Probar el cambio..."), QStringLiteral("cb_probar"));
+    ultimoBoton = cb_probar;
     filaBotones->addStretch(1);
     cb_cerrar = boton(QStringLiteral("&Cerrar"), QStringLiteral("cb_cerrar"));
     columna->addLayout(filaBotones);
@@ -337,8 +337,12 @@ void VentanaInforme::mostrarCambios(const informe::Informe &actual)
         listaCambios->item(i)->setText(QStringLiteral("%1. %2").arg(i + 1).arg(textos[i]));
     etiquetaCambios->setVisible(!textos.isEmpty());
     listaCambios->setVisible(!textos.isEmpty());
-    if (cb_probar)
+    if (cb_probar) {
         cb_probar->setEnabled(listaCambios->currentRow() >= 0 && !textos.isEmpty());
+        // Offered in a kept report only when it has changes to try.
+        if (soloLectura)
+            cb_probar->setVisible(!textos.isEmpty());
+    }
 }
 
 void VentanaInforme::alProbar()
@@ -384,7 +388,36 @@ void VentanaInforme::alImprimir()
         return;
     }
     dialogo->setAttribute(Qt::WA_DeleteOnClose);
-    dialogo->open();
+    if (!informe::sinImpresora(dialogo)) {
+        dialogo->open();
+        return;
+    }
+    // Said, not a dialog with nothing to print to: the PDF instead.
+    auto *pregunta = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quilmar"), informe::textoSinImpresora(),
+                                     QMessageBox::NoButton, this);
+    pregunta->setObjectName(QStringLiteral("pregunta_sin_impresora"));
+    pregunta->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *pdf = pregunta->addButton(QStringLiteral("Guardar &PDF..."), QMessageBox::AcceptRole);
+    pdf->setObjectName(QStringLiteral("cb_guardar_pdf"));
+    QPushButton *aArchivo = nullptr;
+    if (informe::imprimeAArchivo()) {
+        aArchivo = pregunta->addButton(QStringLiteral("Imprimir a &archivo..."), QMessageBox::ActionRole);
+        aArchivo->setObjectName(QStringLiteral("cb_imprimir_archivo"));
+    }
+    QPushButton *cancelar = pregunta->addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    cancelar->setObjectName(QStringLiteral("cb_cancelar"));
+    pregunta->setDefaultButton(pdf);
+    pregunta->setEscapeButton(cancelar);
+    connect(pregunta, &QMessageBox::buttonClicked, this, [this, pdf, aArchivo, dialogo](QAbstractButton *b) {
+        if (b == aArchivo) {
+            dialogo->open();
+            return;
+        }
+        delete dialogo;
+        if (b == pdf)
+            alGuardar();
+    });
+    pregunta->open();
 }
 
 void VentanaInforme::alGuardar()

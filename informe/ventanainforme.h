@@ -109,7 +109,7 @@ private:
     QPushButton *cb_imprimir;
     QPushButton *cb_guardar;
     QPushButton *cb_copiar;
-    QPushButton *cb_probar = nullptr; // none in a read-only report
+    QPushButton *cb_probar = nullptr; // shown in a read-only report only when it has changes
     QPushButton *cb_cerrar;
     QPushButton *ultimoBoton; // the one agregarBoton puts the next after
     std::optional<informe::Informe> conservado_; // as printed, saved or copied last

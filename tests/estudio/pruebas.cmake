@@ -4,7 +4,7 @@ target_link_libraries(tst_archivo_estudio PRIVATE quilmar_disco)
 quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_estudio.cpp WINDOWS)
 # A second copy of the program, on the same study, is the program itself.
 target_compile_definitions(tst_estudio PRIVATE QUILMAR_PROGRAMA="$<TARGET_FILE:quilmar>")
-target_link_libraries(tst_estudio PRIVATE quilmar_disco)
+target_link_libraries(tst_estudio PRIVATE quilmar_disco Qt6::PrintSupport)
 add_dependencies(tst_estudio quilmar)
 target_sources(tst_estudio PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dialogos.h ${CMAKE_CURRENT_LIST_DIR}/dialogos.cpp)

@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
@@ -168,6 +169,10 @@ private slots:
     void camposLeidosEnteros();
     void verEstudioUnaVez();
     void pdfDelEstudio();
+    void imprimirSinImpresora();
+    void probarDesdeElEstudio();
+    void camposDelEstudio_data();
+    void camposDelEstudio();
     void pdfPalabrasEnteras_data();
     void pdfPalabrasEnteras();
     void guardarFalla_data();
@@ -1131,6 +1136,102 @@ void TstEstudio::pdfDelEstudio()
     QVERIFY(!texto.section(u'\f', 0, 0).contains(QStringLiteral("Informe de la evaluación")));
 }
 
+// With no printer installed, the study window's "Imprimir..." says so and
+// saves the PDF instead, when asked.
+void TstEstudio::imprimirSinImpresora()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("this computer has a printer");
+    QVERIFY(agregar({0}));
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    const QString ruta = archivos.filePath(QStringLiteral("sin impresora.pdf"));
+    dialogos::vistos();
+    dialogos::pulsarEn(QStringLiteral("pregunta_sin_impresora"), QStringLiteral("cb_guardar_pdf"));
+    dialogos::elegirArchivo(ruta);
+    QVERIFY(pulsar(w, QStringLiteral("cb_imprimir")));
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    const QStringList vistos = dialogos::vistos();
+    QVERIFY2(!vistos.isEmpty() && vistos[0].startsWith(QStringLiteral("pregunta_sin_impresora: No hay ninguna impresora instalada en este equipo.")),
+             qPrintable(vistos.join(u'\n')));
+    QVERIFY(QFile::exists(ruta));
+    QVERIFY(!w->findChild<QDialog *>(QStringLiteral("dialogo_imprimir")));
+    QVERIFY(pulsar(w, QStringLiteral("cb_cerrar")));
+}
+
+// "Ver informe..." on a row whose load exceeds its value offers "Probar el
+// cambio...", which leads to a proposal for that evaluation; a row with
+// nothing to change does not offer it.
+void TstEstudio::probarDesdeElEstudio()
+{
+    QVERIFY(agregar({3, 2})); // the two-hand lift's 40 lb exceed its value; the one-hand lift has no load
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
+    QVERIFY(vista);
+    const QStringList filas = tabla(w);
+    const int excede = filas[0].contains(QStringLiteral("Supera")) ? 0 : 1;
+    QVERIFY2(filas[excede].contains(QStringLiteral("Supera")), qPrintable(filas.join(u'\n')));
+    vista->selectRow(1 - excede);
+    QVERIFY(pulsar(w, QStringLiteral("cb_informe")));
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    QVERIFY(informe);
+    QVERIFY(control<QWidget>(informe, QStringLiteral("cb_probar")));
+    QVERIFY(!control<QWidget>(informe, QStringLiteral("cb_probar"))->isVisible());
+    QVERIFY(pulsar(informe, QStringLiteral("cb_cerrar")));
+
+    vista->selectRow(excede);
+    QVERIFY(pulsar(w, QStringLiteral("cb_informe")));
+    informe = ventana(QStringLiteral("Informe"));
+    QVERIFY(informe);
+    QVERIFY(control<QLineEdit>(informe, QStringLiteral("puesto"))->isReadOnly());
+    QVERIFY(pulsar(informe, QStringLiteral("cb_probar")));
+    procesar();
+    QVERIFY2(!ventana(QStringLiteral("Estudio")) && !ventana(QStringLiteral("Informe")), qPrintable(ventanasCargadas().join(u' ')));
+    QWidget *asistente = ventana(QStringLiteral("L2Manos"));
+    QVERIFY2(asistente, qPrintable(ventanasCargadas().join(u' ')));
+    for (int paso = 0; paso < 5 && !ventana(QStringLiteral("Respuestas")); ++paso)
+        QVERIFY(pulsar(asistente, QStringLiteral("cb_siguiente")));
+    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
+    QVERIFY(resultados);
+    QVERIFY(pulsar(resultados, QStringLiteral("cb_informe")));
+    QWidget *propuesta = ventana(QStringLiteral("Informe"));
+    QVERIFY(propuesta);
+    const QString texto = control<QTextEdit>(propuesta, QStringLiteral("texto_informe"))->toPlainText();
+    QVERIFY2(texto.contains(QStringLiteral("Propuesta para «Puesto 0, \"linea\"» del ")), qPrintable(texto));
+    QVERIFY(!control<QWidget>(propuesta, QStringLiteral("cb_deshacer_original"))); // the original was in the study
+    QCOMPARE(estudio::actual()->evaluaciones().size(), 2);
+    QVERIFY(pulsar(propuesta, QStringLiteral("cb_cerrar")));
+}
+
+void TstEstudio::camposDelEstudio_data()
+{
+    QTest::addColumn<QString>("escritos"); // "Empresa o área" typed last in a report
+    QTest::newRow("report fields empty") << "";
+    QTest::newRow("report fields typed") << "Otra planta";
+}
+
+// A new report takes "Empresa o área" and "Evaluador" from the open study
+// where its own are empty.
+void TstEstudio::camposDelEstudio()
+{
+    QFETCH(QString, escritos);
+    DatosEstudio d;
+    d.empresa = QStringLiteral("Logística Ñandú");
+    d.evaluador = QStringLiteral("Inés Núñez");
+    estudio::abrir(std::make_unique<Estudio>(d));
+    sesion().campos.empresa = escritos;
+    QWidget *asistente = abrirActividad(Actividad(kEvaluaciones[0].actividad));
+    QVERIFY(asistente && responder(asistente, kEvaluaciones[0].opciones));
+    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
+    QVERIFY(resultados && pulsar(resultados, QStringLiteral("cb_informe")));
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    QVERIFY(informe);
+    QCOMPARE(control<QLineEdit>(informe, QStringLiteral("empresa"))->text(), escritos.isEmpty() ? d.empresa : escritos);
+    QCOMPARE(control<QLineEdit>(informe, QStringLiteral("evaluador"))->text(), d.evaluador);
+    QVERIFY(pulsar(informe, QStringLiteral("cb_cerrar")));
+}
+
 void TstEstudio::pdfPalabrasEnteras_data()
 {
     QTest::addColumn<QList<int>>("evaluaciones"); // rows of kEvaluaciones
@@ -1867,6 +1968,7 @@ void TstEstudio::informeSinAnadirAlSalir()
     auto *carga = control<QLineEdit>(informe, QStringLiteral("carga"));
     QVERIFY(carga);
     QTest::keyClicks(carga, p.carga);
+    QTest::keyClicks(control<QLineEdit>(informe, QStringLiteral("puesto")), QStringLiteral("Reparto norte"));
     if (enElInforme == u"cb_agregar")
         dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
     if (!enElInforme.isEmpty())
@@ -1886,7 +1988,10 @@ void TstEstudio::informeSinAnadirAlSalir()
     const QStringList vistos = dialogos::vistos();
     QCOMPARE(vistos.filter(QStringLiteral("pregunta_informe: ")).size(), respuesta.isEmpty() ? 0 : 1);
     if (!respuesta.isEmpty())
-        QVERIFY2(vistos.first().contains(QStringLiteral("tiene una carga real que no se añadió al estudio")), qPrintable(vistos.join(u'\n')));
+        QVERIFY2(vistos.first().contains(QRegularExpression(QStringLiteral(
+                     "El informe de «Peso máximo recomendado para acarreos a una mano[^»]*» \\(«Reparto norte»\\), "
+                     "de las \\d\\d:\\d\\d, tiene una carga real que no se añadió al estudio"))),
+                 qPrintable(vistos.join(u'\n')));
     QCOMPARE(vecesTerminado(), termina ? 1 : 0);
     if (respuesta == u"cb_agregar") {
         QVERIFY(estudio::actual());

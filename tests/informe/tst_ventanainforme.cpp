@@ -25,6 +25,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -179,6 +180,7 @@ private slots:
     void fallos();
     void imprimir();
     void imprimirSinModulo();
+    void imprimirSinImpresora();
     void limiteDeLinea_data();
     void limiteDeLinea();
 
@@ -669,6 +671,14 @@ void PruebaVentanaInforme::soloLectura()
 
     control<QWidget>(w, QStringLiteral("cb_copiar"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // A kept report whose load exceeds offers its changes to try.
+    auto *probar = control<QWidget>(w, QStringLiteral("cb_probar"));
+    QVERIFY(probar);
+    QCOMPARE(probar->isVisible(), !control<QWidget>(w, QStringLiteral("lista_cambios"))->isHidden());
+    if (probar->isVisible()) {
+        QCOMPARE(QApplication::focusWidget(), probar);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
     QCOMPARE(QApplication::focusWidget(), anadir);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cb_cerrar"));
@@ -896,7 +906,17 @@ void PruebaVentanaInforme::imprimir()
     QWidget *w = abrirInforme(2, {1, 2, 0, 1});
     QVERIFY(w);
     QVERIFY(escribir(w, QStringLiteral("carga"), QStringLiteral("14,9")));
-    QVERIFY(pulsar(w, QStringLiteral("cb_imprimir")));
+    // Without a printer it is said first; printing into a file goes on.
+    const bool sinImpresora = QPrinterInfo::availablePrinterNames().isEmpty();
+    const auto alDialogo = [w, sinImpresora] {
+        if (!pulsar(w, QStringLiteral("cb_imprimir")))
+            return false;
+        if (!sinImpresora)
+            return true;
+        auto *pregunta = hijoVisible<QMessageBox>(w, QStringLiteral("pregunta_sin_impresora"));
+        return pregunta && pulsar(pregunta, QStringLiteral("cb_imprimir_archivo"));
+    };
+    QVERIFY(alDialogo());
     auto *dialogo = hijoVisible<QPrintDialog>(w, QStringLiteral("dialogo_imprimir"));
     QVERIFY(dialogo);
     QCOMPARE(dialogo->windowTitle(), QStringLiteral("Imprimir"));
@@ -922,11 +942,35 @@ void PruebaVentanaInforme::imprimir()
     QVERIFY(pdf.contains(QStringLiteral("Frecuencia del acarreo: Uno cada minuto")));
 
     // Cancelled, nothing is printed and the report stays.
-    QVERIFY(pulsar(w, QStringLiteral("cb_imprimir")));
+    QVERIFY(alDialogo());
     dialogo = hijoVisible<QPrintDialog>(w, QStringLiteral("dialogo_imprimir"));
     QVERIFY(dialogo);
     dialogo->reject();
     procesar();
+    QVERIFY(ventana(QStringLiteral("Informe")));
+}
+
+// With no printer installed, "Imprimir..." says so in Spanish and offers
+// the PDF instead, whose save dialog opens from there.
+void PruebaVentanaInforme::imprimirSinImpresora()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("this computer has a printer");
+    QWidget *w = abrirInforme(2, {1, 2, 0, 1});
+    QVERIFY(w);
+    QVERIFY(pulsar(w, QStringLiteral("cb_imprimir")));
+    auto *pregunta = hijoVisible<QMessageBox>(w, QStringLiteral("pregunta_sin_impresora"));
+    QVERIFY(pregunta);
+    QVERIFY2(pregunta->text().startsWith(QStringLiteral("No hay ninguna impresora instalada en este equipo. Puede "
+                                                        "guardarlo en PDF")),
+             qPrintable(pregunta->text()));
+    QVERIFY(!w->findChild<QDialog *>(QStringLiteral("dialogo_imprimir"))->isVisible());
+    QVERIFY(pulsar(pregunta, QStringLiteral("cb_guardar_pdf")));
+    auto *guardar = hijoVisible<QFileDialog>(w, QStringLiteral("dialogo_guardar"));
+    QVERIFY(guardar);
+    guardar->reject();
+    procesar();
+    QVERIFY(!w->findChild<QDialog *>(QStringLiteral("dialogo_imprimir")));
     QVERIFY(ventana(QStringLiteral("Informe")));
 }
 
