@@ -139,7 +139,10 @@ QString numeroDocumento(double x, Decimales decimales, QChar marca)
     Redondeo r = redondear(x);
     if (decimales == Decimales::Fijos)
         r.decimales.resize(2, '0');
-    QString texto = QString::fromStdString((r.negativo ? "-" : "") + (r.entera.empty() ? "0" : r.entera));
+    // Built as a QString: GCC 12 warns (-Wrestrict) on "-" + std::string.
+    QString texto = r.entera.empty() ? QStringLiteral("0") : QString::fromStdString(r.entera);
+    if (r.negativo)
+        texto.prepend(u'-');
     if (!r.decimales.empty())
         texto += marca + QString::fromStdString(r.decimales);
     return texto;
