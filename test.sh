@@ -12,6 +12,8 @@ jobs="$(nproc)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
+# How many of the writer's rows ran, in each half (the rest say why not).
+grep -ho "tst_escritura [a-z ]*: [0-9]* of [0-9]* rows ran" build/Testing/Temporary/LastTest.log || true
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILMAR_SANITIZE=ON
 cmake --build build-sanitize

@@ -23,6 +23,8 @@ class TstEscritura : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanupTestCase();
     void fallos_data();
     void fallos();
     void reemplazaEntero_data();
@@ -30,6 +32,8 @@ private slots:
 
 private:
     QTemporaryDir temporal;
+    int filas = 0;    // rows started
+    int corridas = 0; // rows that ran to their end
 };
 
 namespace {
@@ -69,6 +73,21 @@ QByteArray bytesDe(const QString &ruta)
 }
 
 } // namespace
+
+void TstEscritura::init()
+{
+    ++filas;
+}
+
+// How many rows ran here, and as whom: the other half runs the rest as the
+// other kind of user (otra_mitad.sh); each skipped row says why above.
+void TstEscritura::cleanupTestCase()
+{
+    const QString quien = qEnvironmentVariableIsSet("QUILMAR_MITAD") ? qEnvironmentVariable("QUILMAR_MITAD")
+                          : comoRoot()                                ? QStringLiteral("as root")
+                                                                      : QStringLiteral("as a user");
+    qInfo("tst_escritura %s: %d of %d rows ran", qPrintable(quien), corridas, filas);
+}
 
 void TstEscritura::fallos_data()
 {
@@ -146,6 +165,7 @@ void TstEscritura::fallos()
         QCOMPARE(guardar(que, ruta), QString());
         QVERIFY(bytesDe(ruta) != antes);
     }
+    ++corridas;
 }
 
 void TstEscritura::reemplazaEntero_data()
@@ -167,6 +187,7 @@ void TstEscritura::reemplazaEntero()
     const QByteArray nuevo = "corto\r\n";
     QCOMPARE(escritura::escribir(ruta, nuevo), QString());
     QCOMPARE(bytesDe(ruta), nuevo);
+    ++corridas;
 }
 
 QTEST_MAIN(TstEscritura)
