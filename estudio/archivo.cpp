@@ -24,6 +24,9 @@ namespace {
 // Weights are stored in pounds; a person handles at most 1000 kg.
 constexpr double kMaximoKilos = informe::kCargaMaximaKilos;
 constexpr double kMaximoLibras = kMaximoKilos / kKilosPorLibra;
+// A measure's estimated cost, in whatever currency the user thinks in: a
+// bound only against numbers no plan holds.
+constexpr double kCosteMaximo = 1e12;
 
 QString nombreArchivo(const QString &ruta)
 {
@@ -41,6 +44,31 @@ QJsonValue carga(const std::optional<informe::Carga> &c)
 QString momento(const QDateTime &m)
 {
     return m.toOffsetFromUtc(m.offsetFromUtc()).toString(Qt::ISODateWithMs);
+}
+
+QJsonObject original(const informe::Original &o)
+{
+    return QJsonObject{{QStringLiteral("actividad"), o.actividad},
+                       {QStringLiteral("momento"), momento(o.momento)},
+                       {QStringLiteral("puesto"), o.puesto}};
+}
+
+QJsonValue originalONulo(const std::optional<informe::Original> &o)
+{
+    return o ? QJsonValue(original(*o)) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonObject medida(const plan::Medida &m)
+{
+    return QJsonObject{
+        {QStringLiteral("texto"), m.texto},
+        {QStringLiteral("responsable"), m.responsable},
+        {QStringLiteral("fecha"), m.fecha.isValid() ? QJsonValue(m.fecha.toString(Qt::ISODate)) : QJsonValue()},
+        {QStringLiteral("coste"), m.coste ? QJsonValue(*m.coste) : QJsonValue()},
+        {QStringLiteral("estado"), qint16(m.estado)},
+        {QStringLiteral("propuesta"), originalONulo(m.propuesta)},
+        {QStringLiteral("reevaluacion"), originalONulo(m.reevaluacion)},
+    };
 }
 
 QJsonObject evaluacion(const EvaluacionEstudio &e)
@@ -65,12 +93,11 @@ QJsonObject evaluacion(const EvaluacionEstudio &e)
         {QStringLiteral("carga"), carga(e.informe.carga)},
         {QStringLiteral("carga_sostenida"), carga(e.informe.sostenida)},
     };
-    if (const std::optional<informe::Original> &o = e.informe.propuestaDe) {
-        objeto.insert(QStringLiteral("propuesta_de"),
-                      QJsonObject{{QStringLiteral("actividad"), o->actividad},
-                                  {QStringLiteral("momento"), momento(o->momento)},
-                                  {QStringLiteral("puesto"), o->puesto}});
-    }
+    if (const std::optional<informe::Original> &o = e.informe.propuestaDe)
+        objeto.insert(QStringLiteral("propuesta_de"), original(*o));
+    // Absent when there is none, as in every file of version 2 or before.
+    if (e.medida)
+        objeto.insert(QStringLiteral("medida"), medida(*e.medida));
     return objeto;
 }
 
@@ -129,10 +156,10 @@ public:
 
     // The evaluation a proposal was tried from; absent or null for one
     // that is none (every evaluation of a file of version 1).
-    std::optional<informe::Original> original(const char *campo)
+    std::optional<informe::Original> original(
+        const char *campo, const QString &que = QStringLiteral("la evaluación original (actividad, momento y puesto)"))
     {
-        std::optional<Lector> anidado =
-            objetoONulo(campo, QStringLiteral("la evaluación original (actividad, momento y puesto)"));
+        std::optional<Lector> anidado = objetoONulo(campo, que);
         if (!anidado)
             return std::nullopt;
         Lector &dentro = *anidado;
@@ -145,6 +172,42 @@ public:
             return std::nullopt;
         }
         return o;
+    }
+
+    // The measure decided for an evaluation; absent or null for none.
+    std::optional<plan::Medida> medida(const char *campo)
+    {
+        std::optional<Lector> anidado = objetoONulo(campo, QStringLiteral("una medida"));
+        if (!anidado)
+            return std::nullopt;
+        Lector &dentro = *anidado;
+        const QString kUnaEvaluacion = QStringLiteral("una evaluación (actividad, momento y puesto)");
+        plan::Medida m;
+        m.texto = dentro.texto("texto");
+        m.responsable = dentro.texto("responsable");
+        const QJsonValue fecha = dentro.objeto_.value(QStringLiteral("fecha"));
+        if (dentro.bien() && !fecha.isNull()) {
+            m.fecha = QDate::fromString(fecha.toString(), Qt::ISODate);
+            if (!fecha.isString() || !m.fecha.isValid())
+                dentro.fallar("fecha", QStringLiteral("debe ser una fecha ISO 8601 (año-mes-día) o null"));
+        }
+        const QJsonValue coste = dentro.objeto_.value(QStringLiteral("coste"));
+        if (dentro.bien() && !coste.isNull()) {
+            m.coste = coste.toDouble();
+            if (!coste.isDouble() || !(*m.coste >= 0 && *m.coste <= kCosteMaximo))
+                dentro.fallar("coste", QStringLiteral("debe ser un número de 0 a %1, o null")
+                                           .arg(QString::number(kCosteMaximo, 'f', 0)));
+        }
+        m.estado = plan::Estado(dentro.entero("estado", 0, plan::kEstados - 1));
+        if (dentro.bien())
+            m.propuesta = dentro.original("propuesta", kUnaEvaluacion);
+        if (dentro.bien())
+            m.reevaluacion = dentro.original("reevaluacion", kUnaEvaluacion);
+        if (!dentro.bien()) {
+            error_ = dentro.error();
+            return std::nullopt;
+        }
+        return m;
     }
 
     std::optional<informe::Carga> carga(const char *campo)
@@ -287,6 +350,8 @@ std::optional<EvaluacionEstudio> leerEvaluacion(const QJsonValue &valor, int n, 
     e.informe.propuestaDe = lector.original("propuesta_de");
     if (lector.bien() && e.informe.propuestaDe && e.informe.propuestaDe->actividad != r.actividad)
         lector.fallar("propuesta_de", QStringLiteral("debe ser una evaluación de la misma actividad"));
+    if (lector.bien())
+        e.medida = lector.medida("medida");
     if (!lector.bien()) {
         *error = lector.error();
         return std::nullopt;

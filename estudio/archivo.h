@@ -13,11 +13,11 @@
 // The study file (.quilmar): a JSON object in UTF-8 naming its format and
 // version, the study's fields and every evaluation by its activity, the
 // option indices of its answers with their captions, the values, the real
-// load and the fields typed in the report.
+// load, the fields typed in the report and the measure decided for it.
 namespace archivo_estudio {
 
 inline constexpr char kFormato[] = "quilmar-estudio";
-inline constexpr int kVersion = 2; // 2: a proposal names its original
+inline constexpr int kVersion = 3; // 2: a proposal names its original; 3: measures
 inline constexpr char kExtension[] = ".quilmar";
 
 // The largest file a study is read from and written to: 16 MiB, some ten

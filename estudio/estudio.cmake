@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 target_sources(carpeta_estudio PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/estudio.h ${CMAKE_CURRENT_LIST_DIR}/estudio.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/medida.h
+  ${CMAKE_CURRENT_LIST_DIR}/plan.h ${CMAKE_CURRENT_LIST_DIR}/plan.cpp
   ${CMAKE_CURRENT_LIST_DIR}/archivo.h ${CMAKE_CURRENT_LIST_DIR}/archivo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bloqueo.h ${CMAKE_CURRENT_LIST_DIR}/bloqueo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resumen.h ${CMAKE_CURRENT_LIST_DIR}/resumen.cpp

@@ -100,6 +100,16 @@ EvaluacionEstudio Estudio::reemplazar(int i, const EvaluacionEstudio &evaluacion
     return antes;
 }
 
+std::optional<plan::Medida> Estudio::ponerMedida(int i, const std::optional<plan::Medida> &medida)
+{
+    std::optional<plan::Medida> antes = datos_.evaluaciones[i].medida;
+    if (antes == medida)
+        return antes;
+    datos_.evaluaciones[i].medida = medida;
+    cambiar();
+    return antes;
+}
+
 void Estudio::insertar(int i, const EvaluacionEstudio &evaluacion)
 {
     datos_.evaluaciones.insert(i, evaluacion);

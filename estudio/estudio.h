@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "estudio/medida.h"
 #include "informe/informe.h"
 #include "base/registro.h"
 
@@ -30,6 +31,9 @@ struct EvaluacionEstudio {
     // differs from what the file holds: one sentence each, empty when all
     // agrees. Never stored; found again on every opening.
     QStringList diferencias;
+
+    // The measure decided for it, if any (see estudio/plan.h).
+    std::optional<plan::Medida> medida;
 
     const Registro &registro() const { return informe.registro; }
 
@@ -89,6 +93,10 @@ public:
     // Puts `evaluacion` in the place of evaluation `i` and gives back the
     // one it replaces, for undoing.
     EvaluacionEstudio reemplazar(int i, const EvaluacionEstudio &evaluacion);
+
+    // Gives evaluation `i` the measure `medida` (none removes it) and gives
+    // back the one it had, for undoing.
+    std::optional<plan::Medida> ponerMedida(int i, const std::optional<plan::Medida> &medida);
 
     // Recovered after a crash: `datos` as changes not saved over the file,
     // whose signature was `firma` when the lost run read or saved it last.

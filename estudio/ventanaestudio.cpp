@@ -356,7 +356,11 @@ void VentanaEstudio::reemplazar(int i, const EvaluacionEstudio &evaluacion)
 {
     if (!estudio_ || i < 0 || i >= estudio_->evaluaciones().size())
         return;
-    deshacer_->push(new Reemplazar(estudio_, i, evaluacion));
+    // A corrected evaluation is the same task: its measure stays with it.
+    EvaluacionEstudio corregida = evaluacion;
+    if (!corregida.medida)
+        corregida.medida = estudio_->evaluaciones()[i].medida;
+    deshacer_->push(new Reemplazar(estudio_, i, corregida));
     tabla_->selectRow(orden_->filaDe(i));
 }
 

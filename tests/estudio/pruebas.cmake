@@ -13,3 +13,5 @@ quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_recuperacion.cpp WINDOWS)
 target_link_libraries(tst_recuperacion PRIVATE quilmar_disco)
 target_sources(tst_recuperacion PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dialogos.h ${CMAKE_CURRENT_LIST_DIR}/dialogos.cpp)
+quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_plan.cpp LOCALES)
+target_sources(tst_plan PRIVATE ${CMAKE_CURRENT_LIST_DIR}/evaluaciones.h)

@@ -157,7 +157,7 @@ void TstArchivoEstudio::idaYVuelta()
     QVERIFY(bytes.contains(QStringLiteral("Logística Ñandú").toUtf8()));
     const QJsonObject raiz = QJsonDocument::fromJson(bytes).object();
     QCOMPARE(raiz.value(QStringLiteral("formato")).toString(), QStringLiteral("quilmar-estudio"));
-    QCOMPARE(raiz.value(QStringLiteral("version")).toInt(), 2);
+    QCOMPARE(raiz.value(QStringLiteral("version")).toInt(), archivo_estudio::kVersion);
 }
 
 void TstArchivoEstudio::propuestas_data()
@@ -306,7 +306,7 @@ void TstArchivoEstudio::contenidoMalo_data()
     QTest::newRow("cortado al final") << bueno.chopped(3) << "está incompleto";
     QTest::newRow("lista") << QByteArray("[1, 2]") << "no es un estudio de Quilmar";
     QTest::newRow("otro formato") << conRaiz(QStringLiteral("formato"), QStringLiteral("otra-cosa")) << "no es un estudio de Quilmar";
-    QTest::newRow("versión nueva") << conRaiz(QStringLiteral("version"), 3) << "lo guardó una versión más nueva de Quilmar (formato 3; esta lee hasta el 2)";
+    QTest::newRow("versión nueva") << conRaiz(QStringLiteral("version"), 4) << "lo guardó una versión más nueva de Quilmar (formato 4; esta lee hasta el 3)";
     QTest::newRow("versión texto") << conRaiz(QStringLiteral("version"), QStringLiteral("1")) << "su número de versión no es válido";
     QTest::newRow("nombre número") << conRaiz(QStringLiteral("nombre"), 3) << "el campo «nombre» debe ser un texto";
     QTest::newRow("unidad 2") << conRaiz(QStringLiteral("unidad"), 2) << "el campo «unidad» debe ser un número entero de 0 a 1";

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "estudio/plan.h"
+
+#include "estudio/resumen.h"
+#include "results/carga.h"
+
+#include <QStringList>
+
+namespace plan {
+
+QString textoEstado(Estado estado)
+{
+    static constexpr const char *kTextos[kEstados] = {"Pendiente", "En curso", "Hecha", "Comprobada"};
+    const int i = int(estado);
+    return i >= 0 && i < kEstados ? QString::fromUtf8(kTextos[i]) : QString();
+}
+
+bool necesitaMedida(const EvaluacionEstudio &e)
+{
+    return cargas::sinValor(e.informe.registro)
+        || resumen::veredicto(e) == QStringLiteral("Supera el valor recomendado");
+}
+
+bool vencida(const Medida &m, const QDate &hoy)
+{
+    return m.fecha.isValid() && m.fecha < hoy && (m.estado == Estado::Pendiente || m.estado == Estado::EnCurso);
+}
+
+Medida desdePropuesta(const EvaluacionEstudio &original, const EvaluacionEstudio &propuesta)
+{
+    QStringList cambios;
+    const QList<Respuesta> &antes = original.informe.registro.respuestas;
+    const QList<Respuesta> &despues = propuesta.informe.registro.respuestas;
+    for (qsizetype i = 0; i < antes.size() && i < despues.size(); ++i) {
+        if (antes[i].opcion != despues[i].opcion)
+            cambios << QStringLiteral("%1 «%2» en vez de «%3»")
+                           .arg(despues[i].pregunta.trimmed(), despues[i].respuesta, antes[i].respuesta);
+    }
+    Medida m;
+    m.texto = cambios.isEmpty() ? QStringLiteral("Aplicar la propuesta") : cambios.join(QStringLiteral("; "));
+    m.propuesta = informe::Original{propuesta.informe.registro.actividad, propuesta.informe.registro.momento,
+                                    propuesta.informe.campos.puesto};
+    return m;
+}
+
+Medida conReevaluacion(Medida m, const EvaluacionEstudio &reevaluacion)
+{
+    m.reevaluacion = informe::Original{reevaluacion.informe.registro.actividad,
+                                       reevaluacion.informe.registro.momento, reevaluacion.informe.campos.puesto};
+    m.estado = resumen::conValorDentro(reevaluacion) ? Estado::Comprobada : Estado::Hecha;
+    return m;
+}
+
+int reevaluacionDe(const QList<EvaluacionEstudio> &evaluaciones, const Medida &m)
+{
+    if (!m.reevaluacion)
+        return -1;
+    for (int i = 0; i < evaluaciones.size(); ++i) {
+        const Registro &r = evaluaciones[i].informe.registro;
+        if (r.actividad == m.reevaluacion->actividad && r.momento == m.reevaluacion->momento)
+            return i;
+    }
+    return -1;
+}
+
+PonerMedida::PonerMedida(Estudio *estudio, int i, const std::optional<Medida> &medida)
+    : estudio_(estudio), i_(i), otra_(medida)
+{
+    const bool tenia = estudio && estudio->evaluaciones().value(i).medida.has_value();
+    setText(!medida ? QStringLiteral("Quitar medida")
+            : tenia ? QStringLiteral("Editar medida")
+                    : QStringLiteral("Añadir medida"));
+}
+
+void PonerMedida::redo()
+{
+    if (estudio_ && i_ >= 0 && i_ < estudio_->evaluaciones().size())
+        otra_ = estudio_->ponerMedida(i_, otra_);
+}
+
+Reevaluar::Reevaluar(Estudio *estudio, int i, const EvaluacionEstudio &reevaluacion)
+    : QUndoCommand(QStringLiteral("Comprobar medida")), estudio_(estudio), i_(i), reevaluacion_(reevaluacion)
+{
+}
+
+void Reevaluar::redo()
+{
+    if (!estudio_ || i_ < 0 || i_ >= estudio_->evaluaciones().size())
+        return;
+    antes_ = estudio_->evaluaciones()[i_].medida;
+    agregada_ = estudio_->agregar(reevaluacion_);
+    if (antes_)
+        estudio_->ponerMedida(i_, conReevaluacion(*antes_, reevaluacion_));
+}
+
+void Reevaluar::undo()
+{
+    if (!estudio_ || i_ < 0 || i_ >= estudio_->evaluaciones().size())
+        return;
+    estudio_->ponerMedida(i_, antes_);
+    if (agregada_) {
+        const int j = estudio_->indiceDe(reevaluacion_.informe.registro);
+        if (j >= 0)
+            estudio_->quitar(j);
+    }
+}
+
+} // namespace plan

@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "evaluaciones.h"
+
+#include "estudio/archivo.h"
+#include "estudio/estudio.h"
+#include "estudio/plan.h"
+#include "estudio/resumen.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+// The plan of action: measures decided, followed and checked, undone, and
+// kept in the study file.
+class TstPlan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void necesitaMedida_data();
+    void necesitaMedida();
+    void cambiosDeshechos_data();
+    void cambiosDeshechos();
+    void reevaluacion_data();
+    void reevaluacion();
+    void vencida_data();
+    void vencida();
+    void archivoIdaYVuelta();
+    void versionAnterior();
+    void medidaMala_data();
+    void medidaMala();
+
+private:
+    QTemporaryDir dir;
+};
+
+namespace {
+
+// The two-hand lift of the first options with `kilos` lifted: 100 kg is
+// over its value, 1 kg within it.
+EvaluacionEstudio levantar(double kilos, int segundos = 0)
+{
+    EvaluacionEstudio e = evaluacionDe(0, {0, 0, 1});
+    e.informe.registro.momento = e.informe.registro.momento.addSecs(segundos);
+    e.informe.campos.puesto = QStringLiteral("Paletizado");
+    e.informe.carga = informe::Carga{kilos, 1};
+    return e;
+}
+
+// A study with a task over its value (0), its proposal (1) and one within (2).
+DatosEstudio conPropuesta()
+{
+    DatosEstudio d;
+    d.nombre = QStringLiteral("Planta");
+    d.unidad = 1;
+    d.evaluaciones << levantar(100);
+    EvaluacionEstudio p = evaluacionDe(0, {0, 0, 2});
+    p.informe.registro.momento = d.evaluaciones[0].informe.registro.momento.addSecs(600);
+    p.informe.campos.puesto = QStringLiteral("Paletizado");
+    p.informe.carga = informe::Carga{100, 1};
+    p.informe.propuestaDe = informe::originalDe(d.evaluaciones[0].informe);
+    d.evaluaciones << p << levantar(1, 1200);
+    return d;
+}
+
+plan::Medida unaMedida()
+{
+    plan::Medida m;
+    m.texto = QStringLiteral("Mesa elevadora «tijera», 2 unidades");
+    m.responsable = QStringLiteral("Ana Muñoz");
+    m.fecha = QDate(2027, 2, 15);
+    m.coste = 1250.5;
+    return m;
+}
+
+} // namespace
+
+void TstPlan::necesitaMedida_data()
+{
+    QTest::addColumn<EvaluacionEstudio>("evaluacion");
+    QTest::addColumn<bool>("necesita");
+    QTest::newRow("over its value") << levantar(100) << true;
+    QTest::newRow("within its value") << levantar(1) << false;
+    EvaluacionEstudio sinCarga = levantar(1);
+    sinCarga.informe.carga.reset();
+    QTest::newRow("no load measured") << sinCarga << false;
+    EvaluacionEstudio fuera = levantar(1);
+    fuera.informe.registro.peso_resultado = kSinValor;
+    QTest::newRow("no value in the tables") << fuera << true;
+}
+
+void TstPlan::necesitaMedida()
+{
+    QFETCH(EvaluacionEstudio, evaluacion);
+    QFETCH(bool, necesita);
+    QCOMPARE(plan::necesitaMedida(evaluacion), necesita);
+}
+
+void TstPlan::cambiosDeshechos_data()
+{
+    QTest::addColumn<std::optional<plan::Medida>>("antes");
+    QTest::addColumn<std::optional<plan::Medida>>("despues");
+    QTest::addColumn<QString>("accion");
+    const DatosEstudio d = conPropuesta();
+    plan::Medida editada = unaMedida();
+    editada.responsable = QStringLiteral("Luis Peña");
+    editada.coste.reset();
+    editada.estado = plan::Estado::EnCurso;
+    plan::Medida hecha = unaMedida();
+    hecha.estado = plan::Estado::Hecha;
+    QTest::newRow("added") << std::optional<plan::Medida>() << std::optional(unaMedida()) << "Añadir medida";
+    QTest::newRow("edited") << std::optional(unaMedida()) << std::optional(editada) << "Editar medida";
+    QTest::newRow("taken from a proposal")
+        << std::optional<plan::Medida>() << std::optional(plan::desdePropuesta(d.evaluaciones[0], d.evaluaciones[1]))
+        << "Añadir medida";
+    QTest::newRow("done") << std::optional(unaMedida()) << std::optional(hecha) << "Editar medida";
+    QTest::newRow("removed") << std::optional(unaMedida()) << std::optional<plan::Medida>() << "Quitar medida";
+}
+
+// Each change of a measure signals the study once, marks it changed, and
+// undoing it gives back the study as it was; redoing, the change again.
+void TstPlan::cambiosDeshechos()
+{
+    QFETCH(std::optional<plan::Medida>, antes);
+    QFETCH(std::optional<plan::Medida>, despues);
+    QFETCH(QString, accion);
+    DatosEstudio d = conPropuesta();
+    d.evaluaciones[0].medida = antes;
+    Estudio estudio(d);
+    QSignalSpy cambios(&estudio, &Estudio::cambiado);
+    QUndoStack deshacer;
+    deshacer.push(new plan::PonerMedida(&estudio, 0, despues));
+    QCOMPARE(deshacer.undoText(), accion);
+    QCOMPARE(cambios.size(), 1);
+    QVERIFY(estudio.modificado());
+    QCOMPARE(estudio.evaluaciones()[0].medida, despues);
+    QCOMPARE(estudio.evaluaciones()[1].medida, std::optional<plan::Medida>());
+    deshacer.undo();
+    QCOMPARE(estudio.datos(), d);
+    deshacer.redo();
+    QCOMPARE(estudio.evaluaciones()[0].medida, despues);
+}
+
+void TstPlan::reevaluacion_data()
+{
+    QTest::addColumn<double>("kilos");
+    QTest::addColumn<plan::Estado>("estado");
+    QTest::addColumn<bool>("dentro");
+    QTest::newRow("within: checked") << 1.0 << plan::Estado::Comprobada << true;
+    QTest::newRow("still over: stays done") << 60.0 << plan::Estado::Hecha << false;
+}
+
+// A done measure re-evaluated: the new evaluation joins the study linked
+// from the measure, which is checked when the task is within its value, and
+// keeps the index after; undoing takes both back.
+void TstPlan::reevaluacion()
+{
+    QFETCH(double, kilos);
+    QFETCH(plan::Estado, estado);
+    QFETCH(bool, dentro);
+    DatosEstudio d = conPropuesta();
+    plan::Medida hecha = plan::desdePropuesta(d.evaluaciones[0], d.evaluaciones[1]);
+    hecha.estado = plan::Estado::Hecha;
+    d.evaluaciones[0].medida = hecha;
+    Estudio estudio(d);
+    QUndoStack deshacer;
+    const EvaluacionEstudio nueva = levantar(kilos, 86400 * 30);
+    deshacer.push(new plan::Reevaluar(&estudio, 0, nueva));
+    QCOMPARE(deshacer.undoText(), QStringLiteral("Comprobar medida"));
+
+    QCOMPARE(estudio.evaluaciones().size(), d.evaluaciones.size() + 1);
+    const plan::Medida m = *estudio.evaluaciones()[0].medida;
+    QCOMPARE(m.estado, estado);
+    QCOMPARE(m.propuesta, hecha.propuesta);
+    const int j = plan::reevaluacionDe(estudio.evaluaciones(), m);
+    QCOMPARE(j, int(d.evaluaciones.size()));
+    QCOMPARE(estudio.evaluaciones()[j], nueva);
+    QCOMPARE(resumen::conValorDentro(estudio.evaluaciones()[j]), dentro);
+    const std::optional<double> despues = resumen::indice(estudio.evaluaciones()[j]);
+    QVERIFY(despues);
+    QCOMPARE(*despues <= 1, dentro);
+    QVERIFY(*despues < *resumen::indice(estudio.evaluaciones()[0]));
+
+    deshacer.undo();
+    QCOMPARE(estudio.datos(), d);
+    QCOMPARE(plan::reevaluacionDe(estudio.evaluaciones(), m), -1);
+    deshacer.redo();
+    QCOMPARE(estudio.evaluaciones()[0].medida->estado, estado);
+}
+
+void TstPlan::vencida_data()
+{
+    QTest::addColumn<QDate>("fecha");
+    QTest::addColumn<plan::Estado>("estado");
+    QTest::addColumn<bool>("vencida");
+    const QDate hoy(2027, 1, 3);
+    QTest::newRow("pending, yesterday") << hoy.addDays(-1) << plan::Estado::Pendiente << true;
+    QTest::newRow("under way, a year ago") << hoy.addYears(-1) << plan::Estado::EnCurso << true;
+    QTest::newRow("pending, today") << hoy << plan::Estado::Pendiente << false;
+    QTest::newRow("pending, tomorrow") << hoy.addDays(1) << plan::Estado::Pendiente << false;
+    QTest::newRow("done, yesterday") << hoy.addDays(-1) << plan::Estado::Hecha << false;
+    QTest::newRow("checked, yesterday") << hoy.addDays(-1) << plan::Estado::Comprobada << false;
+    QTest::newRow("pending, no date") << QDate() << plan::Estado::Pendiente << false;
+}
+
+void TstPlan::vencida()
+{
+    QFETCH(QDate, fecha);
+    QFETCH(plan::Estado, estado);
+    QFETCH(bool, vencida);
+    plan::Medida m = unaMedida();
+    m.fecha = fecha;
+    m.estado = estado;
+    QCOMPARE(plan::vencida(m, QDate(2027, 1, 3)), vencida);
+    // Never stored: the file holds the same whatever the day.
+    EvaluacionEstudio e = levantar(100);
+    e.medida = m;
+    QVERIFY(!archivo_estudio::aJson(DatosEstudio{{}, {}, {}, 1, {e}}).contains("encida"));
+}
+
+// A plan with every field, and with the optional ones empty, is read back
+// the same and written again byte for byte.
+void TstPlan::archivoIdaYVuelta()
+{
+    DatosEstudio d = conPropuesta();
+    plan::Medida completa = plan::desdePropuesta(d.evaluaciones[0], d.evaluaciones[1]);
+    completa.responsable = QStringLiteral("Ana Muñoz");
+    completa.fecha = QDate(2027, 2, 28);
+    completa.coste = 0.1 + 0.2; // a cost with every digit of a double
+    completa = plan::conReevaluacion(completa, d.evaluaciones[2]);
+    QCOMPARE(completa.estado, plan::Estado::Comprobada);
+    d.evaluaciones[0].medida = completa;
+    plan::Medida minima;
+    minima.estado = plan::Estado::EnCurso;
+    d.evaluaciones[1].medida = minima;
+
+    const QString ruta = dir.filePath(QStringLiteral("plan.quilmar"));
+    QCOMPARE(archivo_estudio::guardar(ruta, d), QString());
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const auto leido = archivo_estudio::leer(ruta);
+    QVERIFY2(std::holds_alternative<DatosEstudio>(leido),
+             qPrintable(std::get_if<QString>(&leido) ? *std::get_if<QString>(&leido) : QString()));
+    QCOMPARE(std::get<DatosEstudio>(leido), d);
+    QCOMPARE(archivo_estudio::aJson(std::get<DatosEstudio>(leido)), bytes);
+    QCOMPARE(QJsonDocument::fromJson(bytes).object().value(QStringLiteral("version")).toInt(), 3);
+}
+
+// A file of the version before, which knows no measures, opens as it did,
+// and is written again as it was but for its version.
+void TstPlan::versionAnterior()
+{
+    const DatosEstudio d = conPropuesta();
+    QJsonObject raiz = QJsonDocument::fromJson(archivo_estudio::aJson(d)).object();
+    raiz[QStringLiteral("version")] = archivo_estudio::kVersion - 1;
+    const QByteArray anterior = QJsonDocument(raiz).toJson(QJsonDocument::Compact);
+    const auto leido = archivo_estudio::deJson(anterior);
+    QVERIFY(std::holds_alternative<DatosEstudio>(leido));
+    QCOMPARE(std::get<DatosEstudio>(leido), d);
+    for (const EvaluacionEstudio &e : std::get<DatosEstudio>(leido).evaluaciones)
+        QVERIFY(!e.medida);
+    raiz[QStringLiteral("version")] = archivo_estudio::kVersion;
+    QCOMPARE(archivo_estudio::aJson(std::get<DatosEstudio>(leido)), QJsonDocument(raiz).toJson(QJsonDocument::Compact));
+}
+
+void TstPlan::medidaMala_data()
+{
+    QTest::addColumn<QJsonValue>("medida");
+    QTest::addColumn<QString>("motivo");
+    DatosEstudio d = conPropuesta();
+    d.evaluaciones[0].medida = unaMedida();
+    const QJsonObject buena = QJsonDocument::fromJson(archivo_estudio::aJson(d))
+                                  .object()[QStringLiteral("evaluaciones")][0][QStringLiteral("medida")]
+                                  .toObject();
+    QVERIFY(!buena.isEmpty());
+    const auto con = [&buena](const char *campo, const QJsonValue &v) {
+        QJsonObject o = buena;
+        if (v.isUndefined())
+            o.remove(QLatin1String(campo));
+        else
+            o[QLatin1String(campo)] = v;
+        return QJsonValue(o);
+    };
+    QTest::newRow("a number") << QJsonValue(3) << "la evaluación 1: el campo «medida» debe ser una medida o null";
+    QTest::newRow("no text") << con("texto", QJsonValue::Undefined) << "la evaluación 1, «medida»: el campo «texto» debe ser un texto";
+    QTest::newRow("state 4") << con("estado", 4) << "el campo «estado» debe ser un número entero de 0 a 3";
+    QTest::newRow("state as text") << con("estado", QStringLiteral("Hecha")) << "el campo «estado» debe ser un número entero de 0 a 3";
+    QTest::newRow("date 31 February") << con("fecha", QStringLiteral("2027-02-31")) << "el campo «fecha» debe ser una fecha ISO 8601";
+    QTest::newRow("date as number") << con("fecha", 20270215) << "el campo «fecha» debe ser una fecha ISO 8601";
+    QTest::newRow("negative cost") << con("coste", -1) << "el campo «coste» debe ser un número de 0 a";
+    QTest::newRow("cost as text") << con("coste", QStringLiteral("12")) << "el campo «coste» debe ser un número de 0 a";
+    QTest::newRow("proposal as text") << con("propuesta", QStringLiteral("x")) << "el campo «propuesta» debe ser una evaluación (actividad, momento y puesto) o null";
+    QTest::newRow("re-evaluation of activity 9")
+        << con("reevaluacion", QJsonObject{{"actividad", 9}, {"momento", "2026-12-22T10:41:07.250+01:00"}, {"puesto", ""}})
+        << "«reevaluacion»: el campo «actividad» debe ser un número entero de 0 a 6";
+}
+
+void TstPlan::medidaMala()
+{
+    QFETCH(QJsonValue, medida);
+    QFETCH(QString, motivo);
+    DatosEstudio d = conPropuesta();
+    QJsonObject raiz = QJsonDocument::fromJson(archivo_estudio::aJson(d)).object();
+    QJsonArray evaluaciones = raiz[QStringLiteral("evaluaciones")].toArray();
+    QJsonObject primera = evaluaciones[0].toObject();
+    primera[QStringLiteral("medida")] = medida;
+    evaluaciones[0] = primera;
+    raiz[QStringLiteral("evaluaciones")] = evaluaciones;
+    const auto leido = archivo_estudio::deJson(QJsonDocument(raiz).toJson());
+    QVERIFY(std::holds_alternative<QString>(leido));
+    QVERIFY2(std::get<QString>(leido).contains(motivo), qPrintable(std::get<QString>(leido)));
+}
+
+QTEST_GUILESS_MAIN(TstPlan)
+#include "tst_plan.moc"
