@@ -402,4 +402,17 @@ void focoAntesQueCursor(QWidget *campo)
 
 } // namespace accesible
 
+ListaAccesible::ListaAccesible(QWidget *padre) : QListWidget(padre)
+{
+    accesible::elementoAlEntrar(this);
+}
+
+void ListaAccesible::currentChanged(const QModelIndex &actual, const QModelIndex &anterior)
+{
+    if (hasFocus())
+        QListWidget::currentChanged(actual, anterior);
+    else
+        QAbstractItemView::currentChanged(actual, anterior);
+}
+
 #include "accesible.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QListWidget>
 #include <QString>
 #include <QWidget>
 
@@ -64,4 +65,17 @@ class CajaOpciones : public QWidget
 
 public:
     using QWidget::QWidget;
+};
+
+// A list whose current item, changed while the focus is elsewhere, is not
+// told as focused: Qt 6.4 tells of every new current item as the focus,
+// and a screen reader then leaves the field being typed in for the list.
+// Its current item is heard when the focus enters it.
+class ListaAccesible : public QListWidget
+{
+public:
+    explicit ListaAccesible(QWidget *padre = nullptr);
+
+protected:
+    void currentChanged(const QModelIndex &actual, const QModelIndex &anterior) override;
 };

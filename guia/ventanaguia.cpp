@@ -127,11 +127,10 @@ VentanaGuia::VentanaGuia()
 
     // A list, not a drop-down: a screen reader says the section reached
     // and its place at every arrow.
-    secciones_ = new QListWidget(this);
+    secciones_ = new ListaAccesible(this);
     secciones_->setObjectName(QStringLiteral("secciones"));
     secciones_->setAccessibleName(QStringLiteral("Secciones de la guía"));
     secciones_->addItems(guia::titulos(markdown));
-    accesible::elementoAlEntrar(secciones_);
     secciones_->setFixedHeight(secciones_->fontMetrics().lineSpacing() * 6 + 2 * secciones_->frameWidth());
     connect(secciones_, &QListWidget::currentTextChanged, this, [this](const QString &titulo) {
         if (!titulo.isEmpty())

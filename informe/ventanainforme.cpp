@@ -50,6 +50,12 @@ QLineEdit *linea(const QString &nombre, const QString &texto, QWidget *padre)
     return l;
 }
 
+// "1 cambio posible.", "3 cambios posibles."
+QString cambiosPosibles(int cuantos)
+{
+    return cuantos == 1 ? QStringLiteral("1 cambio posible.") : QStringLiteral("%1 cambios posibles.").arg(cuantos);
+}
+
 } // namespace
 
 VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidget *padre,
@@ -113,7 +119,7 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     columna->addWidget(etiqueta(QStringLiteral("In&forme"), texto, this));
     columna->addWidget(texto, 1);
 
-    listaCambios = new QListWidget(this);
+    listaCambios = new ListaAccesible(this);
     listaCambios->setObjectName(QStringLiteral("lista_cambios"));
     listaCambios->setWordWrap(true);
     listaCambios->setTextElideMode(Qt::ElideNone);
@@ -297,25 +303,29 @@ void VentanaInforme::actualizar()
     // What changes below the field typed in goes out to a screen reader
     // without moving the focus: the note on an unreadable value, else the
     // indices and verdicts, each time it changes.
-    if (!soloLectura) {
-        const QString error = errorCarga();
-        const QString dicho = !error.isEmpty() ? error : informe::comparacionHablada(actual);
-        if (dicho != dicho_) {
-            dicho_ = dicho;
-            if (isVisible())
-                accesible::anunciar(this, dicho);
-        }
-    }
     // Typing below the report must not throw its reader back to the top.
     const int posicion = texto->verticalScrollBar()->value();
     texto->setHtml(informe::html(actual));
     texto->verticalScrollBar()->setValue(posicion);
-    mostrarCambios(actual);
+    const bool listaNueva = mostrarCambios(actual);
+    if (!soloLectura) {
+        const QString error = errorCarga();
+        const QString dicho = !error.isEmpty() ? error : informe::comparacionHablada(actual);
+        // A new list of changes is said once, after the verdict.
+        const int cambios = listaCambios->count();
+        if (dicho != dicho_ || (listaNueva && cambios > 0)) {
+            dicho_ = dicho;
+            if (isVisible())
+                accesible::anunciar(this, listaNueva && cambios > 0 && error.isEmpty()
+                                              ? dicho + u' ' + cambiosPosibles(cambios)
+                                              : dicho);
+        }
+    }
 }
 
 // The list beside the report's section, kept where the user left it while
 // what it lists stays the same.
-void VentanaInforme::mostrarCambios(const informe::Informe &actual)
+bool VentanaInforme::mostrarCambios(const informe::Informe &actual)
 {
     const QList<informe::Cambio> cambios = informe::cambiosPropuestos(actual);
     QStringList textos;
@@ -324,13 +334,16 @@ void VentanaInforme::mostrarCambios(const informe::Informe &actual)
         textos << c.texto;
         opciones << c.opciones;
     }
-    if (opciones != opcionesCambios) {
+    const bool nueva = opciones != opcionesCambios;
+    if (nueva) {
         opcionesCambios = opciones;
         listaCambios->clear();
         for (int i = 0; i < textos.size(); ++i)
             listaCambios->addItem(QString());
         if (!textos.isEmpty())
             listaCambios->setCurrentRow(0);
+        listaCambios->setAccessibleName(QStringLiteral("Cambios que dejan la carga dentro del valor recomendado: %1")
+                                            .arg(cambiosPosibles(int(textos.size()))));
     }
     // The same changes may give other indices as the load is typed.
     for (int i = 0; i < textos.size(); ++i)
@@ -343,6 +356,7 @@ void VentanaInforme::mostrarCambios(const informe::Informe &actual)
         if (soloLectura)
             cb_probar->setVisible(!textos.isEmpty());
     }
+    return nueva;
 }
 
 void VentanaInforme::alProbar()

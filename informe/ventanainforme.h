@@ -82,7 +82,8 @@ private:
                           const std::optional<informe::Carga> &carga, qint16 unidad);
     std::optional<informe::Carga> leer(const CampoCarga &campo) const;
     void actualizar();
-    void mostrarCambios(const informe::Informe &actual);
+    // True when the list of changes is another one.
+    bool mostrarCambios(const informe::Informe &actual);
     void alProbar();
     void alImprimir();
     void alGuardar();
