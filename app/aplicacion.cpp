@@ -27,6 +27,8 @@ void responderDeNuevo(const informe::Informe &desde, bool editar, const QList<qi
     if (!pasos)
         return;
     pasos->preseleccionar(QList<qint16>(opciones) << unidad);
+    pasos->ponerContexto(editar ? informe::queEs(true, desde.campos.puesto)
+                                : informe::queEs(false, informe::originalDe(desde).puesto));
 }
 
 // "&Probar el cambio...": the report and its results window close, and the
@@ -118,6 +120,13 @@ void abrirInforme(Respuestas *resultados, const Continuacion *c)
     if (c && c->originalAnadido)
         acciones::ponerDeshacerOriginal(ventana, c->original);
     conectarInforme(ventana);
+    // A proposal or a correction says so, with the loads it carries over.
+    ventana->anunciarAlAbrir(informe::aperturaHablada(ventana->informeActual(),
+                                                          c && c->editar ? std::optional(informe::Original{
+                                                                               c->original.registro.actividad,
+                                                                               c->original.registro.momento,
+                                                                               c->original.campos.puesto})
+                                                                         : std::nullopt));
     ventana->show();
 }
 

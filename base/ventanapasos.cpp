@@ -120,6 +120,11 @@ void VentanaPasos::preseleccionar(const QList<qint16> &opciones)
     aplicarPreseleccion();
 }
 
+void VentanaPasos::ponerContexto(const QString &texto)
+{
+    contexto_ = texto;
+}
+
 void VentanaPasos::aplicarPreseleccion()
 {
     const int i = paso - 1;
@@ -318,6 +323,9 @@ void VentanaPasos::anunciarPaso()
     const QString pista = accesible::nombreHablado(info->text());
     if (!pista.isEmpty())
         texto += u' ' + pista;
+    if (!contexto_.isEmpty())
+        texto = contexto_ + QStringLiteral(": ") + texto;
+    contexto_.clear();
     accesible::anunciar(this, texto);
 }
 

@@ -74,6 +74,10 @@ public:
     // selected.
     void preseleccionar(const QList<qint16> &opciones);
 
+    // What the window is for ("Propuesta para «Puesto»"), said to a screen
+    // reader before its first question.
+    void ponerContexto(const QString &texto);
+
     // The evaluation as far as it is answered: the activity, the answers
     // left with Next, the values of the last lookup and the unit selected.
     const Resultado &resultado() const { return resultado_; }
@@ -178,4 +182,5 @@ private:
     const bool descargaMenuAlTerminar;
     const Actividad actividad;
     bool pasoAnunciado_ = false; // the first step, once the window is active
+    QString contexto_;           // said before the next step, once
 };

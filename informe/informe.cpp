@@ -166,10 +166,7 @@ Documento componer(const Informe &inf)
                << QStringLiteral("Quilmar %1").arg(QStringLiteral(QUILMAR_VERSION))
                << QStringLiteral("Resultados del ") + fechaEnEspanol(r.momento);
     if (const std::optional<Original> &o = inf.propuestaDe) {
-        const QString para = o->puesto.trimmed().isEmpty()
-                                 ? QStringLiteral("Propuesta para la evaluación")
-                                 : QStringLiteral("Propuesta para «%1»").arg(o->puesto.trimmed());
-        d.cabecera << para + QStringLiteral(" del ") + fechaEnEspanol(o->momento);
+        d.cabecera << queEs(false, o->puesto) + QStringLiteral(" del ") + fechaEnEspanol(o->momento);
     }
 
     Bloque campos;
@@ -312,6 +309,32 @@ QString comparacionHablada(const Informe &informe)
         }
     }
     return partes.isEmpty() ? QString() : partes.join(QStringLiteral(". ")) + u'.';
+}
+
+QString queEs(bool correccion, const QString &puesto)
+{
+    const QString de = puesto.trimmed().isEmpty() ? QStringLiteral("la evaluación")
+                                                  : QStringLiteral("«%1»").arg(puesto.trimmed());
+    return (correccion ? QStringLiteral("Corrección de ") : QStringLiteral("Propuesta para ")) + de;
+}
+
+QString aperturaHablada(const Informe &informe, const std::optional<Original> &corregido)
+{
+    const std::optional<Original> &de = corregido ? corregido : informe.propuestaDe;
+    if (!de)
+        return {};
+    QStringList partes{queEs(corregido.has_value(), de->puesto) + QStringLiteral(" del ") + fechaEnEspanol(de->momento)};
+    static constexpr const char *kMedidas[] = {"Peso real de la carga", "Fuerza inicial medida",
+                                               "Fuerza sostenida medida"};
+    for (const Bloque &b : componer(informe).bloques) {
+        for (const Linea &l : b.lineas) {
+            const bool medida = std::any_of(std::begin(kMedidas), std::end(kMedidas),
+                                            [&l](const char *m) { return l.etiqueta == QLatin1String(m); });
+            if (l.comparacion || medida)
+                partes << l.etiqueta + QStringLiteral(": ") + l.valor;
+        }
+    }
+    return partes.join(QStringLiteral(". ")) + u'.';
 }
 
 QString html(const Informe &informe)

@@ -550,6 +550,10 @@ void VentanaInforme::changeEvent(QEvent *evento)
     QDialog::changeEvent(evento);
     if (evento->type() == QEvent::ActivationChange)
         pasarTeclado();
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && !alAbrir_.isEmpty()) {
+        accesible::anunciar(this, alAbrir_);
+        alAbrir_.clear();
+    }
 }
 
 void VentanaInforme::pasarTeclado()

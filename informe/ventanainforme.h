@@ -38,6 +38,10 @@ public:
     // clipboard: kept somewhere outside the program.
     bool conservado() const { return conservado_ && *conservado_ == informeActual(); }
 
+    // Said to a screen reader once the window is active, after its title:
+    // what the report is ("Propuesta para «Puesto»...").
+    void anunciarAlAbrir(const QString &texto) { alAbrir_ = texto; }
+
     // Why a load typed is not usable, as told beside its field (the first
     // load's reason before the second's); empty when every load typed is
     // valid or none is typed.
@@ -102,6 +106,7 @@ private:
     CampoCarga sostenida;
     QTextEdit *texto;
     QString dicho_; // what the screen reader was told last of the loads
+    QString alAbrir_;
     QLabel *etiquetaCambios;
     QListWidget *listaCambios;          // the same changes as the report's section
     QList<QList<qint16>> opcionesCambios; // the option indices of each

@@ -80,6 +80,8 @@ Respuestas::Respuestas(const Resultado &resultado)
     cb_continuar->move(twips(1080), cb_continuar->y());
     cb_regresar->move(twips(3860), cb_regresar->y());
     Label1->setText(tituloActividad(resultado_.registro.actividad));
+    // The heading says what the value is: a screen reader reads it with it.
+    mle_resultado->setAccessibleDescription(accesible::nombreHablado(Label1->text()));
     MuestraResultado();
     setWindowState(windowState() | Qt::WindowMaximized);
 }

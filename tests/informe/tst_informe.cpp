@@ -86,6 +86,8 @@ private slots:
     void htmlEsElMismoTexto_data();
     void htmlEsElMismoTexto();
     void fechaYArchivo();
+    void aperturaHablada_data();
+    void aperturaHablada();
     void empujarOJalar_data();
     void empujarOJalar();
     void colores();
@@ -627,6 +629,50 @@ void PruebaInforme::fechaYArchivo()
     QCOMPARE(informe::nombreArchivo(i), QStringLiteral("Informe acarrear a una mano 2026-12-22 10.41.pdf"));
     i.registro.actividad = 5;
     QCOMPARE(informe::nombreArchivo(i), QStringLiteral("Informe jalar a dos manos 2026-12-22 10.41.pdf"));
+}
+
+void PruebaInforme::aperturaHablada_data()
+{
+    QTest::addColumn<qint16>("actividad");
+    QTest::addColumn<QString>("puesto");
+    QTest::addColumn<int>("que"); // 0 a plain report, 1 a proposal, 2 a correction
+    QTest::addColumn<QString>("empieza");
+    QTest::addColumn<QStringList>("contiene");
+    const QStringList peso{QStringLiteral("Peso real de la carga: "), QStringLiteral("Conclusión: ")};
+    QTest::newRow("plain report") << qint16(3) << "Estiba" << 0 << "" << QStringList();
+    QTest::newRow("proposal") << qint16(3) << "Estiba" << 1 << "Propuesta para «Estiba» del 5 de enero de 2026, 09:07. "
+                              << peso;
+    QTest::newRow("proposal for no task") << qint16(3) << " " << 1
+                                          << "Propuesta para la evaluación del 5 de enero de 2026, 09:07. " << peso;
+    QTest::newRow("correction") << qint16(3) << "Estiba" << 2 << "Corrección de «Estiba» del 5 de enero de 2026, 09:07. "
+                                << peso;
+    QTest::newRow("two forces") << qint16(4) << "Carros" << 1 << "Propuesta para «Carros» del "
+                                << QStringList{QStringLiteral("Fuerza inicial medida: "),
+                                               QStringLiteral("Fuerza sostenida medida: "),
+                                               QStringLiteral("Conclusión sobre la fuerza sostenida: ")};
+}
+
+// A proposal's or a correction's report says what it is when it opens,
+// with the loads it carries over and their verdicts.
+void PruebaInforme::aperturaHablada()
+{
+    QFETCH(qint16, actividad);
+    QFETCH(QString, puesto);
+    QFETCH(int, que);
+    QFETCH(QString, empieza);
+    QFETCH(QStringList, contiene);
+    Informe i = informeDe(actividad, actividad == 4 ? QList<qint16>{0, 0, 0} : QList<qint16>{0, 0});
+    i.carga = informe::Carga{5, 0};
+    if (actividad == 4)
+        i.sostenida = informe::Carga{3, 0};
+    const informe::Original original{actividad, QDateTime(QDate(2026, 1, 5), QTime(9, 7)), puesto};
+    if (que == 1)
+        i.propuestaDe = original;
+    const QString dicho = informe::aperturaHablada(i, que == 2 ? std::optional(original) : std::nullopt);
+    QVERIFY2(empieza.isEmpty() || dicho.startsWith(empieza), qPrintable(dicho));
+    QCOMPARE(dicho.isEmpty(), que == 0);
+    for (const QString &parte : contiene)
+        QVERIFY2(dicho.contains(parte), qPrintable(parte + QStringLiteral(" not in ") + dicho));
 }
 
 // The one-hand push or pull is named by the action answered, in the

@@ -169,6 +169,7 @@ private slots:
     void teclado_data();
     void teclado();
     void soloLectura();
+    void cambiosAlLector();
     void camposLeidosEnteros_data();
     void camposLeidosEnteros();
     void acentoTecleado();
@@ -601,6 +602,35 @@ void PruebaVentanaInforme::acentoTecleado()
 
 // A kept report shown again: its fields read, not changed; the run's fields
 // left alone; a button added by its owner sits before "Cerrar".
+// The list of changes that comes as a load is typed leaves the focus in the
+// field, is named with its count and is said once, after the verdict.
+// (What a screen reader is told as focused is checked over AT-SPI.)
+void PruebaVentanaInforme::cambiosAlLector()
+{
+    QWidget *w = abrirInforme(3, {2, 1, 0});
+    QVERIFY(w && QTest::qWaitForWindowExposed(w));
+    auto *lista = control<QListWidget>(w, QStringLiteral("lista_cambios"));
+    QVERIFY(lista);
+    QVERIFY(escribir(w, QStringLiteral("carga"), QStringLiteral("10,5")));
+    procesar();
+    QVERIFY(lista->isVisible() && lista->count() == 2);
+    QCOMPARE(lista->currentRow(), 0);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, QStringLiteral("carga")));
+    QCOMPARE(lista->accessibleName(),
+             QStringLiteral("Cambios que dejan la carga dentro del valor recomendado: 2 cambios posibles."));
+    const QString dicho = accesible::ultimoAnuncio(w);
+    QVERIFY2(dicho.startsWith(QStringLiteral("Índice")) && dicho.endsWith(QStringLiteral("Libras. 2 cambios posibles.")),
+             qPrintable(dicho));
+    // The same list, with other indices, is not said again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    procesar();
+    QCOMPARE(lista->count(), 2);
+    QVERIFY(accesible::ultimoAnuncio(w) != dicho);
+    QVERIFY2(!accesible::ultimoAnuncio(w).contains(QStringLiteral("cambios posibles")),
+             qPrintable(accesible::ultimoAnuncio(w)));
+    w->close();
+}
+
 void PruebaVentanaInforme::camposLeidosEnteros_data()
 {
     QTest::addColumn<int>("actividad");
