@@ -12,6 +12,7 @@
 #include "exportar/csv.h"
 #include "exportar/libro.h"
 #include "informe/ventanainforme.h"
+#include "base/accesible.h"
 #include "base/archivos.h"
 #include "base/controles.h"
 #include "app/pdemater.h"
@@ -65,6 +66,18 @@ QString nombreSugerido(const QString &extension)
 
 } // namespace
 
+namespace {
+
+// Each save says where it went.
+void dichoGuardado(QWidget *padre, bool guardado)
+{
+    const Estudio *e = estudio::actual();
+    if (guardado && e && !e->ruta().isEmpty() && !e->modificado())
+        accesible::anunciar(padre, QStringLiteral("Estudio guardado en «%1».").arg(QDir::toNativeSeparators(e->ruta())));
+}
+
+} // namespace
+
 QMenuBar *crearBarra(QWidget *ventana)
 {
     auto *barra = new QMenuBar(ventana);
@@ -82,9 +95,9 @@ QMenuBar *crearBarra(QWidget *ventana)
     accion("accion_nuevo", QStringLiteral("&Nuevo"), QKeySequence::New, &nuevo);
     accion("accion_abrir", QStringLiteral("&Abrir..."), QKeySequence::Open, &abrir);
     accion("accion_guardar", QStringLiteral("&Guardar"), QKeySequence::Save,
-           [](QWidget *p) { guardar(p); });
+           [](QWidget *p) { dichoGuardado(p, guardar(p)); });
     accion("accion_guardar_como", QStringLiteral("Guardar &como..."), QKeySequence::SaveAs,
-           [](QWidget *p) { guardarComo(p); });
+           [](QWidget *p) { dichoGuardado(p, guardarComo(p)); });
     menuEstudio->addSeparator();
     accion("accion_ver", QStringLiteral("&Ver estudio..."), {}, &verEstudio);
     accion("accion_csv", QStringLiteral("&Exportar CSV..."), {}, &exportarCsv);
@@ -345,6 +358,8 @@ void exportarCsv(QWidget *padre)
     const QString error = escritura::escribir(ruta, exportar::csv(e->datos(), *convencion));
     if (!error.isEmpty())
         avisar(padre, error);
+    else
+        accesible::anunciar(padre, QStringLiteral("Estudio exportado en «%1».").arg(QDir::toNativeSeparators(ruta)));
 }
 
 void exportarExcel(QWidget *padre)
@@ -368,6 +383,8 @@ void exportarExcel(QWidget *padre)
                                                         "(¿el disco está lleno?)"));
     if (!error.isEmpty())
         avisar(padre, error);
+    else
+        accesible::anunciar(padre, QStringLiteral("Estudio exportado en «%1».").arg(QDir::toNativeSeparators(ruta)));
 }
 
 void acercaDe(QWidget *padre)

@@ -321,11 +321,12 @@ void anunciar(QWidget *donde, const QString &texto)
     if (!donde || texto.isEmpty())
         return;
     elUltimo() = {texto, donde->window()};
+    const QString dicho = sinSimbolos(texto);
     if (!QAccessible::isActive())
         return;
     // Said after what the focus says about the same key press: a screen
     // reader reads the focus first, and would cut this off with it.
-    QTimer::singleShot(0, donde, [texto] {
+    QTimer::singleShot(0, donde, [dicho] {
         // One hidden window of its own speaks for all, made only once a
         // screen reader listens: a notification inside a window makes Orca
         // say that window's name and hints before it.
@@ -334,7 +335,7 @@ void anunciar(QWidget *donde, const QString &texto)
             aviso = new Aviso;
             aviso->setObjectName(QStringLiteral("aviso"));
         }
-        aviso->texto = texto;
+        aviso->texto = dicho;
         QAccessibleEvent nombre(aviso, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&nombre);
         QAccessibleEvent mostrado(aviso, QAccessible::ObjectShow);
@@ -348,6 +349,18 @@ QString ultimoAnuncio(const QWidget *donde)
     return donde && ultimo.ventana == donde->window() ? ultimo.texto : QString();
 }
 
+QString sinSimbolos(const QString &texto)
+{
+    QString t = texto;
+    // An ellipsis runs into its word ("Informepunto punto punto"), the
+    // quotation marks and the arrow are read out by name.
+    t.replace(QStringLiteral("..."), QString());
+    t.remove(QChar(0x2026)); // …
+    t.remove(QChar(0x00AB)).remove(QChar(0x00BB)); // « »
+    t.replace(QStringLiteral(" \u25B8 "), QStringLiteral(", ")).replace(QChar(0x25B8), QStringLiteral(", ")); // ▸
+    return t;
+}
+
 QString nombreHablado(const QString &texto)
 {
     QString t = texto;
@@ -355,6 +368,7 @@ QString nombreHablado(const QString &texto)
     t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     t.remove(u'&');
     t.replace(u'\x01', u'&');
+    t = sinSimbolos(t);
     // Arrows drawn as words ("<<", ">>") are not read out. Split by hand:
     // the first window names its buttons, and a regular expression there
     // would load and compile the whole engine before the menu shows.

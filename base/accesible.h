@@ -16,15 +16,21 @@ class QAbstractItemView;
 namespace accesible {
 
 // Says `texto` through the screen reader without moving the focus: a
-// notification shown to assistive technology by the window of `donde`.
-// Nothing is shown on screen.
+// notification shown to assistive technology by the window of `donde`,
+// without its symbols (sinSimbolos). Nothing is shown on screen.
 void anunciar(QWidget *donde, const QString &texto);
 
 // The last text announced in the window of `donde`; empty if none.
 QString ultimoAnuncio(const QWidget *donde);
 
+// A text as a screen reader should speak it: without the ellipses, the
+// angle quotation marks and the arrow ("▸", said as a comma), which a
+// screen reader reads out by name or runs into the word before them.
+QString sinSimbolos(const QString &texto);
+
 // A caption as a screen reader should speak it: no mnemonic mark, no
-// arrows drawn with "<" and ">", no doubled or trailing spaces.
+// arrows drawn with "<" and ">", no symbols (sinSimbolos), no doubled or
+// trailing spaces.
 QString nombreHablado(const QString &texto);
 
 // Names `control` to a screen reader as `texto` is spoken, where that

@@ -153,6 +153,7 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     tabla_ = new QTableView(this);
     tabla_->setObjectName(QStringLiteral("tabla"));
     tabla_->setAccessibleName(QStringLiteral("Evaluaciones del estudio"));
+    accesible::elementoAlEntrar(tabla_);
     tabla_->setModel(orden_);
     tabla_->setSortingEnabled(true);
     tabla_->horizontalHeader()->setSortIndicator(ModeloEstudio::Indice, Qt::DescendingOrder);
@@ -175,6 +176,9 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
         ordenar->setObjectName(QStringLiteral("accion_ordenar_%1").arg(c));
         connect(ordenar, &QAction::triggered, this, [this, c] {
             tabla_->horizontalHeader()->setSortIndicator(c, orden_->ordenAlElegir(c));
+            // The new order, said: the caption above the table, without its colon.
+            accesible::anunciar(this, QStringLiteral("Ordenadas: ")
+                                          + accesible::nombreHablado(orden_->rotulo()).chopped(1) + u'.');
         });
         tabla_->addAction(ordenar);
     }
@@ -241,6 +245,12 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     QAction *atajo = deshacer_->createUndoAction(this, QStringLiteral("&Deshacer"));
     atajo->setShortcut(QKeySequence::Undo);
     addAction(atajo);
+    // What was undone, said, from the button or the shortcut alike.
+    connect(deshacer_, &QUndoStack::indexChanged, this, [this](int indice) {
+        if (indice < indiceDeshecho_)
+            accesible::anunciar(this, QStringLiteral("Deshecho: %1.").arg(deshacer_->text(indice).toLower()));
+        indiceDeshecho_ = indice;
+    });
 
     // Every column in sight on a common screen; long texts wrap.
     // The figures keep their width; the texts share what is left, but never
@@ -342,14 +352,19 @@ bool VentanaEstudio::eventFilter(QObject *objeto, QEvent *evento)
 void VentanaEstudio::alGuardar()
 {
     PreguntasVentana preguntas(this);
-    control_estudio::guardar(preguntas);
+    if (control_estudio::guardar(preguntas) && estudio_ && !estudio_->ruta().isEmpty() && !estudio_->modificado())
+        accesible::anunciar(this, QStringLiteral("Estudio guardado en «%1».")
+                                      .arg(QDir::toNativeSeparators(estudio_->ruta())));
 }
 
 void VentanaEstudio::alQuitar()
 {
     const int i = seleccionada();
-    if (i >= 0 && estudio_)
+    if (i >= 0 && estudio_) {
         deshacer_->push(new Quitar(estudio_, i));
+        accesible::anunciar(this, QStringLiteral("Evaluación quitada del estudio; ahora tiene %1.")
+                                      .arg(resumen::cuantasEvaluaciones(estudio_->evaluaciones().size())));
+    }
 }
 
 void VentanaEstudio::reemplazar(int i, const EvaluacionEstudio &evaluacion)
@@ -362,6 +377,7 @@ void VentanaEstudio::reemplazar(int i, const EvaluacionEstudio &evaluacion)
         corregida.medida = estudio_->evaluaciones()[i].medida;
     deshacer_->push(new Reemplazar(estudio_, i, corregida));
     tabla_->selectRow(orden_->filaDe(i));
+    accesible::anunciar(this, QStringLiteral("Evaluación reemplazada en el estudio."));
 }
 
 void VentanaEstudio::alVerInforme()
@@ -433,6 +449,8 @@ void VentanaEstudio::alGuardarPdf()
     const QString error = informe::guardarPdf(html(), {QStringLiteral("Estudio"), std::nullopt, 300}, ruta);
     if (!error.isEmpty())
         avisar(error);
+    else
+        accesible::anunciar(this, QStringLiteral("Estudio guardado como PDF en «%1».").arg(QDir::toNativeSeparators(ruta)));
 }
 
 void VentanaEstudio::avisar(const QString &error)

@@ -58,6 +58,7 @@ private:
     QPointer<Estudio> estudio_;
     OrdenEstudio *orden_;
     QUndoStack *deshacer_;
+    int indiceDeshecho_ = 0; // where the undo stack was, to tell an undo
     QLineEdit *nombre_;
     QLineEdit *empresa_;
     QLineEdit *evaluador_;

@@ -346,8 +346,11 @@ bool VentanaInforme::mostrarCambios(const informe::Informe &actual)
                                             .arg(cambiosPosibles(int(textos.size()))));
     }
     // The same changes may give other indices as the load is typed.
-    for (int i = 0; i < textos.size(); ++i)
-        listaCambios->item(i)->setText(QStringLiteral("%1. %2").arg(i + 1).arg(textos[i]));
+    for (int i = 0; i < textos.size(); ++i) {
+        QListWidgetItem *elemento = listaCambios->item(i);
+        elemento->setText(QStringLiteral("%1. %2").arg(i + 1).arg(textos[i]));
+        elemento->setData(Qt::AccessibleTextRole, accesible::sinSimbolos(elemento->text()));
+    }
     etiquetaCambios->setVisible(!textos.isEmpty());
     listaCambios->setVisible(!textos.isEmpty());
     if (cb_probar) {
@@ -495,6 +498,7 @@ bool VentanaInforme::guardarEn(const QString &archivo)
     conservado_ = informeActual();
     estado->setText(QStringLiteral("Informe guardado en «%1».")
                         .arg(QDir::toNativeSeparators(QFileInfo(archivo).absoluteFilePath())));
+    accesible::anunciar(this, estado->text());
     return true;
 }
 
@@ -517,6 +521,7 @@ void VentanaInforme::alCopiar()
     QGuiApplication::clipboard()->setMimeData(datos);
     conservado_ = actual;
     estado->setText(QStringLiteral("Informe copiado al portapapeles."));
+    accesible::anunciar(this, estado->text());
 }
 
 // Enter moves on to the next field, as in a form; on a button it presses it.

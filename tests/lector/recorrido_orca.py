@@ -247,6 +247,57 @@ class Recorrido:
         self.tecla("Down", re.escape(ACTIVIDADES[1][0]), "the next activity")
         self.tecla("Up", re.escape(ACTIVIDADES[0][0].rstrip(".")), "the first activity again")
 
+    def propuesta(self):
+        """From the menu after the last activity: a load above its value, the
+        list of changes entered and read item by item, a change tried to its
+        report, heard as a proposal with the load carried over; the report
+        copied and added to a study, the study's table read from its first
+        row and the study saved, each heard."""
+        self.tecla("shift+Tab", re.escape(SIN_EVALUACION), "the last activity")
+        for i in range(6, 2, -1):
+            self.tecla("Up", re.escape(ACTIVIDADES[i][0].rstrip(".")), "the activity before")
+        self.tecla("Tab", "^Continuar", "the Continue button")
+        self.tecla("Return", re.escape(ACTIVIDADES[3][1]), "the one-hand carry")
+        self.orca.esperar("^notificaci.n " + PASO.pattern, "the first step")
+        self.tecla("Down", r"^2 de 3", "the second distance")
+        self.tecla("Down", r"^3 de 3", "the longest distance")
+        self.tecla("alt+s", "^notificaci.n " + PASO.pattern, "the frequency")
+        self.tecla("Down", r"^2 de 2", "the more frequent carries")
+        self.tecla("alt+s", r"^notificaci.n Unidades: ", "the units step")
+        self.tecla("alt+r", r"Quilmar, Caracteristicas del Trabajo", "the results window")
+        self.tecla("alt+i", r"Quilmar, Informe de la evaluaci.n", "the report window")
+        self.tecla("alt+t", r"Puesto o tarea", "the task's field")
+        self.e.escribir("Estiba")
+        self.tecla("alt+s", r"Peso real de la carga", "the load's field")
+        self.escribir("10,5", r"^notificaci.n .ndice.*Supera.*\. 2 cambios posibles\.$",
+                      "the verdict, then the changes, once")
+        self.hasta("Tab", r"^Cambios que dejan la carga dentro del valor recomendado: 2 cambios posibles",
+                   "the list of changes")
+        self.oido.append("%-12s %s" % ("", self.orca.esperar(r"^1\. [^«»]+$", "its first item").string))
+        self.orca.esperar(r"^1 de 2", "the first item's place")
+        self.tecla("Down", r"^2\. [^«»]+$", "the second item", r"^2 de 2")
+        self.tecla("Up", r"^1\. ", "the first item again")
+        self.tecla("alt+p", re.escape(ACTIVIDADES[3][1]), "the question window of the change",
+                   r"^notificaci.n Propuesta para Estiba: ")
+        self.tecla("alt+s", "^notificaci.n " + PASO.pattern, "the change's frequency")
+        self.tecla("alt+s", r"^notificaci.n Unidades: ", "the units step")
+        self.tecla("alt+r", r"Quilmar, Caracteristicas del Trabajo", "the proposal's results")
+        self.tecla("alt+i", r"Quilmar, Informe de la evaluaci.n", "the proposal's report",
+                   r"^notificaci.n Propuesta para Estiba del .*Peso real de la carga: 10,5 .*"
+                   r"Conclusi.n: Dentro del valor recomendado\.$")
+        self.tecla("alt+r", r"^notificaci.n Informe copiado al portapapeles\.$", "Copiar")
+        self.tecla("alt+a", r"se a.adi. al estudio", "the proposal added to a study")
+        self.tecla("Return", r"Quilmar, Informe de la evaluaci.n", "the report again")
+        self.tecla("Escape", r"Quilmar, Caracteristicas del Trabajo", "the results again")
+        self.hasta("shift+Tab", r"^Regresar", "the Return button")
+        self.tecla("Return", r"Quilmar, Peso recomendados para el Manejo de Materiales", "the menu")
+        self.tecla("alt+e", r"^Nuevo", "the Study menu")
+        self.tecla("v", r"Quilmar, Estudio", "the study window")
+        self.tecla("alt+l", r"Evaluaciones del estudio", "the study's table", r"tabla con 1 fila",
+                   r"Peso m.ximo recomendado para acarreos a una mano", r"^1 de 1")
+        self.tecla("ctrl+s", r"Guardar estudio", "the file dialog")
+        self.tecla("Return", r"^notificaci.n Estudio guardado en .*\.quilmar\.$", "Guardar")
+
     def ultima(self, menu_nuevo, seleccionada):
         """The activity without an evaluation: nothing opens, the reason said."""
         if not menu_nuevo:
@@ -297,6 +348,7 @@ def main():
                 menu_nuevo = r.evaluacion(indice, menu_nuevo, seleccionada)
                 seleccionada = 0 if menu_nuevo else indice
             r.ultima(menu_nuevo, seleccionada)
+            r.propuesta()
         except BaseException:
             if os.environ.get("QUILMAR_REGISTRO_ORCA"):
                 shutil.copy(registro, os.environ["QUILMAR_REGISTRO_ORCA"])
