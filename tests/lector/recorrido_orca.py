@@ -293,8 +293,9 @@ class Recorrido:
         self.tecla("Return", r"Quilmar, Peso recomendados para el Manejo de Materiales", "the menu")
         self.tecla("alt+e", r"^Nuevo", "the Study menu")
         self.tecla("v", r"Quilmar, Estudio", "the study window")
-        self.tecla("alt+l", r"Evaluaciones del estudio", "the study's table", r"tabla con 1 fila",
-                   r"Peso m.ximo recomendado para acarreos a una mano", r"^1 de 1")
+        self.tecla("alt+l", r"Evaluaciones del estudio", "the study's table", r"tabla con \d+ filas?",
+                   r"Peso m.ximo recomendado para acarreos a una mano", r"^1 de \d+")
+        self.tecla("Down", r"^2 de \d+", "the second row, from the first")
         self.tecla("ctrl+s", r"Guardar estudio", "the file dialog")
         self.tecla("Return", r"^notificaci.n Estudio guardado en .*\.quilmar\.$", "Guardar")
 
