@@ -50,7 +50,7 @@ std::optional<Registro> reconstruir(qint16 actividad, const QList<qint16> &o)
         return std::nullopt;
 
     Registro r;
-    r.actividad = actividad;
+    r.tipo_actividad = actividad;
     for (int paso = 1; paso <= n; ++paso) {
         const Pregunta p = pregunta(actividad, paso, o.mid(0, paso - 1));
         const qint16 i = o[paso - 1];

@@ -22,7 +22,7 @@ void responderDeNuevo(const informe::Informe &desde, bool editar, const QList<qi
     ventanas::mostrarMenu();
     auto *menu = qobject_cast<PDEMATER *>(ventanas::menu());
     auto continuacion = std::make_shared<const Continuacion>(Continuacion{desde, editar, originalAnadido});
-    auto *pasos = menu ? qobject_cast<VentanaPasos *>(menu->abrirActividad(desde.registro.actividad, continuacion))
+    auto *pasos = menu ? qobject_cast<VentanaPasos *>(menu->abrirActividad(desde.registro.tipo_actividad, continuacion))
                        : nullptr;
     if (!pasos)
         return;
@@ -123,7 +123,7 @@ void abrirInforme(Respuestas *resultados, const Continuacion *c)
     // A proposal or a correction says so, with the loads it carries over.
     ventana->anunciarAlAbrir(informe::aperturaHablada(ventana->informeActual(),
                                                           c && c->editar ? std::optional(informe::Original{
-                                                                               c->original.registro.actividad,
+                                                                               c->original.registro.tipo_actividad,
                                                                                c->original.registro.momento,
                                                                                c->original.campos.puesto})
                                                                          : std::nullopt));

@@ -27,7 +27,7 @@ struct Valores {
 };
 
 struct Registro {
-    qint16 actividad = 0;        // 0 to 6, as in the menu
+    qint16 tipo_actividad = 0;   // 0 to 6, as in the menu
     QList<Respuesta> respuestas; // the question steps, in order
     double peso_resultado = 0;   // pounds; kSinValor when no value exists
     double peso_sostenido = 0;   // pounds; two-hand push and pull only

@@ -35,7 +35,7 @@ VentanaPasos::VentanaPasos(const Disposicion &d)
     , descargaMenuAlTerminar(d.descargaMenuAlTerminar)
     , actividad(d.actividad)
 {
-    resultado_.registro.actividad = qint16(d.actividad);
+    resultado_.registro.tipo_actividad = qint16(d.actividad);
     setObjectName(QString::fromLatin1(describir(d.actividad).ventana));
     setWindowTitle(QString::fromUtf8(d.titulo));
     if (d.redimensionable) {

@@ -102,18 +102,18 @@ Busqueda buscar(const Registro &registro, const std::optional<cargas::Carga> &ca
     QList<qint16> original;
     for (const Respuesta &r : registro.respuestas)
         original << r.opcion;
-    if (original.size() != evaluacion::pasos(registro.actividad))
+    if (original.size() != evaluacion::pasos(registro.tipo_actividad))
         return b;
 
     // Answers the program offers now, whatever a stored record says.
-    if (!evaluacion::reconstruir(registro.actividad, original))
+    if (!evaluacion::reconstruir(registro.tipo_actividad, original))
         return b;
 
     QList<Alternativa> posibles;
     std::optional<Alternativa> mejor;
     QList<qint16> opciones;
-    recorrer(registro.actividad, original, opciones, [&](const QList<qint16> &o) {
-        std::optional<Registro> r = evaluacion::reconstruir(registro.actividad, o);
+    recorrer(registro.tipo_actividad, original, opciones, [&](const QList<qint16> &o) {
+        std::optional<Registro> r = evaluacion::reconstruir(registro.tipo_actividad, o);
         if (!r)
             return;
         Alternativa a{std::move(*r), {}, {}, {}, 0};
@@ -122,8 +122,8 @@ Busqueda buscar(const Registro &registro, const std::optional<cargas::Carga> &ca
         // posture changes, and the user must be told; and may keep its
         // distance under another option and caption, which is no change.
         for (int paso = 0; paso < o.size(); ++paso) {
-            if (evaluacion::significado(registro.actividad, paso + 1, o)
-                != evaluacion::significado(registro.actividad, paso + 1, original))
+            if (evaluacion::significado(registro.tipo_actividad, paso + 1, o)
+                != evaluacion::significado(registro.tipo_actividad, paso + 1, original))
                 a.cambiadas << paso;
         }
         if (!comparar(a, carga, sostenida))
@@ -151,8 +151,8 @@ Busqueda buscar(const Registro &registro, const std::optional<cargas::Carga> &ca
         const QList<qint16> oy = y.opciones();
         for (const int paso : y.cambiadas) {
             if (!x.cambiadas.contains(paso)
-                || evaluacion::significado(registro.actividad, paso + 1, ox)
-                       != evaluacion::significado(registro.actividad, paso + 1, oy))
+                || evaluacion::significado(registro.tipo_actividad, paso + 1, ox)
+                       != evaluacion::significado(registro.tipo_actividad, paso + 1, oy))
                 return false;
         }
         return true;

@@ -81,7 +81,7 @@ QJsonObject evaluacion(const EvaluacionEstudio &e)
     }
     const QDateTime &m = e.informe.registro.momento;
     QJsonObject objeto{
-        {QStringLiteral("actividad"), e.informe.registro.actividad},
+        {QStringLiteral("actividad"), e.informe.registro.tipo_actividad},
         {QStringLiteral("momento"), momento(m)},
         {QStringLiteral("respuestas"), respuestas},
         {QStringLiteral("peso_resultado"), e.informe.registro.peso_resultado},
@@ -312,10 +312,10 @@ std::optional<EvaluacionEstudio> leerEvaluacion(const QJsonValue &valor, int n, 
     Lector lector(objeto, donde);
     EvaluacionEstudio e;
     Registro &r = e.informe.registro;
-    r.actividad = qint16(lector.entero("actividad", 0, 6));
+    r.tipo_actividad = qint16(lector.entero("actividad", 0, 6));
     r.momento = lector.momento("momento");
     const QJsonArray respuestas = lector.lista("respuestas");
-    const int pasos = evaluacion::pasos(r.actividad);
+    const int pasos = evaluacion::pasos(r.tipo_actividad);
     if (lector.bien() && respuestas.size() != pasos)
         lector.fallarCon(QStringLiteral("tiene %1 respuestas, y esa actividad hace %2 preguntas")
                              .arg(respuestas.size()).arg(pasos));
@@ -345,10 +345,10 @@ std::optional<EvaluacionEstudio> leerEvaluacion(const QJsonValue &valor, int n, 
     e.informe.campos.observaciones = lector.texto("observaciones");
     e.informe.carga = lector.carga("carga");
     e.informe.sostenida = lector.carga("carga_sostenida");
-    if (lector.bien() && e.informe.sostenida && !dosFuerzas(r.actividad))
+    if (lector.bien() && e.informe.sostenida && !dosFuerzas(r.tipo_actividad))
         lector.fallar("carga_sostenida", QStringLiteral("solo vale para empujar o jalar a dos manos"));
     e.informe.propuestaDe = lector.original("propuesta_de");
-    if (lector.bien() && e.informe.propuestaDe && e.informe.propuestaDe->actividad != r.actividad)
+    if (lector.bien() && e.informe.propuestaDe && e.informe.propuestaDe->actividad != r.tipo_actividad)
         lector.fallar("propuesta_de", QStringLiteral("debe ser una evaluación de la misma actividad"));
     if (lector.bien())
         e.medida = lector.medida("medida");
@@ -356,7 +356,7 @@ std::optional<EvaluacionEstudio> leerEvaluacion(const QJsonValue &valor, int n, 
         *error = lector.error();
         return std::nullopt;
     }
-    const std::optional<Registro> tablas = evaluacion::reconstruir(r.actividad, opciones);
+    const std::optional<Registro> tablas = evaluacion::reconstruir(r.tipo_actividad, opciones);
     if (!tablas) {
         *error = donde + QStringLiteral(": una respuesta tiene un índice fuera de las opciones de su pregunta");
         return std::nullopt;

@@ -38,14 +38,14 @@ Medida desdePropuesta(const EvaluacionEstudio &original, const EvaluacionEstudio
     }
     Medida m;
     m.texto = cambios.isEmpty() ? QStringLiteral("Aplicar la propuesta") : cambios.join(QStringLiteral("; "));
-    m.propuesta = informe::Original{propuesta.informe.registro.actividad, propuesta.informe.registro.momento,
+    m.propuesta = informe::Original{propuesta.informe.registro.tipo_actividad, propuesta.informe.registro.momento,
                                     propuesta.informe.campos.puesto};
     return m;
 }
 
 Medida conReevaluacion(Medida m, const EvaluacionEstudio &reevaluacion)
 {
-    m.reevaluacion = informe::Original{reevaluacion.informe.registro.actividad,
+    m.reevaluacion = informe::Original{reevaluacion.informe.registro.tipo_actividad,
                                        reevaluacion.informe.registro.momento, reevaluacion.informe.campos.puesto};
     m.estado = resumen::conValorDentro(reevaluacion) ? Estado::Comprobada : Estado::Hecha;
     return m;
@@ -57,7 +57,7 @@ int reevaluacionDe(const QList<EvaluacionEstudio> &evaluaciones, const Medida &m
         return -1;
     for (int i = 0; i < evaluaciones.size(); ++i) {
         const Registro &r = evaluaciones[i].informe.registro;
-        if (r.actividad == m.reevaluacion->actividad && r.momento == m.reevaluacion->momento)
+        if (r.tipo_actividad == m.reevaluacion->actividad && r.momento == m.reevaluacion->momento)
             return i;
     }
     return -1;

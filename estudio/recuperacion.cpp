@@ -108,7 +108,7 @@ QString descripcion(const Copia &c)
         const informe::Informe &i = c.datos.evaluaciones.constFirst().informe;
         const QString puesto = i.campos.puesto.simplified();
         return QStringLiteral("Informe de «%1»%2, cambios de las %3")
-            .arg(tituloActividad(i.registro.actividad),
+            .arg(tituloActividad(i.registro.tipo_actividad),
                  puesto.isEmpty() ? QString() : QStringLiteral(", «%1»").arg(puesto), hora);
     }
     const QString nombre = c.datos.nombre.simplified();

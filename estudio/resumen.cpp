@@ -25,7 +25,7 @@ namespace {
 
 bool dosFuerzas(const EvaluacionEstudio &e)
 {
-    return ::dosFuerzas(e.informe.registro.actividad);
+    return ::dosFuerzas(e.informe.registro.tipo_actividad);
 }
 
 double enUnidad(double libras, qint16 unidad)
@@ -211,7 +211,7 @@ QList<int> originales(const QList<EvaluacionEstudio> &evaluaciones)
     QHash<QPair<qint16, QDateTime>, int> porMomento;
     for (int i = 0; i < evaluaciones.size(); ++i) {
         const Registro &r = evaluaciones[i].informe.registro;
-        porMomento.insert({r.actividad, r.momento}, i);
+        porMomento.insert({r.tipo_actividad, r.momento}, i);
     }
     QList<int> o(evaluaciones.size(), -1);
     for (int i = 0; i < evaluaciones.size(); ++i) {

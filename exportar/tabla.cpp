@@ -80,7 +80,7 @@ Celda indice(const std::optional<informe::Carga> &c, double recomendado)
 
 bool dosFuerzas(const Contexto &c)
 {
-    return ::dosFuerzas(c.e.informe.registro.actividad);
+    return ::dosFuerzas(c.e.informe.registro.tipo_actividad);
 }
 
 // The day of the results, as a date cell; its text the one form that

@@ -108,7 +108,7 @@ QString cambiosDe(const cambios::Alternativa &a, const Registro &original)
 QString valoresDe(const cambios::Alternativa &a)
 {
     const Registro &r = a.registro;
-    if (!dosFuerzas(r.actividad))
+    if (!dosFuerzas(r.tipo_actividad))
         return a.inicial ? enAmbasUnidades(r.peso_resultado) + QStringLiteral(", índice ") + cargas::textoIndice(*a.inicial)
                          : enAmbasUnidades(r.peso_resultado);
     QString texto = QStringLiteral("inicial ") + enAmbasUnidades(r.peso_resultado)
@@ -189,7 +189,7 @@ Documento componer(const Informe &inf)
     d.bloques << preguntas;
 
     Bloque resultado{QStringLiteral("Resultado"), {}};
-    if (!dosFuerzas(r.actividad)) {
+    if (!dosFuerzas(r.tipo_actividad)) {
         resultado.lineas << Linea{QStringLiteral("Peso máximo recomendado"),
                                   enAmbasUnidades(r.peso_resultado)};
         compararCon(resultado.lineas, QStringLiteral("Peso real de la carga"), inf.carga,
@@ -199,7 +199,7 @@ Documento componer(const Informe &inf)
         // The results window's own sentence; there is nothing to compare
         // with, and that is the worst a task can get.
         resultado.lineas << Linea{QStringLiteral("Pesos máximos recomendados"),
-                                  textoResultado(r.actividad, kSinValor, kSinValor, 0)};
+                                  textoResultado(r.tipo_actividad, kSinValor, kSinValor, 0)};
         if (inf.carga)
             resultado.lineas << Linea{QStringLiteral("Fuerza inicial medida"),
                                       enAmbasUnidades(*inf.carga)};
@@ -391,7 +391,7 @@ Original originalDe(const Informe &informe)
 {
     if (informe.propuestaDe)
         return *informe.propuestaDe;
-    return Original{informe.registro.actividad, informe.registro.momento, informe.campos.puesto.trimmed()};
+    return Original{informe.registro.tipo_actividad, informe.registro.momento, informe.campos.puesto.trimmed()};
 }
 
 QString nombreArchivo(const Informe &informe)

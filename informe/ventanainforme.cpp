@@ -93,7 +93,7 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     columna->addLayout(formulario);
 
     auto *rejilla = new QGridLayout;
-    if (dosFuerzas(inf.registro.actividad)) {
+    if (dosFuerzas(inf.registro.tipo_actividad)) {
         carga = crearCarga(rejilla, 0, QStringLiteral("Fuerza i&nicial medida"),
                            QStringLiteral("carga"), QStringLiteral("&Unidad"), inf.carga, unidad);
         sostenida = crearCarga(rejilla, 2, QStringLiteral("Fuerza &sostenida medida"),

@@ -112,7 +112,7 @@ const Redaccion *redaccionDe(qint16 actividad)
 // has none.
 const char *opcionDe(const Registro &r, int paso, qint16 opcion)
 {
-    const Redaccion *d = redaccionDe(r.actividad);
+    const Redaccion *d = redaccionDe(r.tipo_actividad);
     if (!d || paso < 0 || paso >= int(std::size(d->pasos)) || opcion < 0 || opcion >= 8)
         return nullptr;
     if (d->actividad == Actividad::L1Mano && paso == 3) {
@@ -137,7 +137,7 @@ QString comoDocumento(QString texto)
 
 QString titulo(const Registro &r)
 {
-    const Redaccion *d = redaccionDe(r.actividad);
+    const Redaccion *d = redaccionDe(r.tipo_actividad);
     if (!d)
         return {};
     if (d->titulo)
@@ -148,7 +148,7 @@ QString titulo(const Registro &r)
 
 QString pregunta(const Registro &r, int paso)
 {
-    const Redaccion *d = redaccionDe(r.actividad);
+    const Redaccion *d = redaccionDe(r.tipo_actividad);
     if (paso < 0 || paso >= r.respuestas.size())
         return {};
     if (d && paso < int(std::size(d->pasos)) && d->pasos[paso].marco)

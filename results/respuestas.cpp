@@ -79,7 +79,7 @@ Respuestas::Respuestas(const Resultado &resultado)
     cb_unidades->show();
     cb_continuar->move(twips(1080), cb_continuar->y());
     cb_regresar->move(twips(3860), cb_regresar->y());
-    Label1->setText(tituloActividad(resultado_.registro.actividad));
+    Label1->setText(tituloActividad(resultado_.registro.tipo_actividad));
     // The heading says what the value is: a screen reader reads it with it.
     mle_resultado->setAccessibleDescription(accesible::nombreHablado(Label1->text()));
     MuestraResultado();
@@ -90,7 +90,7 @@ void Respuestas::MuestraResultado()
 {
     const Registro &r = resultado_.registro;
     mle_resultado->setPlainText(
-        textoResultado(r.actividad, r.peso_resultado, r.peso_sostenido, resultado_.unidad_medida));
+        textoResultado(r.tipo_actividad, r.peso_resultado, r.peso_sostenido, resultado_.unidad_medida));
 }
 
 void Respuestas::alCambiarUnidades()

@@ -37,12 +37,12 @@ QString tituloActividad(qint16 tipo_actividad)
 
 QString archivoEnDocumento(const Registro &r)
 {
-    if (r.actividad < 0 || r.actividad >= kNumeroActividades)
+    if (r.tipo_actividad < 0 || r.tipo_actividad >= kNumeroActividades)
         return {};
     // Step 1 of the one-hand push or pull: 0 "Empujar", 1 "Jalar".
-    if (r.actividad == qint16(Actividad::PP1) && !r.respuestas.isEmpty() && r.respuestas[0].opcion == 1)
+    if (r.tipo_actividad == qint16(Actividad::PP1) && !r.respuestas.isEmpty() && r.respuestas[0].opcion == 1)
         return QString::fromUtf8(kJalarAUnaMano);
-    return QString::fromUtf8(kArchivos[r.actividad]);
+    return QString::fromUtf8(kArchivos[r.tipo_actividad]);
 }
 
 QString nombreUnidad(qint16 unidad_medida)

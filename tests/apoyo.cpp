@@ -371,7 +371,7 @@ const Resultado &resultadoAbierto()
     }
     static const Resultado ninguno = [] {
         Resultado r;
-        r.registro.actividad = -1;
+        r.registro.tipo_actividad = -1;
         r.registro.peso_resultado = r.registro.peso_sostenido = qQNaN();
         r.unidad_medida = -1;
         return r;

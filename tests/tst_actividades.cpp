@@ -67,7 +67,7 @@ void TstActividades::registro()
         QCOMPARE(w->objectName(), nombre);
         auto *pasos = qobject_cast<VentanaPasos *>(w.data());
         QVERIFY(pasos);
-        QCOMPARE(pasos->resultado().registro.actividad, numero);
+        QCOMPARE(pasos->resultado().registro.tipo_actividad, numero);
         delete w;
     }
     // And through the menu, at its option's place.

@@ -55,7 +55,7 @@ void PruebaEvaluacion::valores()
 
     const std::optional<Registro> r = evaluacion::reconstruir(static_cast<qint16>(actividad), opciones);
     QVERIFY(r);
-    QCOMPARE(r->actividad, actividad);
+    QCOMPARE(r->tipo_actividad, actividad);
     QCOMPARE(r->respuestas.size(), opciones.size());
     QCOMPARE(r->peso_resultado, peso);
     QCOMPARE(r->peso_sostenido, sostenido);

@@ -295,7 +295,7 @@ void TstPdemater::continuar()
     QVERIFY(pulsar(menu, QStringLiteral("Option1(%1)").arg(actividad)));
     QVERIFY(pulsar(menu, QStringLiteral("cb_continuar")));
     // The window opened is the activity's; none opens nothing.
-    QCOMPARE(resultadoAbierto().registro.actividad, abre.isEmpty() ? -1 : actividad);
+    QCOMPARE(resultadoAbierto().registro.tipo_actividad, abre.isEmpty() ? -1 : actividad);
     if (abre.isEmpty()) {
         QCOMPARE(ventanasCargadas(), QStringList{QStringLiteral("PDEMATER")});
         QVERIFY(menu->isEnabled());
@@ -365,7 +365,7 @@ void TstPdemater::teclado()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     procesar();
     QVERIFY(ventana(QStringLiteral("CARRY1")));
-    QCOMPARE(resultadoAbierto().registro.actividad, 3);
+    QCOMPARE(resultadoAbierto().registro.tipo_actividad, 3);
 }
 
 void TstPdemater::accesibilidad()

@@ -72,7 +72,7 @@ void TstPreguntas::alAbrir()
     QWidget *menu = ventana(QStringLiteral("PDEMATER"));
     QVERIFY(menu);
     QVERIFY(!menu->isEnabled());
-    QCOMPARE(resultadoAbierto().registro.actividad, actividad);
+    QCOMPARE(resultadoAbierto().registro.tipo_actividad, actividad);
 }
 
 void TstPreguntas::cancelar_data()
@@ -140,7 +140,7 @@ void TstPreguntas::cancelar()
     QCOMPARE(ventana(QStringLiteral("PDEMATER")), menuAntes.data());
     // What the window held goes with it: nothing is handed over.
     QVERIFY(!ventana(QStringLiteral("Respuestas")));
-    QCOMPARE(resultadoAbierto().registro.actividad, qint16(-1));
+    QCOMPARE(resultadoAbierto().registro.tipo_actividad, qint16(-1));
     QCOMPARE(vecesTerminado(), 0);
 }
 

@@ -123,7 +123,7 @@ QList<QPair<QString, QString>> textos()
         };
         const DatosEstudio d = todas();
         for (const EvaluacionEstudio &e : d.evaluaciones) {
-            const QString de = QStringLiteral("report of activity %1").arg(e.informe.registro.actividad);
+            const QString de = QStringLiteral("report of activity %1").arg(e.informe.registro.tipo_actividad);
             lineas(de + QStringLiteral(" (copied)"), informe::textoPlano(e.informe));
             QTextDocument html;
             html.setHtml(informe::html(e.informe));

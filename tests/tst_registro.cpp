@@ -41,8 +41,8 @@ QString comparar(qint16 actividad, const QList<qint16> &opciones)
         return QStringLiteral("no record for %1").arg(unir(opciones));
     if (!r.momento.isValid())
         return QStringLiteral("no moment");
-    if (r.actividad != esperado->actividad)
-        return QStringLiteral("activity %1").arg(r.actividad);
+    if (r.tipo_actividad != esperado->tipo_actividad)
+        return QStringLiteral("activity %1").arg(r.tipo_actividad);
     if (r.respuestas != esperado->respuestas) {
         QStringList visto;
         for (const Respuesta &x : r.respuestas)

@@ -47,7 +47,7 @@ QWidget *TstRespuestas::mostrar(qint16 tipo, double peso, double sostenido, qint
         return nullptr;
     ventanas::menu()->setEnabled(false);
     Resultado resultado;
-    resultado.registro.actividad = tipo;
+    resultado.registro.tipo_actividad = tipo;
     resultado.registro.peso_resultado = peso;
     resultado.registro.peso_sostenido = sostenido;
     resultado.unidad_medida = unidad;

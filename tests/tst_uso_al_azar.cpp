@@ -276,19 +276,19 @@ QString TstUsoAlAzar::comprobar() const
     if (!conInforme && QApplication::activeWindow() != w)
         return QStringLiteral("%1 takes the input but is not the active window").arg(otras.first());
     if (otras.first() == QLatin1String("Respuestas")) {
-        const QString esperado = ::textoResultado(resultadoAbierto().registro.actividad, resultadoAbierto().registro.peso_resultado,
+        const QString esperado = ::textoResultado(resultadoAbierto().registro.tipo_actividad, resultadoAbierto().registro.peso_resultado,
                                                   resultadoAbierto().registro.peso_sostenido, resultadoAbierto().unidad_medida);
         if (apoyo::textoResultado() != esperado)
             return QStringLiteral("results text \"%1\" is not \"%2\"").arg(apoyo::textoResultado(), esperado);
-        const bool dosFuerzas = ::dosFuerzas(resultadoAbierto().registro.actividad);
+        const bool dosFuerzas = ::dosFuerzas(resultadoAbierto().registro.tipo_actividad);
         const auto valor = qMakePair(resultadoAbierto().registro.peso_resultado, dosFuerzas ? resultadoAbierto().registro.peso_sostenido : 0.0);
-        if (!valoresPosibles(resultadoAbierto().registro.actividad).contains(valor))
+        if (!valoresPosibles(resultadoAbierto().registro.tipo_actividad).contains(valor))
             return QStringLiteral("weights %1, %2 are not in the tables of activity %3")
-                .arg(valor.first).arg(valor.second).arg(resultadoAbierto().registro.actividad);
+                .arg(valor.first).arg(valor.second).arg(resultadoAbierto().registro.tipo_actividad);
         if (resultadoAbierto().unidad_medida != 0 && resultadoAbierto().unidad_medida != 1)
             return QStringLiteral("unit %1").arg(resultadoAbierto().unidad_medida);
-        if (!menu && resultadoAbierto().registro.actividad != 1)
-            return QStringLiteral("the menu was unloaded after activity %1").arg(resultadoAbierto().registro.actividad);
+        if (!menu && resultadoAbierto().registro.tipo_actividad != 1)
+            return QStringLiteral("the menu was unloaded after activity %1").arg(resultadoAbierto().registro.tipo_actividad);
         return {};
     }
 
@@ -297,8 +297,8 @@ QString TstUsoAlAzar::comprobar() const
         return QStringLiteral("unknown window ") + otras.first();
     if (!menu)
         return QStringLiteral("a question window is open without the menu");
-    if (resultadoAbierto().registro.actividad != a->actividad && menu->property("actividad").toInt() != a->actividad)
-        return QStringLiteral("%1 opened for activity %2").arg(otras.first()).arg(resultadoAbierto().registro.actividad);
+    if (resultadoAbierto().registro.tipo_actividad != a->actividad && menu->property("actividad").toInt() != a->actividad)
+        return QStringLiteral("%1 opened for activity %2").arg(otras.first()).arg(resultadoAbierto().registro.tipo_actividad);
     const int paso = w->property("paso").toInt();
     if (paso < 1 || paso > a->visiblesPorPaso.size())
         return QStringLiteral("%1 at step %2").arg(otras.first()).arg(paso);

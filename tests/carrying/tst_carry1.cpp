@@ -152,7 +152,7 @@ void TstCarry1::evaluacion()
     QCOMPARE(resultadoAbierto().registro.peso_resultado, libras);
     QVERIFY(responder(w, {unidad}));
     QCOMPARE(resultadoAbierto().unidad_medida, unidad);
-    QCOMPARE(resultadoAbierto().registro.actividad, 3);
+    QCOMPARE(resultadoAbierto().registro.tipo_actividad, 3);
     QWidget *r = ventana(QStringLiteral("Respuestas"));
     QVERIFY(r);
     QCOMPARE(control<QLabel>(r, QStringLiteral("Label1"))->text(),

@@ -100,7 +100,7 @@ void TstCarry2::alAbrir()
     QWidget *w = abrirActividad(Actividad::Carry2);
     QVERIFY(w);
     QCOMPARE(w->objectName(), QStringLiteral("CARRY2"));
-    QCOMPARE(resultadoAbierto().registro.actividad, 2);
+    QCOMPARE(resultadoAbierto().registro.tipo_actividad, 2);
     QCOMPARE(resultadoAbierto().registro.peso_resultado, 0.0); // nothing looked up yet
     QCOMPARE(w->windowTitle(), QStringLiteral("Acarreos a dos manos (mujeres)"));
     QCOMPARE(w->pos(), QPoint(twips(1080), twips(1575)));

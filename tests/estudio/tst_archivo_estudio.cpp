@@ -537,8 +537,8 @@ void TstArchivoEstudio::mutaciones()
         ++aceptados;
         const DatosEstudio &d = std::get<DatosEstudio>(leido);
         for (const EvaluacionEstudio &e : d.evaluaciones) {
-            QVERIFY(e.informe.registro.actividad >= 0 && e.informe.registro.actividad <= 6);
-            QCOMPARE(e.informe.registro.respuestas.size(), evaluacion::pasos(e.informe.registro.actividad));
+            QVERIFY(e.informe.registro.tipo_actividad >= 0 && e.informe.registro.tipo_actividad <= 6);
+            QCOMPARE(e.informe.registro.respuestas.size(), evaluacion::pasos(e.informe.registro.tipo_actividad));
             QVERIFY(e.informe.registro.momento.isValid());
         }
         // What was accepted is written and read back the same.

@@ -542,7 +542,7 @@ void TstEstudio::ordenYMayorIndice()
     DatosEstudio d;
     for (int i = 0; i < 3; ++i) {
         EvaluacionEstudio e;
-        e.informe.registro.actividad = 3;
+        e.informe.registro.tipo_actividad = 3;
         e.informe.registro.respuestas = {{QStringLiteral("p"), QStringLiteral("r"), 0}, {QStringLiteral("q"), QStringLiteral("s"), 0}};
         e.informe.registro.peso_resultado = 20;
         e.informe.registro.momento = QDateTime(QDate(2026, 12, 22), QTime(9, i));
@@ -656,7 +656,7 @@ void TstEstudio::editar()
     QVERIFY(agregar({0, 1}));
     const QList<EvaluacionEstudio> antes = estudio::actual()->evaluaciones();
     const int i = 0; // the one-hand carry, answered {2, 1}
-    QCOMPARE(antes[i].informe.registro.actividad, 3);
+    QCOMPARE(antes[i].informe.registro.tipo_actividad, 3);
     QWidget *w = verEstudio();
     QVERIFY(w);
     auto *vista = control<QTableView>(w, QStringLiteral("tabla"));

@@ -184,7 +184,7 @@ void TstRecuperacion::trasUnFallo()
         QCOMPARE(e->datos().nombre, kNombreCambiado);
         QCOMPARE(e->evaluaciones().size(), 2);
         QCOMPARE(e->evaluaciones()[0], antes.evaluaciones[0]);
-        QCOMPARE(e->evaluaciones()[1].registro().actividad, qint16(3));
+        QCOMPARE(e->evaluaciones()[1].registro().tipo_actividad, qint16(3));
         QWidget *informe = ventana(QStringLiteral("Informe"));
         QVERIFY(informe);
         auto *carga = control<QLineEdit>(informe, QStringLiteral("carga"));

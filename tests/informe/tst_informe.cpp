@@ -284,7 +284,7 @@ void PruebaInforme::limites()
     QFETCH(bool, sostenida);
     QFETCH(int, unidad);
     QFETCH(int, centesimas);
-    const bool dos = dosFuerzas(registro.actividad);
+    const bool dos = dosFuerzas(registro.tipo_actividad);
     const QString valorEtiqueta = !dos ? QStringLiteral("Peso máximo recomendado")
                                   : sostenida ? QStringLiteral("Peso máximo sostenido")
                                               : QStringLiteral("Peso máximo inicial");
@@ -627,7 +627,7 @@ void PruebaInforme::fechaYArchivo()
     QCOMPARE(informe::fechaEnEspanol(momento), QStringLiteral("5 de enero de 2026, 09:07"));
     Informe i = informeDe(3, {0, 0});
     QCOMPARE(informe::nombreArchivo(i), QStringLiteral("Informe acarrear a una mano 2026-12-22 10.41.pdf"));
-    i.registro.actividad = 5;
+    i.registro.tipo_actividad = 5;
     QCOMPARE(informe::nombreArchivo(i), QStringLiteral("Informe jalar a dos manos 2026-12-22 10.41.pdf"));
 }
 

@@ -148,7 +148,7 @@ void TstL1Mano::alAbrir()
     QWidget *w = abrirActividad(Actividad::L1Mano);
     QVERIFY(w);
     QCOMPARE(w->objectName(), QStringLiteral("L1MANO"));
-    QCOMPARE(resultadoAbierto().registro.actividad, 1);
+    QCOMPARE(resultadoAbierto().registro.tipo_actividad, 1);
     QCOMPARE(resultadoAbierto().registro.peso_resultado, 0.0); // nothing looked up yet
     QCOMPARE(w->windowTitle(), QStringLiteral("Levantamientos a una mano"));
     QCOMPARE(w->pos(), QPoint(twips(1080), twips(1575)));

@@ -111,7 +111,7 @@ void TstL2Manos::alAbrir()
     QWidget *w = abrirActividad(Actividad::L2Manos);
     QVERIFY(w);
     QCOMPARE(w->objectName(), QStringLiteral("L2Manos"));
-    QCOMPARE(resultadoAbierto().registro.actividad, 0);
+    QCOMPARE(resultadoAbierto().registro.tipo_actividad, 0);
     QCOMPARE(resultadoAbierto().registro.peso_resultado, 0.0);
     QCOMPARE(w->windowTitle(), QStringLiteral("Levantanmiento a dos manos (mujeres)."));
     QCOMPARE(w->pos(), QPoint(twips(1080), twips(1575)));

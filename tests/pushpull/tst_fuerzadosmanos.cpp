@@ -540,7 +540,7 @@ void TstFuerzaDosManos::evaluacion()
     QCOMPARE(resultadoAbierto().registro.peso_sostenido, sostenida);
     QVERIFY(responder(w, respuestas.mid(3)));
     QCOMPARE(resultadoAbierto().unidad_medida, respuestas[3]);
-    QCOMPARE(resultadoAbierto().registro.actividad, actividad);
+    QCOMPARE(resultadoAbierto().registro.tipo_actividad, actividad);
     QCOMPARE(ventanasCargadas(), (QStringList{QStringLiteral("PDEMATER"), QStringLiteral("Respuestas")}));
     QWidget *r = ventana(QStringLiteral("Respuestas"));
     QCOMPARE(control<QLabel>(r, QStringLiteral("Label1"))->text(), gemela(actividad).encabezado);

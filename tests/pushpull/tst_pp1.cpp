@@ -302,7 +302,7 @@ void TstPp1::evaluacion()
     QCOMPARE(resultadoAbierto().registro.peso_resultado, libras);
     QVERIFY(responder(w, respuestas.mid(3)));
     QCOMPARE(resultadoAbierto().unidad_medida, respuestas[3]);
-    QCOMPARE(resultadoAbierto().registro.actividad, 6);
+    QCOMPARE(resultadoAbierto().registro.tipo_actividad, 6);
     QCOMPARE(resultadoAbierto().registro.peso_sostenido, 0.0);
     QCOMPARE(ventanasCargadas(), (QStringList{QStringLiteral("PDEMATER"), QStringLiteral("Respuestas")}));
     QWidget *r = ventana(QStringLiteral("Respuestas"));
