@@ -98,6 +98,13 @@ QJsonObject evaluacion(const EvaluacionEstudio &e)
     // Absent when there is none, as in every file of version 2 or before.
     if (e.medida)
         objeto.insert(QStringLiteral("medida"), medida(*e.medida));
+    if (!e.fotos.isEmpty()) {
+        QJsonArray lista;
+        for (const fotos::Foto &f : e.fotos)
+            lista.append(QJsonObject{{QStringLiteral("datos"), QString::fromLatin1(f.datos.toBase64())},
+                                     {QStringLiteral("pie"), f.pie}});
+        objeto.insert(QStringLiteral("fotos"), lista);
+    }
     return objeto;
 }
 
@@ -352,6 +359,29 @@ std::optional<EvaluacionEstudio> leerEvaluacion(const QJsonValue &valor, int n, 
         lector.fallar("propuesta_de", QStringLiteral("debe ser una evaluación de la misma actividad"));
     if (lector.bien())
         e.medida = lector.medida("medida");
+    if (lector.bien() && objeto.contains(QStringLiteral("fotos"))) {
+        const QJsonArray lista = lector.lista("fotos");
+        for (int i = 0; lector.bien() && i < lista.size(); ++i) {
+            Lector l(lista[i].toObject(), donde + QStringLiteral(", foto %1").arg(i + 1));
+            if (!lista[i].isObject()) {
+                lector.fallarCon(QStringLiteral("la foto %1 no es un objeto").arg(i + 1));
+                break;
+            }
+            fotos::Foto foto;
+            // Kept as stored: decoded, under the photos' guards, only when shown.
+            auto datos = QByteArray::fromBase64Encoding(l.texto("datos").toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+            if (l.bien() && (!datos || !fotos::esJpegOPng(*datos)))
+                l.fallar("datos", QStringLiteral("debe ser una imagen JPEG o PNG en base64"));
+            foto.datos = *datos;
+            foto.pie = l.texto("pie");
+            if (!l.bien()) {
+                *error = l.error();
+                return std::nullopt;
+            }
+            e.fotos.append(std::move(foto));
+        }
+    }
     if (!lector.bien()) {
         *error = lector.error();
         return std::nullopt;
@@ -545,11 +575,12 @@ std::variant<DatosEstudio, QString> leer(const QString &ruta, QByteArray *huella
             return falla(QStringLiteral("no es un archivo común (es una tubería, un dispositivo o algo parecido)"));
         return falla(QStringLiteral("no tiene permiso para leerlo"));
     }
+    const QString demasiado = QStringLiteral("ocupa más de %1 MiB, el máximo de un estudio").arg(kTamanoMaximo >> 20);
     if (archivo.size() > kTamanoMaximo)
-        return falla(QStringLiteral("ocupa más de 16 MiB, el máximo de un estudio"));
+        return falla(demasiado);
     const QByteArray contenido = archivo.read(kTamanoMaximo + 1);
     if (contenido.size() > kTamanoMaximo)
-        return falla(QStringLiteral("ocupa más de 16 MiB, el máximo de un estudio"));
+        return falla(demasiado);
     if (archivo.error() != QFileDevice::NoError)
         return falla(QStringLiteral("no se pudo leer"));
     auto resultado = deJson(contenido);
@@ -581,9 +612,10 @@ QString guardar(const QString &ruta, const DatosEstudio &datos, QByteArray *huel
     // Never a file this program would refuse to open.
     if (json.size() > kTamanoMaximo)
         return escritura::mensaje(ruta, QStringLiteral("el estudio ocuparía %1 MiB, y un estudio puede ocupar "
-                                                       "16 MiB a lo sumo; quite evaluaciones o acorte sus "
-                                                       "observaciones")
-                                            .arg(QString::number(json.size() / (1024.0 * 1024.0), 'f', 1)));
+                                                       "%2 MiB a lo sumo; quite fotos o evaluaciones, o acorte "
+                                                       "sus observaciones")
+                                            .arg(QString::number(json.size() / (1024.0 * 1024.0), 'f', 1))
+                                            .arg(kTamanoMaximo >> 20));
     const QString error = escritura::escribir(ruta, json);
     if (error.isEmpty() && huella)
         *huella = firma(json);

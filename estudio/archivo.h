@@ -13,18 +13,20 @@
 // The study file (.quilmar): a JSON object in UTF-8 naming its format and
 // version, the study's fields and every evaluation by its activity, the
 // option indices of its answers with their captions, the values, the real
-// load, the fields typed in the report and the measure decided for it.
+// load, the fields typed in the report, the measure decided for it and its
+// photos (JPEG or PNG, in base64).
 namespace archivo_estudio {
 
 inline constexpr char kFormato[] = "quilmar-estudio";
-inline constexpr int kVersion = 3; // 2: a proposal names its original; 3: measures
+inline constexpr int kVersion = 3; // 2: a proposal names its original; 3: measures, photos
 inline constexpr char kExtension[] = ".quilmar";
 
-// The largest file a study is read from and written to: 16 MiB, some ten
-// times a study of a thousand evaluations with long notes; anything bigger
+// The largest file a study is read from and written to: 256 MiB, room for
+// a few hundred photos of a report's size (some 0.5 MiB each, a third more
+// as text) beside a thousand evaluations with long notes; anything bigger
 // is not a study this program wrote, and reading it would only stall the
 // program. Written compactly, a study read under it is written under it.
-inline constexpr qint64 kTamanoMaximo = 16 * 1024 * 1024;
+inline constexpr qint64 kTamanoMaximo = 256 * 1024 * 1024;
 
 QByteArray aJson(const DatosEstudio &datos);
 

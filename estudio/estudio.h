@@ -2,6 +2,7 @@
 #pragma once
 
 #include "estudio/medida.h"
+#include "fotos/foto.h"
 #include "informe/informe.h"
 #include "base/registro.h"
 
@@ -34,6 +35,9 @@ struct EvaluacionEstudio {
 
     // The measure decided for it, if any (see estudio/plan.h).
     std::optional<plan::Medida> medida;
+
+    // Its photos, in the order added, each with its caption.
+    QList<fotos::Foto> fotos;
 
     const Registro &registro() const { return informe.registro; }
 

@@ -18,7 +18,7 @@ informe
 cambios
 results
 actividades
-carrying lifting pushpull
+carrying lifting pushpull fotos
 base"
 
 capa() {

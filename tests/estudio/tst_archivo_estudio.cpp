@@ -369,7 +369,7 @@ void TstArchivoEstudio::archivosQueNoSonEstudios_data()
     QTest::newRow("carpeta") << "carpeta" << "es una carpeta, no un archivo";
     QTest::newRow("tubería") << "tubería" << "no es un archivo común";
     QTest::newRow("sin permiso") << "sin permiso" << "no tiene permiso para leerlo";
-    QTest::newRow("enorme") << "enorme" << "ocupa más de 16 MiB, el máximo de un estudio";
+    QTest::newRow("enorme") << "enorme" << "ocupa más de 256 MiB, el máximo de un estudio";
     QTest::newRow("texto") << "texto" << "no es un archivo JSON válido";
 }
 
@@ -579,7 +579,7 @@ void TstArchivoEstudio::tamanoAlLimite()
         QCOMPARE(mensaje, QString());
         QCOMPARE(std::get<DatosEstudio>(leido), datos);
     } else {
-        QVERIFY2(mensaje.contains(QStringLiteral("un estudio puede ocupar 16 MiB a lo sumo")), qPrintable(mensaje));
+        QVERIFY2(mensaje.contains(QStringLiteral("un estudio puede ocupar 256 MiB a lo sumo")), qPrintable(mensaje));
         QCOMPARE(std::get<DatosEstudio>(leido), ejemplo());
     }
 }

@@ -1,0 +1,2 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_fotos.cpp)
