@@ -29,6 +29,11 @@ esperar() {
 }
 hay_copia() { ls "$copias"/*.recuperacion >/dev/null 2>&1; }
 copia_de() { ls "$copias"/*-"$1"-*.recuperacion >/dev/null 2>&1; }
+# Gone, or a zombie that only waits to be reaped.
+termino() {
+    estado=$(ps -o stat= -p "$1" 2>/dev/null)
+    [ -z "$estado" ] || [ "${estado#Z}" != "$estado" ]
+}
 
 # The user's data folder, and with it the recovery copies, of the test's own.
 export XDG_DATA_HOME="$temporal/datos" HOME="$temporal"
@@ -68,3 +73,38 @@ copia_de "$primero" && fallo "the recovered copy was left"
 # The recovered changes are unsaved: this run keeps a copy of its own.
 esperar 30 hay_copia || fallo "the recovered, unsaved study has no copy"
 echo "The killed program's change was offered and recovered"
+
+# A clean end, without saving: nothing left behind, neither copy nor lock.
+ventana=$(xdotool search --onlyvisible --name "^Quilmar, Estudio «Guardado cambiado», " | head -n 1)
+xdotool windowactivate --sync "$ventana" 2>/dev/null || true
+xdotool key --window "$ventana" Escape
+menu=$(timeout 30 xdotool search --sync --onlyvisible --name "^Quilmar, Peso recomendados" | head -n 1)
+[ -n "$menu" ] || fallo "no menu after the study window"
+xdotool windowactivate --sync "$menu" 2>/dev/null || true
+# The menu's "Cancelar": Alt+C reaches "Continuar", again "Cancelar"; Space presses it.
+xdotool key --window "$menu" alt+c
+sleep 0.3
+xdotool key --window "$menu" alt+c
+sleep 0.3
+xdotool key --window "$menu" space
+# Pressed until the question goes; looked for afresh each time, since a
+# window of an earlier question may still be found for a moment.
+no_guardar() {
+    for pregunta in $(xdotool search --onlyvisible --name "^Quilmar, Estudio\$" 2>/dev/null); do
+        xdotool windowactivate --sync "$pregunta" >/dev/null 2>&1 || continue
+        xdotool key --window "$pregunta" alt+n 2>/dev/null
+        preguntado=yes
+    done
+    sleep 0.5
+    termino "$pid"
+}
+preguntado=""
+esperar 30 no_guardar || true
+[ -n "$preguntado" ] || fallo "ending the program did not ask about the unsaved study"
+esperar 30 termino "$pid" || fallo "the program did not end"
+wait "$pid" 2>/dev/null
+pid=""
+hay_copia && fallo "a clean end left a recovery copy: $(ls "$copias")"
+[ -e "$temporal/.~lock.estudio ñ.quilmar#" ] && fallo "a clean end left the study's lock"
+[ "$(cat "$estudio")" = "$original" ] || fallo "ending without saving wrote the study"
+echo "A clean end left neither copy nor lock"
