@@ -358,6 +358,8 @@ QString sinSimbolos(const QString &texto)
     t.remove(QChar(0x2026)); // …
     t.remove(QChar(0x00AB)).remove(QChar(0x00BB)); // « »
     t.replace(QStringLiteral(" \u25B8 "), QStringLiteral(", ")).replace(QChar(0x25B8), QStringLiteral(", ")); // ▸
+    // A file type's pattern, "(*.quilmar)", said as "(quilmar)".
+    t.replace(QStringLiteral("(*."), QStringLiteral("("));
     return t;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/archivos.h"
 
+#include "base/accesible.h"
 #include "base/plataforma.h"
 
 #include <QDir>
@@ -22,6 +23,10 @@ PedirArchivo &elPedido()
         dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         if (elegido && !elegido->isEmpty())
             dialogo.selectNameFilter(*elegido);
+        // The file type chosen, said: Qt's drop-down says nothing of it.
+        QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo](const QString &tipo) {
+            accesible::anunciar(&dialogo, QStringLiteral("Tipo: ") + tipo);
+        });
         // The filter's own extension, for a name typed without one.
         const qsizetype punto = filtro.lastIndexOf(QStringLiteral("*."));
         if (punto >= 0)

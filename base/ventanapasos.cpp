@@ -323,6 +323,11 @@ void VentanaPasos::anunciarPaso()
     const QString pista = accesible::nombreHablado(info->text());
     if (!pista.isEmpty())
         texto += u' ' + pista;
+    // Next becomes "Ver Resultados" at the units step, and back again.
+    const QString boton = accesible::nombreHablado(cb_siguiente->text());
+    if (!botonDicho_.isEmpty() && boton != botonDicho_)
+        texto += QStringLiteral(" El botón %1 ahora es %2.").arg(botonDicho_, boton);
+    botonDicho_ = boton;
     if (!contexto_.isEmpty())
         texto = contexto_ + QStringLiteral(": ") + texto;
     contexto_.clear();

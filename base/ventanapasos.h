@@ -183,4 +183,5 @@ private:
     const Actividad actividad;
     bool pasoAnunciado_ = false; // the first step, once the window is active
     QString contexto_;           // said before the next step, once
+    QString botonDicho_;         // Next's caption when a step was last said
 };

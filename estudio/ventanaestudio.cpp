@@ -242,6 +242,8 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     connect(pdf, &QPushButton::clicked, this, &VentanaEstudio::alGuardarPdf);
     connect(excel, &QPushButton::clicked, this, &VentanaEstudio::exportarExcel);
     connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
+    // The buttons named without their ellipsis, as a screen reader says them.
+    accesible::nombrarBotones(this);
     QAction *atajo = deshacer_->createUndoAction(this, QStringLiteral("&Deshacer"));
     atajo->setShortcut(QKeySequence::Undo);
     addAction(atajo);

@@ -211,6 +211,8 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     // Tall enough to read the report whole, yet within an office screen.
     const QRect pantalla = (padre ? padre->screen() : screen())->availableGeometry();
     resize(qMin(720, pantalla.width()), qMin(780, pantalla.height() - 60));
+    // The buttons named without their ellipsis, as a screen reader says them.
+    accesible::nombrarBotones(this);
 }
 
 VentanaInforme::CampoCarga VentanaInforme::crearCarga(QGridLayout *rejilla, int fila,

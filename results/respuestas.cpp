@@ -83,6 +83,8 @@ Respuestas::Respuestas(const Resultado &resultado)
     // The heading says what the value is: a screen reader reads it with it.
     mle_resultado->setAccessibleDescription(accesible::nombreHablado(Label1->text()));
     MuestraResultado();
+    // The buttons named without their ellipsis, as a screen reader says them.
+    accesible::nombrarBotones(this);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

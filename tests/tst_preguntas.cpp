@@ -5,6 +5,7 @@
 // every step's texts fit, on the way in and back from the units step, and
 // Back from the units step gives the last question again, looked up anew.
 #include "apoyo.h"
+#include "base/accesible.h"
 
 #include "base/actividad.h"
 #include "actividades/evaluacion.h"
@@ -169,6 +170,9 @@ void TstPreguntas::anteriorDesdeUnidades()
     QCOMPARE(resultadoAbierto().unidad_medida, 0);
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("&Siguiente >"));
     QCOMPARE(resultadoAbierto().registro.peso_resultado, antes);
+    // The caption's change is said, here and on the way back.
+    QVERIFY2(accesible::ultimoAnuncio(w).endsWith(QStringLiteral(" El botón Ver Resultados ahora es Siguiente.")),
+             qPrintable(accesible::ultimoAnuncio(w)));
 
     QList<qint16> nuevas(pasos, 0);
     nuevas.last() = 1;
@@ -179,6 +183,8 @@ void TstPreguntas::anteriorDesdeUnidades()
     QCOMPARE(w->property("paso").toInt(), pasos + 1);
     QCOMPARE(texto(w, QStringLiteral("cb_siguiente")), QStringLiteral("Ver &Resultados"));
     QCOMPARE(resultadoAbierto().registro.peso_resultado, esperado->peso_resultado);
+    QVERIFY2(accesible::ultimoAnuncio(w).endsWith(QStringLiteral(" El botón Siguiente ahora es Ver Resultados.")),
+             qPrintable(accesible::ultimoAnuncio(w)));
     QVERIFY(responder(w, {0}));
     QCOMPARE(resultadoAbierto().registro.respuestas.last().opcion, qint16(1));
 }

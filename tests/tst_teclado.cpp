@@ -403,6 +403,12 @@ void TstTeclado::nombreHablado_data()
     QTest::newRow("signo dentro de palabra") << QStringLiteral("a<b &c>") << QStringLiteral("a<b c>");
     QTest::newRow("ampersand dibujado") << QStringLiteral("Pesos && &fuerzas") << QStringLiteral("Pesos & fuerzas");
     QTest::newRow("sin nada que quitar") << QStringLiteral("Ver Resultados") << QStringLiteral("Ver Resultados");
+    QTest::newRow("puntos suspensivos") << QStringLiteral("&Informe...") << QStringLiteral("Informe");
+    QTest::newRow("elipsis") << QStringLiteral("Guardar \u2026") << QStringLiteral("Guardar");
+    QTest::newRow("comillas angulares") << QStringLiteral("Propuesta para «Estiba»") << QStringLiteral("Propuesta para Estiba");
+    QTest::newRow("triángulo de menú") << QStringLiteral("Estudio \u25B8 Ver estudio") << QStringLiteral("Estudio, Ver estudio");
+    QTest::newRow("tipo de archivo") << QStringLiteral("Estudios de Quilmar (*.quilmar)")
+                                     << QStringLiteral("Estudios de Quilmar (quilmar)");
 }
 
 void TstTeclado::nombreHablado()

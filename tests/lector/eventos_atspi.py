@@ -273,6 +273,11 @@ def main():
         tecla("alt+r")
         respuestas = bus.esperar(lambda: bus.ventana("Quilmar, Caracteristicas del Trabajo"), "the results")
         comprobar(respuestas.get_role() == Rol.FRAME, "the results window is a frame")
+        comprobar(bus.buscar(respuestas, Rol.PUSH_BUTTON, "Informe") is not None,
+                  "a button's name has no ellipsis")
+        comprobar(bus.buscar(respuestas, Rol.TEXT, "Resultado").get_description()
+                  == "Peso máximo recomendado para acarreos a una mano",
+                  "the result is described by its heading")
         inicio = tecla("alt+u")
         dicho = bus.esperar(lambda: bus.anuncio(r"Libras$", inicio), "the result said")
         libras = bus.buscar(respuestas, Rol.RADIO_BUTTON, "Libras")
