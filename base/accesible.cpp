@@ -5,9 +5,11 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMetaClassInfo>
 #include <QPointer>
 #include <QPushButton>
@@ -396,8 +398,40 @@ void nombrarBotones(QWidget *ventana)
         nombrarComo(b, b->text());
 }
 
+namespace {
+
+// A message box, as it shows, names its texts and buttons without their
+// symbols: its text is fixed once it shows, as every box of the program's is.
+class MensajesHablados : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Show) {
+            if (auto *caja = qobject_cast<QMessageBox *>(objeto)) {
+                for (QLabel *l : caja->findChildren<QLabel *>()) {
+                    const QString hablado = accesible::sinSimbolos(l->text());
+                    if (l->textFormat() != Qt::RichText && hablado != l->text())
+                        l->setAccessibleName(hablado);
+                }
+                accesible::nombrarBotones(caja);
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void ponerCampos()
 {
+    static bool puestos = false;
+    if (!puestos && qApp) {
+        puestos = true;
+        qApp->installEventFilter(new MensajesHablados(qApp));
+    }
     // Qt's widgets install their own factory when the application starts,
     // and the last one installed is asked first.
     QAccessible::removeFactory(fabrica);

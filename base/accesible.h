@@ -44,8 +44,10 @@ void nombrarBotones(QWidget *ventana);
 
 // Every one-line text field (QLineEdit) told of as Qt tells of it, but
 // read whole: Qt 6.4 gives its text's attributes as an empty run at every
-// offset, and Orca then reads the field without its last character. Call
-// once, after the application object exists.
+// offset, and Orca then reads the field without its last character. And
+// every message box, as it shows, names its texts and buttons without
+// their symbols (sinSimbolos). Call once, after the application object
+// exists.
 void ponerCampos();
 
 // A one-line text field whose focus a screen reader hears: Qt tells of the

@@ -14,6 +14,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
+#include <QMessageBox>
+#include <QLabel>
 #include <QTest>
 
 using namespace apoyo;
@@ -128,6 +130,7 @@ private slots:
     void enterPulsaElBoton();
     void nombreHablado_data();
     void nombreHablado();
+    void mensajeSinSimbolos();
 };
 
 // Every option of every window is one choice among several to a screen
@@ -416,6 +419,25 @@ void TstTeclado::nombreHablado()
     QFETCH(QString, texto);
     QFETCH(QString, hablado);
     QCOMPARE(accesible::nombreHablado(texto), hablado);
+}
+
+// A message box is read without its quotation marks and ellipses; it shows
+// them as they are.
+void TstTeclado::mensajeSinSimbolos()
+{
+    QMessageBox caja(QMessageBox::Question, QStringLiteral("Quilmar"),
+                     QStringLiteral("El archivo «Puesto 4.quilmar» ya existe."), QMessageBox::NoButton);
+    QPushButton *como = caja.addButton(QStringLiteral("Guardar &como..."), QMessageBox::AcceptRole);
+    caja.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&caja));
+    QStringList nombres;
+    for (QLabel *l : caja.findChildren<QLabel *>()) {
+        if (l->text().contains(QStringLiteral("ya existe")))
+            nombres << QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name);
+    }
+    QCOMPARE(nombres, QStringList{QStringLiteral("El archivo Puesto 4.quilmar ya existe.")});
+    QCOMPARE(QAccessible::queryAccessibleInterface(como)->text(QAccessible::Name), QStringLiteral("Guardar como"));
+    QCOMPARE(como->text(), QStringLiteral("Guardar &como..."));
 }
 
 QTEST_MAIN(TstTeclado)
