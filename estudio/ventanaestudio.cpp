@@ -7,6 +7,8 @@
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
 #include "estudio/resumen.h"
+#include "estudio/plan.h"
+#include "estudio/ventanaplan.h"
 #include "base/archivos.h"
 #include "base/accesible.h"
 #include "informe/eleccionunidad.h"
@@ -200,6 +202,12 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     QPushButton *pdf = boton(this, botones, QStringLiteral("cb_pdf"), QStringLiteral("Guardar &PDF..."));
     QPushButton *excel = boton(this, botones, QStringLiteral("cb_excel"), QStringLiteral("Exportar a E&xcel..."));
     QPushButton *cerrar = boton(this, botones, QStringLiteral("cb_cerrar"), QStringLiteral("&Cerrar"));
+    // The plan of action in a row of its own, last in the focus chain: the
+    // row above stays as wide, and as reached from the keyboard, as it was.
+    auto *botonesPlan = new QHBoxLayout;
+    medida_ = boton(this, botonesPlan, QStringLiteral("cb_medida"), QStringLiteral("Medida de la &tarea..."));
+    QPushButton *plan = boton(this, botonesPlan, QStringLiteral("cb_plan"), QStringLiteral("Plan de acci&ón..."));
+    botonesPlan->addStretch();
 
     auto *disposicion = new QVBoxLayout(this);
     disposicion->addLayout(formulario);
@@ -207,6 +215,7 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     disposicion->addWidget(rotuloTabla);
     disposicion->addWidget(tabla_, 1);
     disposicion->addLayout(botones);
+    disposicion->addLayout(botonesPlan);
 
     // However the text comes: typed, pasted, or set by assistive technology.
     connect(nombre_, &QLineEdit::textChanged, estudio, &Estudio::ponerNombre);
@@ -229,6 +238,11 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
             emit editar(i);
     });
     connect(deshacerBoton_, &QPushButton::clicked, deshacer_, &QUndoStack::undo);
+    connect(medida_, &QPushButton::clicked, this, [this] { editarMedida(estudio_, seleccionada(), deshacer_, this); });
+    connect(plan, &QPushButton::clicked, this, [this] {
+        if (estudio_)
+            (new VentanaPlan(estudio_, deshacer_, this))->open();
+    });
     connect(informe_, &QPushButton::clicked, this, &VentanaEstudio::alVerInforme);
     connect(tabla_, &QTableView::activated, this, &VentanaEstudio::alVerInforme);
     tabla_->installEventFilter(this);
@@ -307,6 +321,9 @@ void VentanaEstudio::mostrar()
     informe_->setEnabled(hay);
     quitar_->setEnabled(hay);
     editar_->setEnabled(hay);
+    // A measure for a task over its value or without one, or one it has.
+    const int i = seleccionada();
+    medida_->setEnabled(i >= 0 && (estudio_->evaluaciones()[i].medida || plan::necesitaMedida(estudio_->evaluaciones()[i])));
     deshacerBoton_->setEnabled(deshacer_->canUndo());
 }
 

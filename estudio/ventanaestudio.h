@@ -69,4 +69,5 @@ private:
     QPushButton *editar_;
     QPushButton *quitar_;
     QPushButton *deshacerBoton_;
+    QPushButton *medida_;
 };

@@ -241,11 +241,18 @@ QString TstUsoAlAzar::comprobar() const
         return estudio;
     QStringList otras = cargadas;
     otras.removeAll(QStringLiteral("PDEMATER"));
-    // The study window opens over the menu, modal to it.
+    // The study window opens over the menu, modal to it, and its plan of
+    // action and a measure over it.
     if (otras.removeAll(QStringLiteral("Estudio")) > 0) {
+        otras.removeAll(QStringLiteral("PlanDeAccion"));
+        otras.removeAll(QStringLiteral("Medida"));
         if (!otras.isEmpty() || !menu || !estudio::actual())
             return QStringLiteral("a study window beside other windows: ") + cargadas.join(u' ');
-        if (QApplication::activeModalWidget() != ventana(QStringLiteral("Estudio")))
+        // It, or one of its own dialogs over it, takes the input.
+        QWidget *modal = QApplication::activeModalWidget();
+        while (modal && modal != ventana(QStringLiteral("Estudio")))
+            modal = modal->parentWidget();
+        if (!modal)
             return QStringLiteral("the study window is open but does not take the input");
         return {};
     }

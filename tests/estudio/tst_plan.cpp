@@ -3,6 +3,7 @@
 
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
+#include "estudio/modeloplan.h"
 #include "estudio/plan.h"
 #include "estudio/resumen.h"
 
@@ -33,6 +34,8 @@ private slots:
     void versionAnterior();
     void medidaMala_data();
     void medidaMala();
+    void vista_data();
+    void vista();
 
 private:
     QTemporaryDir dir;
@@ -314,6 +317,100 @@ void TstPlan::medidaMala()
     const auto leido = archivo_estudio::deJson(QJsonDocument(raiz).toJson());
     QVERIFY(std::holds_alternative<QString>(leido));
     QVERIFY2(std::get<QString>(leido).contains(motivo), qPrintable(std::get<QString>(leido)));
+}
+
+namespace {
+
+// Four tasks over their value with measures: "A" Ana's, pending and past
+// its date; "B" Luis's, under way, due later; "C" ana's again (another
+// spelling), done and past its date; "D" nobody's, pending, without a date.
+Estudio *conCuatroMedidas(QObject *padre)
+{
+    DatosEstudio d;
+    const struct {
+        const char *puesto;
+        const char *responsable;
+        plan::Estado estado;
+        QDate fecha;
+    } kMedidas[] = {
+        {"A", "Ana Muñoz", plan::Estado::Pendiente, QDate(2026, 12, 1)},
+        {"B", "Luis Peña", plan::Estado::EnCurso, QDate(2027, 3, 1)},
+        {"C", " ana  muñoz", plan::Estado::Hecha, QDate(2026, 11, 1)},
+        {"D", "", plan::Estado::Pendiente, QDate()},
+    };
+    int n = 0;
+    for (const auto &m : kMedidas) {
+        EvaluacionEstudio e = levantar(100 + n, 60 * n);
+        e.informe.campos.puesto = QString::fromUtf8(m.puesto);
+        plan::Medida medida;
+        medida.texto = QStringLiteral("Medida ") + e.informe.campos.puesto;
+        medida.responsable = QString::fromUtf8(m.responsable);
+        medida.estado = m.estado;
+        medida.fecha = m.fecha;
+        e.medida = medida;
+        d.evaluaciones << e;
+        ++n;
+    }
+    d.evaluaciones << levantar(1, 600); // within its value: no measure, no row
+    auto *estudio = new Estudio(d);
+    estudio->setParent(padre);
+    return estudio;
+}
+
+} // namespace
+
+void TstPlan::vista_data()
+{
+    QTest::addColumn<int>("filtro");
+    QTest::addColumn<QString>("responsable");
+    QTest::addColumn<int>("columna");
+    QTest::addColumn<bool>("ascendente");
+    QTest::addColumn<QString>("tareas");
+    const int fecha = ModeloPlan::Fecha;
+    QTest::newRow("all, by date") << 0 << QString() << fecha << true << "CABD";
+    QTest::newRow("all, by date descending") << 0 << QString() << fecha << false << "DBAC";
+    QTest::newRow("all, by state") << 0 << QString() << int(ModeloPlan::Estado) << true << "ADBC";
+    QTest::newRow("all, by person") << 0 << QString() << int(ModeloPlan::Responsable) << true << "DACB";
+    QTest::newRow("all, by index before") << 0 << QString() << int(ModeloPlan::IndiceAntes) << false << "DCBA";
+    QTest::newRow("pending") << 1 << QString() << fecha << true << "ABD";
+    QTest::newRow("overdue") << 2 << QString() << fecha << true << "A";
+    QTest::newRow("Ana's, spelt otherwise") << 0 << QStringLiteral("ANA MUÑOZ ") << fecha << true << "CA";
+    QTest::newRow("Ana's pending") << 1 << QStringLiteral("Ana Muñoz") << fecha << true << "A";
+    QTest::newRow("nobody of that name") << 0 << QStringLiteral("Eva") << fecha << true << "";
+}
+
+// The plan view on a fixed day: its rows as sorted and filtered, "Vencida"
+// in red where it is due, and the people named once each.
+void TstPlan::vista()
+{
+    QFETCH(int, filtro);
+    QFETCH(QString, responsable);
+    QFETCH(int, columna);
+    QFETCH(bool, ascendente);
+    QFETCH(QString, tareas);
+    QObject padre;
+    Estudio *estudio = conCuatroMedidas(&padre);
+    OrdenPlan orden(estudio, QDate(2027, 1, 3));
+    QCOMPARE(orden.modelo().rowCount(), 4);
+    orden.ponerFiltro(OrdenPlan::Filtro(filtro));
+    orden.ponerResponsable(responsable);
+    orden.sort(columna, ascendente ? Qt::AscendingOrder : Qt::DescendingOrder);
+    QString vistas;
+    for (int f = 0; f < orden.rowCount(); ++f) {
+        vistas += orden.index(f, ModeloPlan::Puesto).data().toString();
+        const int i = orden.evaluacionDe(f);
+        QCOMPARE(estudio->evaluaciones()[i].informe.campos.puesto, orden.index(f, ModeloPlan::Puesto).data().toString());
+        const bool vencida = vistas.endsWith(u'A');
+        QCOMPARE(orden.index(f, ModeloPlan::Plazo).data().toString(), vencida ? QStringLiteral("Vencida") : QString());
+        QCOMPARE(orden.index(f, ModeloPlan::Plazo).data(Qt::ForegroundRole).isValid(), vencida);
+    }
+    QCOMPARE(vistas, tareas);
+    QCOMPARE(orden.responsables(), (QStringList{QStringLiteral("Ana Muñoz"), QStringLiteral("Luis Peña")}));
+    // A change of the study shows at once, under the same filter.
+    plan::Medida otra = *estudio->evaluaciones()[0].medida;
+    otra.estado = plan::Estado::Hecha;
+    estudio->ponerMedida(0, otra);
+    QCOMPARE(orden.rowCount(), int(tareas.size()) - int(tareas.contains(u'A') && filtro != 0));
 }
 
 QTEST_GUILESS_MAIN(TstPlan)
