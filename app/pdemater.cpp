@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -74,6 +75,10 @@ PDEMATER::PDEMATER()
               {360, 6600, 8655, 375});
 
     connect(Option1, &GrupoOpciones::pulsada, this, &PDEMATER::alPulsarOpcion);
+    continuar_ = cb_continuar;
+    cancelar_ = cb_cancelar;
+    cb_continuar->installEventFilter(this);
+    cb_cancelar->installEventFilter(this);
     connect(cb_continuar, &QPushButton::clicked, this, &PDEMATER::alContinuar);
     connect(cb_cancelar, &QPushButton::clicked, this, &PDEMATER::alCancelar);
 
@@ -82,6 +87,22 @@ PDEMATER::PDEMATER()
     setWindowState(windowState() | Qt::WindowMaximized);
     // Selecting runs the click handling, which shows the first picture.
     Option1->seleccionar(0);
+}
+
+bool PDEMATER::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // Qt hands a key two buttons share to one of them in turn, and may hand
+    // it to the one that has the focus already: the press then does nothing
+    // a user can see or hear. It goes to the other one instead.
+    if (evento->type() == QEvent::Shortcut && static_cast<QShortcutEvent *>(evento)->isAmbiguous()
+        && (objeto == continuar_ || objeto == cancelar_) && static_cast<QWidget *>(objeto)->hasFocus()) {
+        QWidget *otro = objeto == continuar_ ? cancelar_ : continuar_;
+        if (otro->isEnabled() && otro->isVisible()) {
+            otro->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void PDEMATER::alPulsarOpcion(int i)

@@ -31,6 +31,7 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
     void changeEvent(QEvent *evento) override;
     bool event(QEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     static QSize tamanoDeDiseno();
@@ -40,6 +41,9 @@ private:
     void alCancelar();
 
     GrupoOpciones *Option1;
+    // The two buttons that share the access key C.
+    QWidget *continuar_ = nullptr;
+    QWidget *cancelar_ = nullptr;
     CuadroDibujo *Imagen;
 
     // Index of the selected activity option.

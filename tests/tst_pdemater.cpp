@@ -53,6 +53,8 @@ private slots:
     void bordeFijoAlRestaurar();
     void fuentes();
     void teclaDeDosBotones();
+    void primeraTeclaDeDosBotones_data();
+    void primeraTeclaDeDosBotones();
 
 private:
     QWidget *abrirMenu();
@@ -450,6 +452,38 @@ void TstPdemater::teclaDeDosBotones()
     QTest::keyClick(continuar, Qt::Key_Space);
     procesar();
     QVERIFY(ventana(QStringLiteral("CARRY1")));
+}
+
+void TstPdemater::primeraTeclaDeDosBotones_data()
+{
+    QTest::addColumn<QString>("desde");
+    QTest::newRow("from Continuar") << QStringLiteral("cb_continuar");
+    QTest::newRow("from Cancelar") << QStringLiteral("cb_cancelar");
+    QTest::newRow("from the activity") << QStringLiteral("Option1(3)");
+}
+
+// Back on the menu the focus is where it was, often on Continuar: the first
+// Alt+C must still move it, and each one after to the other button.
+void TstPdemater::primeraTeclaDeDosBotones()
+{
+    QFETCH(QString, desde);
+    QWidget *menu = abrirMenu();
+    QVERIFY(menu);
+    auto *continuar = control<QWidget>(menu, QStringLiteral("cb_continuar"));
+    auto *cancelar = control<QWidget>(menu, QStringLiteral("cb_cancelar"));
+    auto *inicio = control<QWidget>(menu, desde);
+    QVERIFY(continuar && cancelar && inicio);
+    inicio->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), inicio);
+    QWidget *antes = inicio;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+        QWidget *ahora = QApplication::focusWidget();
+        QVERIFY2(ahora == continuar || ahora == cancelar, qPrintable(ahora ? ahora->objectName() : QString()));
+        QVERIFY2(ahora != antes, qPrintable(QStringLiteral("press %1 stayed on %2").arg(i + 1).arg(ahora->objectName())));
+        antes = ahora;
+    }
+    QCOMPARE(vecesTerminado(), 0);
 }
 
 QTEST_MAIN(TstPdemater)
