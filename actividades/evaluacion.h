@@ -5,6 +5,7 @@
 #include "base/registro.h"
 
 #include <QList>
+
 #include <optional>
 
 // Every evaluation without its window: the questions each activity asks,

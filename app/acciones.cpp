@@ -1,26 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/acciones.h"
 
+#include "app/aplicacion.h"
+#include "app/pdemater.h"
+#include "app/sesion.h"
+#include "base/accesible.h"
+#include "base/archivos.h"
+#include "base/controles.h"
+#include "base/escritura.h"
+#include "base/plataforma.h"
+#include "base/ventanas.h"
 #include "estudio/archivo.h"
 #include "estudio/control.h"
+#include "estudio/estudio.h"
 #include "estudio/preguntasventana.h"
 #include "estudio/recuperacion.h"
-#include "app/aplicacion.h"
-#include "estudio/estudio.h"
 #include "estudio/resumen.h"
 #include "estudio/ventanaestudio.h"
 #include "exportar/csv.h"
 #include "exportar/libro.h"
-#include "informe/ventanainforme.h"
-#include "base/accesible.h"
-#include "base/archivos.h"
-#include "base/controles.h"
-#include "app/pdemater.h"
-#include "app/sesion.h"
-#include "base/escritura.h"
-#include "base/plataforma.h"
-#include "base/ventanas.h"
 #include "guia/ventanaguia.h"
+#include "informe/ventanainforme.h"
 #include "results/redaccion.h"
 
 #include <QAction>
@@ -73,7 +73,8 @@ void dichoGuardado(QWidget *padre, bool guardado)
 {
     const Estudio *e = estudio::actual();
     if (guardado && e && !e->ruta().isEmpty() && !e->modificado())
-        accesible::anunciar(padre, QStringLiteral("Estudio guardado en «%1».").arg(QDir::toNativeSeparators(e->ruta())));
+        accesible::anunciar(padre,
+                            QStringLiteral("Estudio guardado en «%1».").arg(QDir::toNativeSeparators(e->ruta())));
 }
 
 } // namespace
@@ -85,8 +86,8 @@ QMenuBar *crearBarra(QWidget *ventana)
     ponerTextoFijo(barra);
     QMenu *menuEstudio = barra->addMenu(QStringLiteral("&Estudio"));
     menuEstudio->setObjectName(QStringLiteral("menu_estudio"));
-    const auto accion = [ventana, menuEstudio](const char *nombre, const QString &texto,
-                                              QKeySequence tecla, void (*hacer)(QWidget *)) {
+    const auto accion = [ventana, menuEstudio](const char *nombre, const QString &texto, QKeySequence tecla,
+                                               void (*hacer)(QWidget *)) {
         QAction *a = menuEstudio->addAction(texto, ventana, [ventana, hacer] { hacer(ventana); });
         a->setObjectName(QLatin1String(nombre));
         a->setShortcut(tecla);
@@ -105,8 +106,7 @@ QMenuBar *crearBarra(QWidget *ventana)
     // Saving and showing need a study.
     QObject::connect(menuEstudio, &QMenu::aboutToShow, menuEstudio, [menuEstudio] {
         const bool hay = estudio::actual() != nullptr;
-        for (const char *nombre :
-             {"accion_guardar", "accion_guardar_como", "accion_ver", "accion_csv", "accion_excel"})
+        for (const char *nombre : {"accion_guardar", "accion_guardar_como", "accion_ver", "accion_csv", "accion_excel"})
             menuEstudio->findChild<QAction *>(QLatin1String(nombre))->setEnabled(hay);
     });
 
@@ -119,8 +119,7 @@ QMenuBar *crearBarra(QWidget *ventana)
     guiaDeUso->setObjectName(QStringLiteral("accion_guia"));
     guiaDeUso->setShortcut(Qt::Key_F1);
     guiaDeUso->setShortcutContext(Qt::ApplicationShortcut);
-    QAction *acerca = ayuda->addAction(QStringLiteral("&Acerca de Quilmar"), ventana,
-                                       [ventana] { acercaDe(ventana); });
+    QAction *acerca = ayuda->addAction(QStringLiteral("&Acerca de Quilmar"), ventana, [ventana] { acercaDe(ventana); });
     acerca->setObjectName(QStringLiteral("accion_acerca"));
     return barra;
 }
@@ -228,14 +227,14 @@ void ofrecerRecuperacion(QWidget *padre, const QString &carpeta)
     QStringList lineas;
     for (const recuperacion::Copia &c : copias)
         lineas << QStringLiteral("• ") + recuperacion::descripcion(c);
-    const QString boton = preguntar(
-        padre, "pregunta_recuperar", QMessageBox::Question,
-        QStringLiteral("Quilmar se cerró sin guardar estos cambios:\n\n%1\n\n¿Recuperarlos? «Más tarde» los "
-                       "ofrece otra vez la próxima vez que se abra el programa.")
-            .arg(lineas.join(u'\n')),
-        {{"cb_recuperar", QStringLiteral("&Recuperar"), QMessageBox::AcceptRole},
-         {"cb_descartar", QStringLiteral("&Descartar"), QMessageBox::DestructiveRole},
-         {"cb_mas_tarde", QStringLiteral("&Más tarde"), QMessageBox::RejectRole}});
+    const QString boton =
+        preguntar(padre, "pregunta_recuperar", QMessageBox::Question,
+                  QStringLiteral("Quilmar se cerró sin guardar estos cambios:\n\n%1\n\n¿Recuperarlos? «Más tarde» los "
+                                 "ofrece otra vez la próxima vez que se abra el programa.")
+                      .arg(lineas.join(u'\n')),
+                  {{"cb_recuperar", QStringLiteral("&Recuperar"), QMessageBox::AcceptRole},
+                   {"cb_descartar", QStringLiteral("&Descartar"), QMessageBox::DestructiveRole},
+                   {"cb_mas_tarde", QStringLiteral("&Más tarde"), QMessageBox::RejectRole}});
     if (boton == u"cb_descartar") {
         for (const recuperacion::Copia &c : copias)
             QFile::remove(c.archivo);
@@ -277,7 +276,8 @@ void ofrecerRecuperacion(QWidget *padre, const QString &carpeta)
 
 void avisarCopiaFallida(const QString &error)
 {
-    QWidget *padre = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    QWidget *padre =
+        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
     if (!padre)
         padre = ventanas::menu();
     QMessageBox caja(QMessageBox::Warning, estudio::tituloDialogos(),
@@ -367,9 +367,10 @@ void exportarExcel(QWidget *padre)
     const Estudio *e = estudio::actual();
     if (!e)
         return;
-    const QString ruta = archivos::pedirArchivo(padre, true, QStringLiteral("Exportar a Excel"),
-                                                QDir(carpetaInicial()).filePath(nombreSugerido(QStringLiteral(".xlsx"))),
-                                                QStringLiteral("Libro de Excel (*.xlsx)"));
+    const QString ruta =
+        archivos::pedirArchivo(padre, true, QStringLiteral("Exportar a Excel"),
+                               QDir(carpetaInicial()).filePath(nombreSugerido(QStringLiteral(".xlsx"))),
+                               QStringLiteral("Libro de Excel (*.xlsx)"));
     if (ruta.isEmpty())
         return;
     if (const QString falta = exportar::faltaEscritor(); !falta.isEmpty()) {
@@ -393,16 +394,16 @@ void acercaDe(QWidget *padre)
                      QStringLiteral("Quilmar %1").arg(QStringLiteral(QUILMAR_VERSION)), QMessageBox::Ok, padre);
     caja.setObjectName(QStringLiteral("acerca_de"));
     caja.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
-    caja.setInformativeText(QStringLiteral(
-        "Da el peso o la fuerza máxima recomendada para una tarea de manejo manual de materiales: "
-        "levantar o bajar, acarrear, empujar o jalar, a una o a dos manos. Los valores salen de "
-        "tablas de pesos y fuerzas recomendados que vienen dentro del programa, propias de cada "
-        "actividad y de la población que nombra el título de cada resultado, en libras; algunas "
-        "evaluaciones aplican un factor de reducción.\n\n"
-        "Los estudios reúnen las evaluaciones de un puesto de trabajo, se guardan en archivos "
-        ".quilmar y se exportan en CSV o a Excel.\n\n"
-        "Licencia: GPL-3.0-or-later (GNU General Public License, versión 3 o posterior). Este "
-        "programa se distribuye sin ninguna garantía."));
+    caja.setInformativeText(
+        QStringLiteral("Da el peso o la fuerza máxima recomendada para una tarea de manejo manual de materiales: "
+                       "levantar o bajar, acarrear, empujar o jalar, a una o a dos manos. Los valores salen de "
+                       "tablas de pesos y fuerzas recomendados que vienen dentro del programa, propias de cada "
+                       "actividad y de la población que nombra el título de cada resultado, en libras; algunas "
+                       "evaluaciones aplican un factor de reducción.\n\n"
+                       "Los estudios reúnen las evaluaciones de un puesto de trabajo, se guardan en archivos "
+                       ".quilmar y se exportan en CSV o a Excel.\n\n"
+                       "Licencia: GPL-3.0-or-later (GNU General Public License, versión 3 o posterior). Este "
+                       "programa se distribuye sin ninguna garantía."));
     caja.exec();
 }
 
@@ -449,11 +450,12 @@ bool agregar(QWidget *padre, const EvaluacionEstudio &evaluacion)
         return false;
     }
     if (i >= 0) {
-        const QString boton = preguntar(padre, "pregunta_reemplazar", QMessageBox::Question,
-                                        QStringLiteral("¿Reemplazar la evaluación del estudio con estos datos?"),
-                                        {{"cb_reemplazar", QStringLiteral("&Reemplazar"), QMessageBox::AcceptRole},
-                                         {"cb_agregar_nueva", QStringLiteral("Añadir como &nueva"), QMessageBox::AcceptRole},
-                                         dialogo_estudio::cancelar()});
+        const QString boton =
+            preguntar(padre, "pregunta_reemplazar", QMessageBox::Question,
+                      QStringLiteral("¿Reemplazar la evaluación del estudio con estos datos?"),
+                      {{"cb_reemplazar", QStringLiteral("&Reemplazar"), QMessageBox::AcceptRole},
+                       {"cb_agregar_nueva", QStringLiteral("Añadir como &nueva"), QMessageBox::AcceptRole},
+                       dialogo_estudio::cancelar()});
         if (boton == u"cb_reemplazar") {
             // In the study window, where "Deshacer" brings the old one back.
             if (VentanaEstudio *v = estudioEnPantalla(padre))

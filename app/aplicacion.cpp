@@ -5,10 +5,10 @@
 #include "app/pdemater.h"
 #include "app/sesion.h"
 #include "base/plataforma.h"
-#include "estudio/recuperacion.h"
 #include "base/registro.h"
 #include "base/ventanapasos.h"
 #include "base/ventanas.h"
+#include "estudio/recuperacion.h"
 #include "informe/ventanainforme.h"
 #include "results/respuestas.h"
 
@@ -113,20 +113,18 @@ void abrirInforme(Respuestas *resultados, const Continuacion *c)
         acciones::ponerBotonReemplazar(ventana, c->original.registro);
     else
         acciones::ponerBotonAgregar(ventana);
-    QObject::connect(ventana, &VentanaInforme::probarCambio, resultados,
-                     [ventana, resultados](const QList<qint16> &opciones) {
-                         probarCambio(ventana, resultados, opciones);
-                     });
+    QObject::connect(
+        ventana, &VentanaInforme::probarCambio, resultados,
+        [ventana, resultados](const QList<qint16> &opciones) { probarCambio(ventana, resultados, opciones); });
     if (c && c->originalAnadido)
         acciones::ponerDeshacerOriginal(ventana, c->original);
     conectarInforme(ventana);
     // A proposal or a correction says so, with the loads it carries over.
-    ventana->anunciarAlAbrir(informe::aperturaHablada(ventana->informeActual(),
-                                                          c && c->editar ? std::optional(informe::Original{
-                                                                               c->original.registro.tipo_actividad,
-                                                                               c->original.registro.momento,
-                                                                               c->original.campos.puesto})
-                                                                         : std::nullopt));
+    ventana->anunciarAlAbrir(informe::aperturaHablada(
+        ventana->informeActual(),
+        c && c->editar ? std::optional(informe::Original{c->original.registro.tipo_actividad,
+                                                         c->original.registro.momento, c->original.campos.puesto})
+                       : std::nullopt));
     ventana->show();
 }
 
@@ -185,9 +183,8 @@ Respuestas *crearResultados(const Resultado &resultado, std::shared_ptr<const Co
     sesion().unidad_medida = resultado.unidad_medida;
     QObject::connect(respuestas, &Respuestas::unidadCambiada, respuestas,
                      [](qint16 unidad) { sesion().unidad_medida = unidad; });
-    QObject::connect(respuestas, &Respuestas::informePedido, respuestas, [respuestas, continuacion] {
-        abrirInforme(respuestas, continuacion.get());
-    });
+    QObject::connect(respuestas, &Respuestas::informePedido, respuestas,
+                     [respuestas, continuacion] { abrirInforme(respuestas, continuacion.get()); });
     QObject::connect(respuestas, &Respuestas::salirPedido, respuestas, [respuestas] {
         if (acciones::antesDeTerminar(respuestas))
             ventanas::terminar();

@@ -39,8 +39,7 @@ void conectarPreguntas(VentanaPasos *pasos, std::shared_ptr<const Continuacion> 
 // moment it opens: "&Informe..." opens the report of it over it (with
 // `continuacion`, null for a new evaluation), "&Salir del programa" asks
 // before the program ends.
-Respuestas *crearResultados(const Resultado &resultado,
-                            std::shared_ptr<const Continuacion> continuacion = nullptr);
+Respuestas *crearResultados(const Resultado &resultado, std::shared_ptr<const Continuacion> continuacion = nullptr);
 
 // A report recovered after a crash, over `padre` (the menu), with its
 // "&Añadir al estudio".

@@ -29,9 +29,8 @@ int main(int argc, char *argv[])
     // Unsaved work is copied aside while the program runs; a clean end
     // removes the copies (with the study and its lock, before the windows go).
     Recuperacion copias(recuperacion::carpetaDelUsuario());
-    QObject::connect(&copias, &Recuperacion::fallo, &copias, [](const QString &error) {
-        acciones::avisarCopiaFallida(error);
-    });
+    QObject::connect(&copias, &Recuperacion::fallo, &copias,
+                     [](const QString &error) { acciones::avisarCopiaFallida(error); });
     ventanas::mostrarMenu();
     // What a program that crashed left, before anything else is opened.
     QTimer::singleShot(0, ventanas::menu(), [] {

@@ -2,9 +2,9 @@
 #include "app/pdemater.h"
 
 #include "actividades/actividades.h"
-#include "base/accesible.h"
 #include "app/acciones.h"
 #include "app/aplicacion.h"
+#include "base/accesible.h"
 #include "base/actividad.h"
 #include "base/carpeta.h"
 #include "base/controles.h"
@@ -28,8 +28,7 @@ PDEMATER::PDEMATER()
 {
     setObjectName(QStringLiteral("PDEMATER"));
     setWindowTitle(QStringLiteral("Quilmar, Peso recomendados para el Manejo de Materiales"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     sinBotonEnBarraDeTareas(this);
 
     // The menu bar on top; under it an area of the design size that holds
@@ -46,18 +45,17 @@ PDEMATER::PDEMATER()
     resize(area->minimumWidth(), area->minimumHeight() + barra->sizeHint().height());
 
     QGroupBox *Frame1 = crearMarco(area, QStringLiteral("Frame1"), {240, 0, 8775, 855});
-    QLabel *titulo_lbl = crearEtiqueta(
-        Frame1, QStringLiteral("titulo_lbl"),
-        QStringLiteral("Evaluación de pesos recomendados para el manejo de materiales"),
-        {120, 120, 8295, 855}, arial(15.75, true));
+    QLabel *titulo_lbl = crearEtiqueta(Frame1, QStringLiteral("titulo_lbl"),
+                                       QStringLiteral("Evaluación de pesos recomendados para el manejo de materiales"),
+                                       {120, 120, 8295, 855}, arial(15.75, true));
     titulo_lbl->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     QGroupBox *Frame2 = crearMarco(area, QStringLiteral("Frame2"), {240, 960, 4575, 4815});
     Option1 = new GrupoOpciones(this);
     for (int i = 0; i < kNumeroActividades; ++i) {
         const PosicionMenu &p = actividades::kRegistro[i]->menu;
-        Opcion *opcion = crearOpcion(Frame2, QStringLiteral("Option1(%1)").arg(i),
-                                     {120, p.top, p.ancho, p.alto}, arial(11.25));
+        Opcion *opcion =
+            crearOpcion(Frame2, QStringLiteral("Option1(%1)").arg(i), {120, p.top, p.ancho, p.alto}, arial(11.25));
         opcion->ponerTexto(QString::fromUtf8(kDescripciones[i].menu));
         Option1->agregar(opcion, i);
     }
@@ -65,12 +63,10 @@ PDEMATER::PDEMATER()
     QGroupBox *Frame3 = crearMarco(area, QStringLiteral("Frame3"), {4920, 960, 4125, 5415});
     Imagen = new CuadroDibujo(Frame3, {120, 240, 3855, 5055});
 
-    auto *cb_continuar = crearBoton(area, QStringLiteral("cb_continuar"),
-                                    QStringLiteral("&Continuar"), {960, 5880, 1335, 615},
-                                    arial(9.75));
-    auto *cb_cancelar = crearBoton(area, QStringLiteral("cb_cancelar"),
-                                   QStringLiteral("&Cancelar"), {2520, 5880, 1335, 615},
-                                   arial(9.75));
+    auto *cb_continuar = crearBoton(area, QStringLiteral("cb_continuar"), QStringLiteral("&Continuar"),
+                                    {960, 5880, 1335, 615}, arial(9.75));
+    auto *cb_cancelar = crearBoton(area, QStringLiteral("cb_cancelar"), QStringLiteral("&Cancelar"),
+                                   {2520, 5880, 1335, 615}, arial(9.75));
     crearInfo(area, QStringLiteral("Seleccione la opción que corresponda al manejo de material"),
               {360, 6600, 8655, 375});
 

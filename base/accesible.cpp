@@ -33,7 +33,10 @@ public:
 class AvisoAccesible : public QAccessibleWidget
 {
 public:
-    explicit AvisoAccesible(QWidget *w) : QAccessibleWidget(w, QAccessible::Notification) {}
+    explicit AvisoAccesible(QWidget *w)
+        : QAccessibleWidget(w, QAccessible::Notification)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -47,7 +50,10 @@ public:
 class CajaAccesible : public QAccessibleWidget
 {
 public:
-    explicit CajaAccesible(QWidget *w) : QAccessibleWidget(w, QAccessible::Client) {}
+    explicit CajaAccesible(QWidget *w)
+        : QAccessibleWidget(w, QAccessible::Client)
+    {
+    }
 
     // Qt would name it after the frame it lies in, and Orca would then take
     // the frame for a mere wrapper and never say the question.
@@ -108,8 +114,7 @@ public:
         if (evento->type() != QEvent::FocusIn)
             return false;
         const Qt::FocusReason razon = static_cast<QFocusEvent *>(evento)->reason();
-        if (razon != Qt::TabFocusReason && razon != Qt::BacktabFocusReason
-            && razon != Qt::ShortcutFocusReason)
+        if (razon != Qt::TabFocusReason && razon != Qt::BacktabFocusReason && razon != Qt::ShortcutFocusReason)
             return false;
         QFocusEvent sinSeleccion(QEvent::FocusIn, Qt::OtherFocusReason);
         static_cast<QObject *>(campo)->event(&sinSeleccion);
@@ -127,7 +132,10 @@ class CampoAccesible : public QAccessibleWidget,
                        public QAccessibleEditableTextInterface
 {
 public:
-    explicit CampoAccesible(QWidget *w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+    explicit CampoAccesible(QWidget *w)
+        : QAccessibleWidget(w, QAccessible::EditableText)
+    {
+    }
 
     QLineEdit *campo() const { return static_cast<QLineEdit *>(widget()); }
     bool oculto() const { return campo()->echoMode() != QLineEdit::Normal; }
@@ -290,15 +298,13 @@ QAccessibleInterface *fabrica(const QString &clase, QObject *objeto)
     const QLatin1String rol(objeto->metaObject()->classInfo(i).value());
     if (rol == QLatin1String("grupo"))
         return new QAccessibleWidget(w, QAccessible::Grouping);
-    return new QAccessibleWidget(w, rol == QLatin1String("dialogo") ? QAccessible::Dialog
-                                                                     : QAccessible::Window);
+    return new QAccessibleWidget(w, rol == QLatin1String("dialogo") ? QAccessible::Dialog : QAccessible::Window);
 }
 
 void instalar()
 {
     QAccessible::installFactory(fabrica);
 }
-
 
 } // namespace
 
@@ -357,8 +363,8 @@ QString sinSimbolos(const QString &texto)
     // An ellipsis runs into its word ("Informepunto punto punto"), the
     // quotation marks and the arrow are read out by name.
     t.replace(QStringLiteral("..."), QString());
-    t.remove(QChar(0x2026)); // …
-    t.remove(QChar(0x00AB)).remove(QChar(0x00BB)); // « »
+    t.remove(QChar(0x2026));                                                                                  // …
+    t.remove(QChar(0x00AB)).remove(QChar(0x00BB));                                                            // « »
     t.replace(QStringLiteral(" \u25B8 "), QStringLiteral(", ")).replace(QChar(0x25B8), QStringLiteral(", ")); // ▸
     // A file type's pattern, "(*.quilmar)", said as "(quilmar)".
     t.replace(QStringLiteral("(*."), QStringLiteral("("));
@@ -378,8 +384,7 @@ QString nombreHablado(const QString &texto)
     // would load and compile the whole engine before the menu shows.
     QStringList palabras = t.simplified().split(u' ', Qt::SkipEmptyParts);
     palabras.removeIf([](const QString &palabra) {
-        return std::all_of(palabra.cbegin(), palabra.cend(),
-                           [](QChar c) { return c == u'<' || c == u'>'; });
+        return std::all_of(palabra.cbegin(), palabra.cend(), [](QChar c) { return c == u'<' || c == u'>'; });
     });
     return palabras.join(u' ');
 }
@@ -452,7 +457,8 @@ void focoAntesQueCursor(QWidget *campo)
 
 } // namespace accesible
 
-ListaAccesible::ListaAccesible(QWidget *padre) : QListWidget(padre)
+ListaAccesible::ListaAccesible(QWidget *padre)
+    : QListWidget(padre)
 {
     accesible::elementoAlEntrar(this);
 }

@@ -31,14 +31,14 @@ inline constexpr double kSinValor = -1;
 // Everything the program says about one activity, wherever it says it.
 struct DescripcionActividad {
     Actividad actividad;
-    const char *menu;      // its option's caption in the menu
-    const char *ventana;   // its question window's name; null without one
-    const char *titulo;    // the heading of its results and of its report's questions
-    const char *dibujo;    // the menu's picture of it
-    const char *archivo;   // the words its report's file name gives it
-    int pasos;             // question steps; 0 without an evaluation
-    bool dosFuerzas;       // gives the initial and the sustained force
-    unsigned persona = 0;  // the steps that describe the person, a bit per step (bit 0 the first)
+    const char *menu;     // its option's caption in the menu
+    const char *ventana;  // its question window's name; null without one
+    const char *titulo;   // the heading of its results and of its report's questions
+    const char *dibujo;   // the menu's picture of it
+    const char *archivo;  // the words its report's file name gives it
+    int pasos;            // question steps; 0 without an evaluation
+    bool dosFuerzas;      // gives the initial and the sustained force
+    unsigned persona = 0; // the steps that describe the person, a bit per step (bit 0 the first)
 };
 
 // clang-format off

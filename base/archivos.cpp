@@ -14,8 +14,8 @@ namespace {
 
 PedirArchivo &elPedido()
 {
-    static PedirArchivo pedido = [](QWidget *padre, bool guardar, const QString &titulo,
-                                    const QString &propuesta, const QString &filtro, QString *elegido) {
+    static PedirArchivo pedido = [](QWidget *padre, bool guardar, const QString &titulo, const QString &propuesta,
+                                    const QString &filtro, QString *elegido) {
         QFileDialog dialogo(padre, titulo, propuesta, filtro);
         dialogo.setObjectName(QStringLiteral("dialogo_archivo"));
         cuadroDeArchivosSinRastro(&dialogo);

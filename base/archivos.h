@@ -20,10 +20,9 @@ QString carpetaDocumentos();
 // `elegido`, the one it names is preselected and it is set to the one the
 // user chose. The system's file dialog unless replaced (the tests answer it).
 using PedirArchivo = std::function<QString(QWidget *padre, bool guardar, const QString &titulo,
-                                           const QString &propuesta, const QString &filtro,
-                                           QString *elegido)>;
-QString pedirArchivo(QWidget *padre, bool guardar, const QString &titulo,
-                     const QString &propuesta, const QString &filtro, QString *elegido = nullptr);
+                                           const QString &propuesta, const QString &filtro, QString *elegido)>;
+QString pedirArchivo(QWidget *padre, bool guardar, const QString &titulo, const QString &propuesta,
+                     const QString &filtro, QString *elegido = nullptr);
 void ponerPedirArchivo(PedirArchivo pedir);
 
 } // namespace archivos

@@ -46,8 +46,7 @@ QString carpetaDesdePrograma(const QString &carpetaPrograma)
     const QString junto = programa.filePath(QStringLiteral("pictures"));
     if (QFileInfo(junto).isDir())
         return conSeparadorFinal(junto);
-    const QString instalada =
-        QDir::cleanPath(programa.filePath(QStringLiteral(QUILMAR_PICTURES_FROM_BIN)));
+    const QString instalada = QDir::cleanPath(programa.filePath(QStringLiteral(QUILMAR_PICTURES_FROM_BIN)));
     if (QFileInfo(instalada).isDir())
         return conSeparadorFinal(instalada);
     return conSeparadorFinal(junto);

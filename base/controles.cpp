@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
-#include <QtMath>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +18,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QtMath>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -60,8 +60,7 @@ protected:
     {
         // Options lie over the frames with a caption: a click on one
         // repaints the frame under it, where the frame draws nothing.
-        if (testAttribute(Qt::WA_StyleSheet) && !isCheckable()
-            && evento->region().subtracted(hueco()).isEmpty())
+        if (testAttribute(Qt::WA_StyleSheet) && !isCheckable() && evento->region().subtracted(hueco()).isEmpty())
             return;
         QPixmap dibujo;
         if (!title().isEmpty() || isCheckable() || testAttribute(Qt::WA_StyleSheet)
@@ -159,8 +158,8 @@ private:
         f.ratio = ratio;
         const int arriba = qCeil((kMargenSuperior + kBorde) * ratio);
         const int lado = qCeil(kBorde * ratio);
-        const QRect &c = f.centro = QRect(QPoint(lado, arriba), QPoint(tamano.width() - lado - 1,
-                                                                        tamano.height() - lado - 1));
+        const QRect &c = f.centro =
+            QRect(QPoint(lado, arriba), QPoint(tamano.width() - lado - 1, tamano.height() - lado - 1));
         // The inside a few rows at a time, so that no picture of the whole
         // frame is ever made.
         bool liso = !c.isEmpty();
@@ -250,13 +249,13 @@ private:
             }
         }
         constexpr int kHolgura = 2;
-        const QRect enPixeles = QRect(QPoint(izquierda, arriba), QPoint(derecha, abajo))
-                                    .adjusted(kHolgura, kHolgura, -kHolgura, -kHolgura);
+        const QRect enPixeles =
+            QRect(QPoint(izquierda, arriba), QPoint(derecha, abajo)).adjusted(kHolgura, kHolgura, -kHolgura, -kHolgura);
         if (enPixeles.isValid()) {
             // Into the widget's own units, rounded inwards.
-            r = QRect(QPoint(qCeil(enPixeles.left() / ratio), qCeil(enPixeles.top() / ratio)),
-                      QPoint(qFloor((enPixeles.right() + 1) / ratio) - 1,
-                             qFloor((enPixeles.bottom() + 1) / ratio) - 1));
+            r = QRect(
+                QPoint(qCeil(enPixeles.left() / ratio), qCeil(enPixeles.top() / ratio)),
+                QPoint(qFloor((enPixeles.right() + 1) / ratio) - 1, qFloor((enPixeles.bottom() + 1) / ratio) - 1));
             if (!r.isValid())
                 r = QRect();
         }
@@ -266,8 +265,7 @@ private:
 
     static bool dibujoDeFusion(QPixmap *dibujo)
     {
-        static const QString kNombre =
-            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+        static const QString kNombre = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
         if (QPixmapCache::find(kNombre, dibujo))
             return true;
         QImageReader lector(kNombre, "png");
@@ -363,8 +361,8 @@ QFont msSansSerif(double puntos)
     return fuente;
 }
 
-QPushButton *crearBoton(QWidget *padre, const QString &nombre, const QString &texto,
-                        const QRect &twipsRect, const QFont &fuente)
+QPushButton *crearBoton(QWidget *padre, const QString &nombre, const QString &texto, const QRect &twipsRect,
+                        const QFont &fuente)
 {
     auto *boton = new QPushButton(texto, padre);
     boton->setObjectName(nombre);
@@ -375,8 +373,7 @@ QPushButton *crearBoton(QWidget *padre, const QString &nombre, const QString &te
     return boton;
 }
 
-Opcion *crearOpcion(QWidget *padre, const QString &nombre, const QRect &twipsRect,
-                    const QFont &fuente)
+Opcion *crearOpcion(QWidget *padre, const QString &nombre, const QRect &twipsRect, const QFont &fuente)
 {
     auto *opcion = new Opcion(padre, aPixeles(twipsRect));
     opcion->setObjectName(nombre);
@@ -396,21 +393,21 @@ QGroupBox *crearMarco(QWidget *padre, const QString &nombre, const QRect &twipsR
     return marco;
 }
 
-QGroupBox *crearMarcoConTitulo(QWidget *padre, const QString &nombre, const QRect &twipsRect,
-                               const QFont &fuente)
+QGroupBox *crearMarcoConTitulo(QWidget *padre, const QString &nombre, const QRect &twipsRect, const QFont &fuente)
 {
     QGroupBox *marco = crearMarco(padre, nombre, twipsRect);
     marco->setFont(fuente);
     const int mitad = QFontMetrics(fuente).height() / 2;
-    marco->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: %1px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 6px; padding: 0 2px; }").arg(mitad));
+    marco->setStyleSheet(
+        QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: %1px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                       " left: 6px; padding: 0 2px; }")
+            .arg(mitad));
     return marco;
 }
 
-QLabel *crearEtiqueta(QWidget *padre, const QString &nombre, const QString &texto,
-                      const QRect &twipsRect, const QFont &fuente)
+QLabel *crearEtiqueta(QWidget *padre, const QString &nombre, const QString &texto, const QRect &twipsRect,
+                      const QFont &fuente)
 {
     auto *etiqueta = new QLabel(texto, padre);
     etiqueta->setObjectName(nombre);
@@ -425,8 +422,7 @@ QLabel *crearEtiqueta(QWidget *padre, const QString &nombre, const QString &text
 
 QLabel *crearInfo(QWidget *padre, const QString &texto, const QRect &twipsRect)
 {
-    QLabel *info = crearEtiqueta(padre, QStringLiteral("info"), texto, twipsRect,
-                                 arial(9.75, false, true));
+    QLabel *info = crearEtiqueta(padre, QStringLiteral("info"), texto, twipsRect, arial(9.75, false, true));
     info->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // Dark-blue text inside a plain black line, in every state: a sunken
     // panel one pixel wide whose light and dark sides are both black. A

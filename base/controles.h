@@ -34,18 +34,16 @@ QFont msSansSerif(double puntos);
 
 // Controls placed at design positions (twips) and named for tests and
 // assistive technology.
-QPushButton *crearBoton(QWidget *padre, const QString &nombre, const QString &texto,
-                        const QRect &twipsRect, const QFont &fuente);
-Opcion *crearOpcion(QWidget *padre, const QString &nombre, const QRect &twipsRect,
-                    const QFont &fuente);
+QPushButton *crearBoton(QWidget *padre, const QString &nombre, const QString &texto, const QRect &twipsRect,
+                        const QFont &fuente);
+Opcion *crearOpcion(QWidget *padre, const QString &nombre, const QRect &twipsRect, const QFont &fuente);
 QGroupBox *crearMarco(QWidget *padre, const QString &nombre, const QRect &twipsRect);
 
 // A frame whose caption sits on its top line, so that controls placed just
 // under the caption are inside the frame rather than on its line.
-QGroupBox *crearMarcoConTitulo(QWidget *padre, const QString &nombre, const QRect &twipsRect,
-                               const QFont &fuente);
-QLabel *crearEtiqueta(QWidget *padre, const QString &nombre, const QString &texto,
-                      const QRect &twipsRect, const QFont &fuente);
+QGroupBox *crearMarcoConTitulo(QWidget *padre, const QString &nombre, const QRect &twipsRect, const QFont &fuente);
+QLabel *crearEtiqueta(QWidget *padre, const QString &nombre, const QString &texto, const QRect &twipsRect,
+                      const QFont &fuente);
 
 // The dark-blue, framed, centred italic hint under a question.
 QLabel *crearInfo(QWidget *padre, const QString &texto, const QRect &twipsRect);

@@ -59,22 +59,21 @@ void CuadroDibujo::paintEvent(QPaintEvent *evento)
     QRect cr = contentsRect();
     cr.adjust(margin(), margin(), -margin(), -margin());
     const qreal ratio = devicePixelRatio();
-    const QString clave =
-        QStringLiteral("quilmar_gris:%1:%2x%3@%4:%5:%6")
-            .arg(archivo_)
-            .arg(cr.width())
-            .arg(cr.height())
-            .arg(ratio)
-            .arg(opcion.palette.color(QPalette::Disabled, QPalette::Window).rgba(), 0, 16)
-            .arg(nombreDelEstilo(style()));
+    const QString clave = QStringLiteral("quilmar_gris:%1:%2x%3@%4:%5:%6")
+                              .arg(archivo_)
+                              .arg(cr.width())
+                              .arg(cr.height())
+                              .arg(ratio)
+                              .arg(opcion.palette.color(QPalette::Disabled, QPalette::Window).rgba(), 0, 16)
+                              .arg(nombreDelEstilo(style()));
     QPixmap gris;
     if (!QPixmapCache::find(clave, &gris)) {
         // The picture stretched to the box as the label stretches it.
         QPixmap dibujo = pixmap();
         const QSize tamano = cr.size() * ratio;
         if (dibujo.size() != tamano) {
-            dibujo = QPixmap::fromImage(dibujo.toImage().scaled(tamano, Qt::IgnoreAspectRatio,
-                                                                Qt::SmoothTransformation));
+            dibujo =
+                QPixmap::fromImage(dibujo.toImage().scaled(tamano, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
         dibujo.setDevicePixelRatio(ratio);
         gris = style()->generatedIconPixmap(QIcon::Disabled, dibujo, &opcion);
@@ -82,6 +81,5 @@ void CuadroDibujo::paintEvent(QPaintEvent *evento)
     }
     QPainter pintor(this);
     drawFrame(&pintor);
-    style()->drawItemPixmap(&pintor, cr, QStyle::visualAlignment(layoutDirection(), alignment()),
-                            gris);
+    style()->drawItemPixmap(&pintor, cr, QStyle::visualAlignment(layoutDirection(), alignment()), gris);
 }

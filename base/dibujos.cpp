@@ -61,8 +61,7 @@ bool filasCompletas(const QByteArray &datos)
         bits = entero(datos, 28, 2);
         compresion = entero(datos, 30, 4);
     }
-    if (ancho <= 0 || alto <= 0 || ancho > kLadoMaximo || alto > kLadoMaximo || bits <= 0
-        || bits > 64)
+    if (ancho <= 0 || alto <= 0 || ancho > kLadoMaximo || alto > kLadoMaximo || bits <= 0 || bits > 64)
         return false;
     constexpr quint32 kSinComprimir = 0, kMascaras = 3;
     if (compresion != kSinComprimir && compresion != kMascaras)

@@ -28,7 +28,8 @@ QString razonAlCrear(const QString &ruta, const QFileDevice &archivo)
     if (!carpeta.exists())
         return QStringLiteral("la carpeta «%1» no existe").arg(QDir::toNativeSeparators(carpeta.filePath()));
     if (!carpeta.isDir())
-        return QStringLiteral("«%1» no es una carpeta sino un archivo").arg(QDir::toNativeSeparators(carpeta.filePath()));
+        return QStringLiteral("«%1» no es una carpeta sino un archivo")
+            .arg(QDir::toNativeSeparators(carpeta.filePath()));
     if (QStorageInfo(carpeta.absoluteFilePath()).isReadOnly())
         return QStringLiteral("el disco es de solo lectura");
     if (destino.exists() && !destino.isWritable())
@@ -55,14 +56,15 @@ QString escribir(const QString &ruta, const QByteArray &contenido)
     // failure shows here, not only when a buffer is flushed at the commit.
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return mensaje(ruta, razonAlCrear(ruta, archivo));
-    if (archivo.write(contenido) != contenido.size() || !archivo.flush()
-        || archivo.error() != QFileDevice::NoError || !sincronizarConDisco(archivo)) {
+    if (archivo.write(contenido) != contenido.size() || !archivo.flush() || archivo.error() != QFileDevice::NoError
+        || !sincronizarConDisco(archivo)) {
         archivo.cancelWriting();
         return mensaje(ruta, QString::fromUtf8(kDiscoLleno));
     }
     if (!archivo.commit()) {
-        return mensaje(ruta, QStringLiteral("no se pudo poner el archivo nuevo en lugar del anterior (%1)")
-                                 .arg(archivo.errorString()));
+        return mensaje(
+            ruta,
+            QStringLiteral("no se pudo poner el archivo nuevo en lugar del anterior (%1)").arg(archivo.errorString()));
     }
     // The rename itself is on the disk once its folder is.
     sincronizarCarpeta(QFileInfo(ruta).absolutePath());
@@ -82,8 +84,8 @@ QString crear(const QString &ruta, const QByteArray &contenido, bool *existia)
     QTemporaryFile archivo(destino.absolutePath() + QStringLiteral("/.%1.XXXXXX").arg(destino.fileName()));
     if (!archivo.open())
         return mensaje(ruta, razonAlCrear(ruta, archivo));
-    if (archivo.write(contenido) != contenido.size() || !archivo.flush()
-        || archivo.error() != QFileDevice::NoError || !sincronizarConDisco(archivo))
+    if (archivo.write(contenido) != contenido.size() || !archivo.flush() || archivo.error() != QFileDevice::NoError
+        || !sincronizarConDisco(archivo))
         return mensaje(ruta, QString::fromUtf8(kDiscoLleno));
     // Readable by all, as a file the program saves: a lock is read by other
     // users' copies of the program too.
@@ -94,9 +96,9 @@ QString crear(const QString &ruta, const QByteArray &contenido, bool *existia)
         const bool otro = QFileInfo::exists(ruta);
         if (existia)
             *existia = otro;
-        return mensaje(ruta, otro ? QStringLiteral("ya hay un archivo con ese nombre")
-                                  : QStringLiteral("no se pudo dar su nombre al archivo nuevo (%1)")
-                                        .arg(archivo.errorString()));
+        return mensaje(
+            ruta, otro ? QStringLiteral("ya hay un archivo con ese nombre")
+                       : QStringLiteral("no se pudo dar su nombre al archivo nuevo (%1)").arg(archivo.errorString()));
     }
     archivo.setAutoRemove(false);
     sincronizarCarpeta(destino.absolutePath());

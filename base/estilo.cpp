@@ -35,8 +35,7 @@ public:
     {
         return icono().pixmap(tamano, modo, estado);
     }
-    QPixmap scaledPixmap(const QSize &tamano, QIcon::Mode modo, QIcon::State estado,
-                         qreal escala) override
+    QPixmap scaledPixmap(const QSize &tamano, QIcon::Mode modo, QIcon::State estado, qreal escala) override
     {
         return icono().pixmap(tamano, escala, modo, estado);
     }
@@ -72,11 +71,9 @@ class Estilo : public QProxyStyle
 public:
     using QProxyStyle::QProxyStyle;
 
-    QIcon standardIcon(StandardPixmap cual, const QStyleOption *opcion,
-                       const QWidget *control) const override
+    QIcon standardIcon(StandardPixmap cual, const QStyleOption *opcion, const QWidget *control) const override
     {
-        if (!opcion && (cual == SP_ToolBarHorizontalExtensionButton
-                        || cual == SP_ToolBarVerticalExtensionButton))
+        if (!opcion && (cual == SP_ToolBarHorizontalExtensionButton || cual == SP_ToolBarVerticalExtensionButton))
             return QIcon(new IconoTardio(baseStyle(), cual, control));
         return QProxyStyle::standardIcon(cual, opcion, control);
     }

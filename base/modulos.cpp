@@ -43,8 +43,8 @@ QFunctionPointer entrada(const char *nombre, const char *entrada, const QString 
         return f;
     const QString r = ruta(nombre);
     if (r.isEmpty()) {
-        *error = QStringLiteral("falta el componente que %1 (%2); vuelva a instalar el programa")
-                     .arg(que, archivo(nombre));
+        *error =
+            QStringLiteral("falta el componente que %1 (%2); vuelva a instalar el programa").arg(que, archivo(nombre));
         return nullptr;
     }
     QLibrary modulo(r);

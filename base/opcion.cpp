@@ -82,8 +82,7 @@ void Opcion::paintEvent(QPaintEvent *)
 // Tab enters a group of options at the one selected, as desktops do.
 void Opcion::focusInEvent(QFocusEvent *evento)
 {
-    const bool porTab = evento->reason() == Qt::TabFocusReason
-                        || evento->reason() == Qt::BacktabFocusReason;
+    const bool porTab = evento->reason() == Qt::TabFocusReason || evento->reason() == Qt::BacktabFocusReason;
     QAbstractButton *elegida = group() ? group()->checkedButton() : nullptr;
     if (porTab && elegida && elegida != this && elegida->isVisible() && elegida->isEnabled()) {
         elegida->setFocus(evento->reason());
@@ -98,8 +97,7 @@ void Opcion::focusInEvent(QFocusEvent *evento)
 // be an option that a step has hidden since, leaving no stop in the group.
 void Opcion::fijarParadaTab()
 {
-    const QList<QAbstractButton *> opciones = group() ? group()->buttons()
-                                                      : QList<QAbstractButton *>{this};
+    const QList<QAbstractButton *> opciones = group() ? group()->buttons() : QList<QAbstractButton *>{this};
     const bool ninguna = !group() || !group()->checkedButton();
     for (QAbstractButton *opcion : opciones)
         opcion->setFocusPolicy(ninguna || opcion->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);

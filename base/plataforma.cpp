@@ -5,9 +5,9 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMap>
+#include <QPointer>
 #include <QSettings>
 #include <QVariant>
-#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -37,8 +37,7 @@ xcb_connection_t *conexionX11()
 
 xcb_atom_t atomo(xcb_connection_t *c, const char *nombre)
 {
-    const xcb_intern_atom_cookie_t pedido =
-        xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(nombre)), nombre);
+    const xcb_intern_atom_cookie_t pedido = xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(nombre)), nombre);
     xcb_intern_atom_reply_t *respuesta = xcb_intern_atom_reply(c, pedido, nullptr);
     const xcb_atom_t a = respuesta ? respuesta->atom : xcb_atom_t(XCB_ATOM_NONE);
     free(respuesta);
@@ -55,8 +54,8 @@ void pedirSinBoton(QWidget *ventana)
     const xcb_window_t id = static_cast<xcb_window_t>(ventana->winId());
     const xcb_atom_t estado = atomo(c, "_NET_WM_STATE");
     const xcb_atom_t saltar = atomo(c, "_NET_WM_STATE_SKIP_TASKBAR");
-    xcb_get_property_reply_t *actual = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, id, estado, XCB_ATOM_ATOM, 0, 1024), nullptr);
+    xcb_get_property_reply_t *actual =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, estado, XCB_ATOM_ATOM, 0, 1024), nullptr);
     bool yaEsta = false;
     if (actual && actual->format == 32) {
         const auto *a = static_cast<const xcb_atom_t *>(xcb_get_property_value(actual));
@@ -169,14 +168,12 @@ public:
 #elif defined(Q_OS_WIN)
             pedirEstiloBarra(ventana);
 #endif
-        } else if (evento->type() == QEvent::WindowStateChange && sinBoton
-                   && ventana->isMinimized()) {
+        } else if (evento->type() == QEvent::WindowStateChange && sinBoton && ventana->isMinimized()) {
             QPointer<QWidget> minimizada = ventana;
             const Qt::WindowStates antes =
                 static_cast<QWindowStateChangeEvent *>(evento)->oldState() & ~Qt::WindowMinimized;
             QMetaObject::invokeMethod(
-                ventana, [minimizada, antes] { desminimizar(minimizada, antes); },
-                Qt::QueuedConnection);
+                ventana, [minimizada, antes] { desminimizar(minimizada, antes); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -225,8 +222,7 @@ void soltar(QWidget *ventana)
 #if defined(QUILMAR_X11)
     xcb_connection_t *c = conexionX11();
     if (c && ventana->internalWinId()) {
-        xcb_delete_property(c, static_cast<xcb_window_t>(ventana->internalWinId()),
-                            XCB_ATOM_WM_TRANSIENT_FOR);
+        xcb_delete_property(c, static_cast<xcb_window_t>(ventana->internalWinId()), XCB_ATOM_WM_TRANSIENT_FOR);
         xcb_flush(c);
     }
 #endif
@@ -285,7 +281,7 @@ bool esPortatil()
 
 // What Qt's file dialog keeps in the registry, as it was.
 struct AjustesDeQt {
-    bool habiaClave = false; // HKCU\Software\QtProject
+    bool habiaClave = false;         // HKCU\Software\QtProject
     QMap<QString, QVariant> valores; // its FileDialog group
 };
 

@@ -21,8 +21,7 @@ bool abrirArchivoRegular(QFile &archivo, const QString &ruta)
 #if defined(Q_OS_UNIX)
     // Non-blocking, so that opening a pipe returns at once; then the open
     // file itself, not the name, must be a regular file.
-    const int fd = ::open(QFile::encodeName(ruta).constData(),
-                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return false;
     struct stat estado;
@@ -78,8 +77,8 @@ void escribirEnLaSalida(const QString &texto)
     DWORD modo = 0;
     if (GetConsoleMode(salida, &modo)) { // a console takes the text itself, accents and all
         const QString texto16 = QString(texto).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-        WriteConsoleW(salida, reinterpret_cast<const wchar_t *>(texto16.utf16()),
-                      static_cast<DWORD>(texto16.size()), &escritos, nullptr);
+        WriteConsoleW(salida, reinterpret_cast<const wchar_t *>(texto16.utf16()), static_cast<DWORD>(texto16.size()),
+                      &escritos, nullptr);
     } else {
         const QByteArray bytes = texto.toUtf8();
         WriteFile(salida, bytes.constData(), static_cast<DWORD>(bytes.size()), &escritos, nullptr);

@@ -124,7 +124,8 @@ void instalarUnaVez()
     static const bool instalado = [] {
 #if defined(Q_OS_UNIX)
         for (int senal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
-            struct sigaction antes {};
+            struct sigaction antes {
+            };
             // A signal the program's starter chose to ignore stays ignored.
             if (::sigaction(senal, nullptr, &antes) == 0 && antes.sa_handler == SIG_IGN)
                 continue;

@@ -36,8 +36,7 @@ public:
     {
     }
 
-    QString translate(const char *contexto, const char *texto, const char *desambiguacion,
-                      int n) const override
+    QString translate(const char *contexto, const char *texto, const char *desambiguacion, int n) const override
     {
         QString t = qt_->translate(contexto, texto, desambiguacion, n);
         return t.contains(QLatin1String("ichero")) ? conArchivo(t) : QString();
@@ -82,8 +81,8 @@ bool traducirDialogosDeQt()
     if (qt)
         return true;
     auto *traductor = new QTranslator(QCoreApplication::instance());
-    if (!traductor->load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!traductor->load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete traductor;
         return false;
     }

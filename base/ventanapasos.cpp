@@ -10,8 +10,8 @@
 #include "base/ventanas.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -42,15 +42,13 @@ VentanaPasos::VentanaPasos(const Disposicion &d)
         setWindowFlags(Qt::Window);
         resize(twips(kAncho), twips(d.alto));
     } else {
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                       | Qt::WindowCloseButtonHint);
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         setFixedSize(twips(kAncho), twips(d.alto));
     }
     if (!d.enBarraDeTareas)
         sinBotonEnBarraDeTareas(this);
 
-    Frame1 = crearMarcoConTitulo(this, QStringLiteral("Frame1"), {240, d.marcosTop, 3615, 3255},
-                                 arial(8.25));
+    Frame1 = crearMarcoConTitulo(this, QStringLiteral("Frame1"), {240, d.marcosTop, 3615, 3255}, arial(8.25));
 
     // The options lie on the window over the frame. For a screen reader
     // they are the frame's: their box is inside it, laid over the whole
@@ -59,10 +57,9 @@ VentanaPasos::VentanaPasos(const Disposicion &d)
     caja->setGeometry(QRect(-Frame1->pos(), size()));
     Rangos1 = new GrupoOpciones(this);
     for (int i = 0; i < d.opciones; ++i) {
-        Opcion *opcion = crearOpcion(
-            caja, QStringLiteral("Rangos1(%1)").arg(i),
-            {d.opcionLeft, d.opcionTop + d.opcionSeparacion * i, d.opcionAncho, kAltoOpcion},
-            arial(8.25));
+        Opcion *opcion =
+            crearOpcion(caja, QStringLiteral("Rangos1(%1)").arg(i),
+                        {d.opcionLeft, d.opcionTop + d.opcionSeparacion * i, d.opcionAncho, kAltoOpcion}, arial(8.25));
         opcion->hide();
         Rangos1->agregar(opcion, i);
         opciones_.append(opcion);
@@ -75,18 +72,14 @@ VentanaPasos::VentanaPasos(const Disposicion &d)
     info = crearInfo(this, QString(), d.info);
 
     cb_anterior = crearBoton(this, QStringLiteral("cb_anterior"), QStringLiteral("<  &Anterior"),
-                             {d.botonesLeft, d.botonesTop, kAnchoBoton, kAltoBoton},
-                             msSansSerif(8.25));
+                             {d.botonesLeft, d.botonesTop, kAnchoBoton, kAltoBoton}, msSansSerif(8.25));
     cb_anterior->hide();
-    cb_siguiente = crearBoton(this, QStringLiteral("cb_siguiente"),
-                              QStringLiteral("&Siguiente  >"),
-                              {d.botonesLeft + kSeparacionBotones, d.botonesTop, kAnchoBoton,
-                               kAltoBoton},
-                              msSansSerif(8.25));
-    cb_cancel = crearBoton(this, QStringLiteral("cb_cancel"), QStringLiteral("&Cancelar"),
-                           {d.botonesLeft + 2 * kSeparacionBotones, d.botonesTop, kAnchoBoton,
-                            kAltoBoton},
-                           arial(8.25));
+    cb_siguiente =
+        crearBoton(this, QStringLiteral("cb_siguiente"), QStringLiteral("&Siguiente  >"),
+                   {d.botonesLeft + kSeparacionBotones, d.botonesTop, kAnchoBoton, kAltoBoton}, msSansSerif(8.25));
+    cb_cancel =
+        crearBoton(this, QStringLiteral("cb_cancel"), QStringLiteral("&Cancelar"),
+                   {d.botonesLeft + 2 * kSeparacionBotones, d.botonesTop, kAnchoBoton, kAltoBoton}, arial(8.25));
 
     connect(Rangos1, &GrupoOpciones::pulsada, this, &VentanaPasos::alPulsarOpcion);
     connect(cb_siguiente, &QPushButton::clicked, this, &VentanaPasos::alPulsarSiguiente);

@@ -43,7 +43,7 @@ public:
     struct Disposicion {
         Actividad actividad;
         const char *titulo;
-        int opciones;  // options in the group
+        int opciones; // options in the group
         Estilo estilo = Estilo::EnLinea;
         int alto = 4995;
         int marcosTop = 0;

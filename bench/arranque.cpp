@@ -2,6 +2,7 @@
 // The program's start-up, ending once the menu's first frame is on screen.
 
 #include "primer_cuadro.h"
+
 #include "app/pdemater.h"
 #include "app/programa.h"
 #include "base/ventanas.h"

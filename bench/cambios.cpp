@@ -9,8 +9,9 @@
 // quilmar_cambios [--rapido]: with --rapido, one pass only, to check that
 // it still builds and runs.
 
-#include "actividades/evaluacion.h"
 #include "cambios/cambios.h"
+
+#include "actividades/evaluacion.h"
 #include "informe/informe.h"
 
 #include <QCoreApplication>
@@ -89,8 +90,7 @@ int main(int argc, char *argv[])
             mayorMediana = c.mediana;
             mayorActividad = a;
         }
-        std::printf("%-10d %12lld %12.3f %12.3f\n", int(a), static_cast<long long>(todas.size()), c.mediana,
-                    c.mayor);
+        std::printf("%-10d %12lld %12.3f %12.3f\n", int(a), static_cast<long long>(todas.size()), c.mediana, c.mayor);
     }
     // The report of that activity, with its section of changes.
     QList<Registro> todas;
@@ -108,8 +108,8 @@ int main(int argc, char *argv[])
         }
     }
     const Cifra c = cifra(informes);
-    std::printf("Report text of activity %d with its changes: median %.3f ms, slowest %.3f ms\n",
-                mayorActividad, c.mediana, c.mayor);
+    std::printf("Report text of activity %d with its changes: median %.3f ms, slowest %.3f ms\n", mayorActividad,
+                c.mediana, c.mayor);
     std::printf("Slowest search %.3f ms; target 2 ms: %s\n", peor, peor < 2 ? "met" : "NOT met");
     return 0;
 }

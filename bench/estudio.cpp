@@ -9,13 +9,14 @@
 // quilmar_estudio [--rapido]: with --rapido, two runs only, to check that
 // it still builds and runs.
 
+#include "estudio/estudio.h"
+
+#include "actividades/evaluacion.h"
 #include "base/escritura.h"
 #include "estudio/archivo.h"
-#include "estudio/estudio.h"
 #include "estudio/modelo.h"
 #include "exportar/csv.h"
 #include "exportar/libro.h"
-#include "actividades/evaluacion.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -84,7 +85,9 @@ Cifra medir(int veces, const std::function<void()> &hacer)
 void imprimir(const char *que, const Cifra &c, double objetivo = 100)
 {
     std::printf("%-44s %8.2f ms  (%.2f to %.2f)%s\n", que, c.mediana, c.menor, c.mayor,
-                c.mediana < objetivo ? "" : objetivo > 100 ? "  ABOVE 200 ms" : "  ABOVE 100 ms");
+                c.mediana < objetivo ? ""
+                : objetivo > 100     ? "  ABOVE 200 ms"
+                                     : "  ABOVE 100 ms");
 }
 
 [[noreturn]] void fallar(const char *que)
@@ -126,9 +129,8 @@ int main(int argc, char *argv[])
         "date", "activity", "task", "answers", "recommended value", "real load", "index", "verdict", "note"};
     for (int c = 0; c < ModeloEstudio::Columnas; ++c) {
         int vez = 0;
-        const Cifra cifra = medir(veces, [&] {
-            orden.sort(c, (vez++ % 2) ? Qt::AscendingOrder : Qt::DescendingOrder);
-        });
+        const Cifra cifra =
+            medir(veces, [&] { orden.sort(c, (vez++ % 2) ? Qt::AscendingOrder : Qt::DescendingOrder); });
         if (c == ModeloEstudio::Indice)
             porIndice = cifra;
         if (cifra.mediana > peor.mediana) {

@@ -11,11 +11,11 @@
 // quilmar_eventos [--rapido]: with --rapido, a few repetitions only and the
 // walk cut short, to check that everything still builds and runs.
 
+#include "en_proceso.h"
+
 #include "app/aplicacion.h"
 #include "app/pdemater.h"
 #include "base/ventanas.h"
-
-#include "en_proceso.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,7 +40,7 @@ constexpr int kDibujosMenu = 8;
 
 struct Opciones {
     int evaluaciones = 101;
-    int clics = 202; // picture changes in the menu, spread over the evaluations
+    int clics = 202;                     // picture changes in the menu, spread over the evaluations
     qsizetype combinaciones = 1'000'000; // per window
 };
 
@@ -104,8 +104,8 @@ bool pulsar(QWidget *w, const QString &nombre)
     if (!boton || !boton->isVisibleTo(w) || !w->isVisible() || !boton->isEnabled())
         return false;
     const bool opcion = nombre.contains(u'(');
-    QString que = w->objectName() + QStringLiteral(": ")
-                  + (opcion ? QStringLiteral("option") : boton->text().remove(u'&'));
+    QString que =
+        w->objectName() + QStringLiteral(": ") + (opcion ? QStringLiteral("option") : boton->text().remove(u'&'));
     QWidgetList antes;
     for (QWidget *v : QApplication::topLevelWidgets()) {
         if (v->isVisible())
@@ -152,8 +152,7 @@ QWidget *menu()
 QWidget *abrir(int actividad)
 {
     QWidget *m = menu();
-    if (!pulsar(m, QStringLiteral("Option1(%1)").arg(actividad))
-        || !pulsar(m, QStringLiteral("cb_continuar")))
+    if (!pulsar(m, QStringLiteral("Option1(%1)").arg(actividad)) || !pulsar(m, QStringLiteral("cb_continuar")))
         fallar("the menu does not answer", actividad);
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w->isVisible() && w != m)
@@ -168,8 +167,7 @@ QWidget *abrir(int actividad)
 // then `elegir`'s choice among the visible options at each further step
 // (`visibles` records them), until the results show; then "Regresar".
 // Returns the answers given.
-QList<int> evaluar(int actividad, const QList<int> &respuestas,
-                   const std::function<int(const QList<int> &)> &elegir,
+QList<int> evaluar(int actividad, const QList<int> &respuestas, const std::function<int(const QList<int> &)> &elegir,
                    QList<QList<int>> *visibles = nullptr)
 {
     QPointer<QWidget> asistente = abrir(actividad);
@@ -191,8 +189,7 @@ QList<int> evaluar(int actividad, const QList<int> &respuestas,
                 visibles->append(opciones);
         }
         dadas << elegida;
-        if (!pulsar(asistente, nombreOpcion(elegida))
-            || !pulsar(asistente, QStringLiteral("cb_siguiente")))
+        if (!pulsar(asistente, nombreOpcion(elegida)) || !pulsar(asistente, QStringLiteral("cb_siguiente")))
             fallar("a step does not answer", actividad);
     }
     if (asistente)
@@ -257,8 +254,8 @@ double mediana(std::vector<double> ms)
 void imprimir(const char *cifra, QString que, const Medidas &m)
 {
     const auto [minimo, maximo] = std::minmax_element(m.pared.begin(), m.pared.end());
-    std::printf("%s %s %.3f %.3f %.3f %zu %.3f\n", cifra, qPrintable(que.replace(u' ', u'_')),
-                mediana(m.pared), *minimo, *maximo, m.pared.size(), mediana(m.cpu));
+    std::printf("%s %s %.3f %.3f %.3f %zu %.3f\n", cifra, qPrintable(que.replace(u' ', u'_')), mediana(m.pared),
+                *minimo, *maximo, m.pared.size(), mediana(m.cpu));
     std::fflush(stdout);
 }
 
@@ -355,12 +352,12 @@ int main(int argc, char *argv[])
         qsizetype hechas = 0;
         Reloj reloj;
         recorrer(a, opciones.combinaciones, &hechas);
-        std::printf("recorrido %s %.3f %.3f %.3f %lld %.3f\n", qPrintable(nombres[a]), reloj.pared(),
-                    reloj.pared(), reloj.pared(), static_cast<long long>(hechas), reloj.procesador());
+        std::printf("recorrido %s %.3f %.3f %.3f %lld %.3f\n", qPrintable(nombres[a]), reloj.pared(), reloj.pared(),
+                    reloj.pared(), static_cast<long long>(hechas), reloj.procesador());
         total += hechas;
     }
-    std::printf("recorrido total %.3f %.3f %.3f %lld %.3f\n", recorrido.pared(), recorrido.pared(),
-                recorrido.pared(), static_cast<long long>(total), recorrido.procesador());
+    std::printf("recorrido total %.3f %.3f %.3f %lld %.3f\n", recorrido.pared(), recorrido.pared(), recorrido.pared(),
+                static_cast<long long>(total), recorrido.procesador());
     std::fflush(stdout);
 
     ventanas::alTerminar([] {});

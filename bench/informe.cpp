@@ -8,14 +8,14 @@
 // quilmar_informe [--rapido]: with --rapido, a few repetitions only, to
 // check that everything still builds and runs.
 
-#include "informe/pdf.h"
-#include "app/aplicacion.h"
-#include "results/respuestas.h"
-#include "base/carpeta.h"
-#include "actividades/evaluacion.h"
-#include "base/ventanas.h"
-
 #include "en_proceso.h"
+
+#include "actividades/evaluacion.h"
+#include "app/aplicacion.h"
+#include "base/carpeta.h"
+#include "base/ventanas.h"
+#include "informe/pdf.h"
+#include "results/respuestas.h"
 
 #include <QAbstractButton>
 #include <QApplication>

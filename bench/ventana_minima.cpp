@@ -34,12 +34,12 @@ int main(int argc, char *argv[])
     const bool tamano = pideTamano(argc, argv);
     QApplication aplicacion(argc, argv);
     QWidget ventana;
-    ventana.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint | Qt::Tool);
+    ventana.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::Tool);
     ventana.resize(pixeles(kAnchoTwips), pixeles(kAltoTwips));
     if (QCoreApplication::arguments().contains(QStringLiteral("--texto"))) {
-        auto *texto = new QLabel(
-            QStringLiteral("Evaluación de pesos recomendados para el manejo de materiales"), &ventana);
+        auto *texto =
+            new QLabel(QStringLiteral("Evaluación de pesos recomendados para el manejo de materiales"), &ventana);
         QFont fuente(QStringLiteral("Arial"));
         fuente.setPointSizeF(15.75);
         fuente.setBold(true);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cambios/cambios.h"
 
-#include "base/actividad.h"
 #include "actividades/evaluacion.h"
+#include "base/actividad.h"
 
 #include <algorithm>
 #include <tuple>
@@ -12,8 +12,7 @@ namespace {
 
 // The comparisons of one record with the measured loads, or nothing when the
 // record gives no value for a load that was measured (or no value at all).
-bool comparar(Alternativa &a, const std::optional<cargas::Carga> &carga,
-              const std::optional<cargas::Carga> &sostenida)
+bool comparar(Alternativa &a, const std::optional<cargas::Carga> &carga, const std::optional<cargas::Carga> &sostenida)
 {
     const Registro &r = a.registro;
     if (r.peso_resultado <= 0)
@@ -133,7 +132,8 @@ Busqueda buscar(const Registro &registro, const std::optional<cargas::Carga> &ca
         } else if (posibles.isEmpty()) {
             // The highest value is the lowest index; of equal ones, the
             // alternatives' order.
-            if (!mejor || std::tuple_cat(std::tie(a.razon), clave(a)) < std::tuple_cat(std::tie(mejor->razon), clave(*mejor)))
+            if (!mejor
+                || std::tuple_cat(std::tie(a.razon), clave(a)) < std::tuple_cat(std::tie(mejor->razon), clave(*mejor)))
                 mejor = std::move(a);
         }
     });

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "results/carga.h"
 #include "base/registro.h"
+#include "results/carga.h"
 
 #include <QList>
+
 #include <optional>
 
 // The changes of a task that bring its measured load within the recommended
@@ -15,11 +16,11 @@ namespace cambios {
 
 // One combination of answers and what it gives.
 struct Alternativa {
-    Registro registro;     // the evaluation those answers give (momento empty)
-    QList<int> cambiadas;  // the steps whose answer reads otherwise, from 0, in order
+    Registro registro;                            // the evaluation those answers give (momento empty)
+    QList<int> cambiadas;                         // the steps whose answer reads otherwise, from 0, in order
     std::optional<cargas::Comparacion> inicial;   // the load (or initial force) against its value
     std::optional<cargas::Comparacion> sostenida; // the sustained force against its value
-    double razon = 0;      // the highest index of the measured loads, unrounded
+    double razon = 0;                             // the highest index of the measured loads, unrounded
 
     QList<qint16> opciones() const;
 };

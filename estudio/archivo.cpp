@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "estudio/archivo.h"
 
+#include "actividades/evaluacion.h"
+#include "base/escritura.h"
+#include "base/plataforma.h"
 #include "results/formato.h"
 #include "results/textos.h"
-#include "actividades/evaluacion.h"
-#include "base/plataforma.h"
-#include "base/escritura.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -113,7 +113,11 @@ QJsonObject evaluacion(const EvaluacionEstudio &e)
 class Lector
 {
 public:
-    Lector(const QJsonObject &objeto, QString donde) : objeto_(objeto), donde_(std::move(donde)) {}
+    Lector(const QJsonObject &objeto, QString donde)
+        : objeto_(objeto)
+        , donde_(std::move(donde))
+    {
+    }
 
     bool bien() const { return error_.isEmpty(); }
     QString error() const { return error_; }
@@ -131,8 +135,7 @@ public:
     {
         const QJsonValue v = objeto_.value(QLatin1String(campo));
         const double x = v.toDouble();
-        if (!v.isDouble() || !std::isfinite(x) || x != std::floor(x) || x < double(minimo)
-            || x > double(maximo)) {
+        if (!v.isDouble() || !std::isfinite(x) || x != std::floor(x) || x < double(minimo) || x > double(maximo)) {
             fallar(campo, QStringLiteral("debe ser un número entero de %1 a %2").arg(minimo).arg(maximo));
             return minimo;
         }
@@ -146,8 +149,8 @@ public:
         const QJsonValue v = objeto_.value(QLatin1String(campo));
         const double x = v.toDouble();
         if (!v.isDouble() || !(x == kSinValor || (x >= 0 && x <= kMaximoLibras))) {
-            fallar(campo, QStringLiteral("debe ser un peso en libras de 0 a %1, o -1")
-                              .arg(numeroDocumento(kMaximoLibras)));
+            fallar(campo,
+                   QStringLiteral("debe ser un peso en libras de 0 a %1, o -1").arg(numeroDocumento(kMaximoLibras)));
             return 0;
         }
         return x;
@@ -163,8 +166,9 @@ public:
 
     // The evaluation a proposal was tried from; absent or null for one
     // that is none (every evaluation of a file of version 1).
-    std::optional<informe::Original> original(
-        const char *campo, const QString &que = QStringLiteral("la evaluación original (actividad, momento y puesto)"))
+    std::optional<informe::Original>
+    original(const char *campo,
+             const QString &que = QStringLiteral("la evaluación original (actividad, momento y puesto)"))
     {
         std::optional<Lector> anidado = objetoONulo(campo, que);
         if (!anidado)
@@ -202,8 +206,9 @@ public:
         if (dentro.bien() && !coste.isNull()) {
             m.coste = coste.toDouble();
             if (!coste.isDouble() || !(*m.coste >= 0 && *m.coste <= kCosteMaximo))
-                dentro.fallar("coste", QStringLiteral("debe ser un número de 0 a %1, o null")
-                                           .arg(QString::number(kCosteMaximo, 'f', 0)));
+                dentro.fallar(
+                    "coste",
+                    QStringLiteral("debe ser un número de 0 a %1, o null").arg(QString::number(kCosteMaximo, 'f', 0)));
         }
         m.estado = plan::Estado(dentro.entero("estado", 0, plan::kEstados - 1));
         if (dentro.bien())
@@ -263,8 +268,7 @@ public:
         if (!error_.isEmpty())
             return;
         error_ = QStringLiteral("%1el campo «%2» %3")
-                     .arg(donde_.isEmpty() ? QString() : donde_ + QStringLiteral(": "),
-                          QLatin1String(campo), que);
+                     .arg(donde_.isEmpty() ? QString() : donde_ + QStringLiteral(": "), QLatin1String(campo), que);
     }
 
     void fallarCon(const QString &mensaje)
@@ -281,8 +285,7 @@ private:
 
 QString unidadDe(double libras)
 {
-    return libras == kSinValor ? QStringLiteral("sin valor")
-                        : cantidadDocumento(libras, nombreUnidad(0));
+    return libras == kSinValor ? QStringLiteral("sin valor") : cantidadDocumento(libras, nombreUnidad(0));
 }
 
 // What the tables give for the stored answers, against what is stored.
@@ -294,10 +297,12 @@ QStringList diferencias(const Registro &guardado, const Registro &tablas)
         const Respuesta &t = tablas.respuestas[i];
         if (g.pregunta != t.pregunta)
             d << QStringLiteral("La pregunta %1 guardada («%2») no es la del programa («%3»).")
-                     .arg(i + 1).arg(g.pregunta, t.pregunta);
+                     .arg(i + 1)
+                     .arg(g.pregunta, t.pregunta);
         if (g.respuesta != t.respuesta)
             d << QStringLiteral("La respuesta %1 guardada («%2») no es la de su opción («%3»).")
-                     .arg(i + 1).arg(g.respuesta, t.respuesta);
+                     .arg(i + 1)
+                     .arg(g.respuesta, t.respuesta);
     }
     if (guardado.peso_resultado != tablas.peso_resultado)
         d << QStringLiteral("El valor recomendado guardado (%1) no es el de las tablas (%2).")
@@ -324,8 +329,8 @@ std::optional<EvaluacionEstudio> leerEvaluacion(const QJsonValue &valor, int n, 
     const QJsonArray respuestas = lector.lista("respuestas");
     const int pasos = evaluacion::pasos(r.tipo_actividad);
     if (lector.bien() && respuestas.size() != pasos)
-        lector.fallarCon(QStringLiteral("tiene %1 respuestas, y esa actividad hace %2 preguntas")
-                             .arg(respuestas.size()).arg(pasos));
+        lector.fallarCon(
+            QStringLiteral("tiene %1 respuestas, y esa actividad hace %2 preguntas").arg(respuestas.size()).arg(pasos));
     QList<qint16> opciones;
     for (int i = 0; lector.bien() && i < respuestas.size(); ++i) {
         if (!respuestas[i].isObject()) {
@@ -369,8 +374,8 @@ std::optional<EvaluacionEstudio> leerEvaluacion(const QJsonValue &valor, int n, 
             }
             fotos::Foto foto;
             // Kept as stored: decoded, under the photos' guards, only when shown.
-            auto datos = QByteArray::fromBase64Encoding(l.texto("datos").toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
+            auto datos =
+                QByteArray::fromBase64Encoding(l.texto("datos").toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
             if (l.bien() && (!datos || !fotos::esJpegOPng(*datos)))
                 l.fallar("datos", QStringLiteral("debe ser una imagen JPEG o PNG en base64"));
             foto.datos = *datos;
@@ -475,8 +480,7 @@ QString ambiguedad(const QByteArray &json)
             bool mitadSola = false;
             const qsizetype fin = finDeTexto(json, i, &mitadSola);
             if (mitadSola)
-                return QStringLiteral("tiene un carácter escapado que no es un carácter Unicode (carácter %1)")
-                    .arg(i);
+                return QStringLiteral("tiene un carácter escapado que no es un carácter Unicode (carácter %1)").arg(i);
             if (!niveles.isEmpty() && niveles.last().clave) {
                 const QByteArray crudo = json.mid(i, fin - i + 1);
                 const QString clave = crudo.contains('\\')
@@ -537,7 +541,8 @@ std::variant<DatosEstudio, QString> deJson(const QByteArray &contenido)
         return QStringLiteral("su número de versión no es válido");
     if (v > kVersion)
         return QStringLiteral("lo guardó una versión más nueva de Quilmar (formato %1; esta lee hasta el %2)")
-            .arg(QString::number(v, 'g', 15)).arg(kVersion);
+            .arg(QString::number(v, 'g', 15))
+            .arg(kVersion);
 
     Lector lector(raiz, QString());
     DatosEstudio datos;

@@ -90,7 +90,9 @@ bool abandonado(const Dueno &d)
     return !d.inicio.isEmpty() && !inicio.isEmpty() && inicio != d.inicio;
 }
 
-Cerrojo::Cerrojo(QString ruta, QByteArray contenido) : ruta_(std::move(ruta)), contenido_(std::move(contenido))
+Cerrojo::Cerrojo(QString ruta, QByteArray contenido)
+    : ruta_(std::move(ruta))
+    , contenido_(std::move(contenido))
 {
     borrarAlTerminar(ruta_, true);
 }

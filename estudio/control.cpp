@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "estudio/control.h"
 
+#include "base/escritura.h"
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/recuperacion.h"
-#include "base/escritura.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,7 +5,9 @@
 #include "results/textos.h"
 
 Estudio::Estudio(DatosEstudio datos, QString ruta, QByteArray firma)
-    : datos_(std::move(datos)), ruta_(std::move(ruta)), firma_(std::move(firma))
+    : datos_(std::move(datos))
+    , ruta_(std::move(ruta))
+    , firma_(std::move(firma))
 {
 }
 

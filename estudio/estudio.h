@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/registro.h"
 #include "estudio/medida.h"
 #include "fotos/foto.h"
 #include "informe/informe.h"
-#include "base/registro.h"
 
 #include <QByteArray>
 #include <QList>

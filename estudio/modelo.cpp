@@ -7,7 +7,8 @@
 #include <QColor>
 
 ModeloEstudio::ModeloEstudio(Estudio *estudio, QObject *padre)
-    : QAbstractTableModel(padre), estudio_(estudio)
+    : QAbstractTableModel(padre)
+    , estudio_(estudio)
 {
     calcular();
     if (estudio) {
@@ -94,14 +95,15 @@ QVariant ModeloEstudio::headerData(int seccion, Qt::Orientation orientacion, int
 {
     if (orientacion != Qt::Horizontal || rol != Qt::DisplayRole)
         return QAbstractTableModel::headerData(seccion, orientacion, rol);
-    static const char *const kCabeceras[Columnas] = {
-        "Fecha", "Actividad", "Puesto o tarea", "Respuestas", "Valor recomendado",
-        "Carga real", "Índice", "Resultado", "Nota"};
+    static const char *const kCabeceras[Columnas] = {"Fecha",      "Actividad",         "Puesto o tarea",
+                                                     "Respuestas", "Valor recomendado", "Carga real",
+                                                     "Índice",     "Resultado",         "Nota"};
     return seccion >= 0 && seccion < Columnas ? QString::fromUtf8(kCabeceras[seccion]) : QVariant();
 }
 
 OrdenEstudio::OrdenEstudio(Estudio *estudio, QObject *padre)
-    : QSortFilterProxyModel(padre), modelo_(estudio)
+    : QSortFilterProxyModel(padre)
+    , modelo_(estudio)
 {
     setSourceModel(&modelo_);
     setSortRole(ModeloEstudio::kRolOrden);

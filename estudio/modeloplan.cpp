@@ -11,7 +11,9 @@
 #include <algorithm>
 
 ModeloPlan::ModeloPlan(Estudio *estudio, const QDate &hoy, QObject *padre)
-    : QAbstractTableModel(padre), estudio_(estudio), hoy_(hoy)
+    : QAbstractTableModel(padre)
+    , estudio_(estudio)
+    , hoy_(hoy)
 {
     calcular();
     if (estudio) {
@@ -108,14 +110,15 @@ QVariant ModeloPlan::headerData(int seccion, Qt::Orientation orientacion, int ro
 {
     if (orientacion != Qt::Horizontal || rol != Qt::DisplayRole)
         return QAbstractTableModel::headerData(seccion, orientacion, rol);
-    static constexpr const char *kCabeceras[Columnas] = {
-        "Puesto o tarea", "Índice antes", "Medida", "Estado", "Plazo", "Responsable",
-        "Fecha prevista", "Coste estimado", "Índice después"};
+    static constexpr const char *kCabeceras[Columnas] = {"Puesto o tarea", "Índice antes",   "Medida",
+                                                         "Estado",         "Plazo",          "Responsable",
+                                                         "Fecha prevista", "Coste estimado", "Índice después"};
     return seccion >= 0 && seccion < Columnas ? QString::fromUtf8(kCabeceras[seccion]) : QVariant();
 }
 
 OrdenPlan::OrdenPlan(Estudio *estudio, const QDate &hoy, QObject *padre)
-    : QSortFilterProxyModel(padre), modelo_(estudio, hoy)
+    : QSortFilterProxyModel(padre)
+    , modelo_(estudio, hoy)
 {
     setSourceModel(&modelo_);
     setSortRole(ModeloPlan::kRolOrden);
@@ -174,7 +177,7 @@ bool OrdenPlan::filterAcceptsRow(int fila, const QModelIndex &) const
     if (filtro_ == Filtro::Vencidas && modelo_.index(fila, ModeloPlan::Plazo).data(ModeloPlan::kRolOrden).toInt() == 0)
         return false;
     return responsable_.isEmpty()
-        || persona(modelo_.index(fila, ModeloPlan::Responsable).data().toString()) == responsable_;
+           || persona(modelo_.index(fila, ModeloPlan::Responsable).data().toString()) == responsable_;
 }
 
 bool OrdenPlan::lessThan(const QModelIndex &izquierda, const QModelIndex &derecha) const

@@ -18,7 +18,7 @@ QString textoEstado(Estado estado)
 bool necesitaMedida(const EvaluacionEstudio &e)
 {
     return cargas::sinValor(e.informe.registro)
-        || resumen::veredicto(e) == QStringLiteral("Supera el valor recomendado");
+           || resumen::veredicto(e) == QStringLiteral("Supera el valor recomendado");
 }
 
 bool vencida(const Medida &m, const QDate &hoy)
@@ -64,7 +64,9 @@ int reevaluacionDe(const QList<EvaluacionEstudio> &evaluaciones, const Medida &m
 }
 
 PonerMedida::PonerMedida(Estudio *estudio, int i, const std::optional<Medida> &medida)
-    : estudio_(estudio), i_(i), otra_(medida)
+    : estudio_(estudio)
+    , i_(i)
+    , otra_(medida)
 {
     const bool tenia = estudio && estudio->evaluaciones().value(i).medida.has_value();
     setText(!medida ? QStringLiteral("Quitar medida")
@@ -79,7 +81,10 @@ void PonerMedida::redo()
 }
 
 Reevaluar::Reevaluar(Estudio *estudio, int i, const EvaluacionEstudio &reevaluacion)
-    : QUndoCommand(QStringLiteral("Comprobar medida")), estudio_(estudio), i_(i), reevaluacion_(reevaluacion)
+    : QUndoCommand(QStringLiteral("Comprobar medida"))
+    , estudio_(estudio)
+    , i_(i)
+    , reevaluacion_(reevaluacion)
 {
 }
 

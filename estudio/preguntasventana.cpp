@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "estudio/preguntasventana.h"
 
-#include "estudio/estudio.h"
 #include "base/archivos.h"
+#include "estudio/estudio.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -51,7 +51,10 @@ const QString kFiltro = QStringLiteral("Estudios de Quilmar (*.quilmar)");
 
 } // namespace
 
-PreguntasVentana::PreguntasVentana(QWidget *padre) : padre_(padre) {}
+PreguntasVentana::PreguntasVentana(QWidget *padre)
+    : padre_(padre)
+{
+}
 
 void PreguntasVentana::avisar(const QString &mensaje)
 {

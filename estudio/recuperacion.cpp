@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "estudio/recuperacion.h"
 
+#include "base/escritura.h"
+#include "base/plataforma.h"
 #include "estudio/archivo.h"
 #include "estudio/control.h"
 #include "estudio/resumen.h"
-#include "base/escritura.h"
-#include "base/plataforma.h"
 #include "results/textos.h"
 
 #include <QCoreApplication>
@@ -43,7 +43,8 @@ QByteArray aJson(const Copia &c)
 {
     const QJsonObject raiz{
         {QStringLiteral("formato"), QLatin1String(kFormato)},
-        {QStringLiteral("tipo"), c.tipo == Copia::Tipo::Estudio ? QStringLiteral("estudio") : QStringLiteral("informe")},
+        {QStringLiteral("tipo"),
+         c.tipo == Copia::Tipo::Estudio ? QStringLiteral("estudio") : QStringLiteral("informe")},
         {QStringLiteral("dueno"), aJson(c.dueno)},
         {QStringLiteral("ruta"), c.ruta},
         {QStringLiteral("firma"), QString::fromLatin1(c.firma.toHex())},
@@ -93,8 +94,7 @@ QList<Copia> pendientes(const QString &carpeta)
         std::optional<Copia> c = leer(dir.filePath(nombre));
         // A running program's copies are its own, and one of this run is
         // this run's.
-        if (c && archivo_estudio::abandonado(c->dueno)
-            && !(c->dueno == archivo_estudio::esteProceso()))
+        if (c && archivo_estudio::abandonado(c->dueno) && !(c->dueno == archivo_estudio::esteProceso()))
             copias << *c;
     }
     std::sort(copias.begin(), copias.end(), [](const Copia &a, const Copia &b) { return a.momento < b.momento; });
@@ -135,14 +135,18 @@ bool enElEstudio(const informe::Informe &informe)
 
 } // namespace
 
-Recuperacion::Recuperacion(QString carpeta, QObject *padre) : QObject(padre), carpeta_(std::move(carpeta))
+Recuperacion::Recuperacion(QString carpeta, QObject *padre)
+    : QObject(padre)
+    , carpeta_(std::move(carpeta))
 {
     // One run, one pair of names: a process number given again later does
     // not write over the copies of the program that had it before.
-    const QString propio = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(
-        QDateTime::currentMSecsSinceEpoch());
-    archivoEstudio_ = QDir(carpeta_).filePath(QStringLiteral("estudio-%1%2").arg(propio, QLatin1String(recuperacion::kExtension)));
-    archivoInforme_ = QDir(carpeta_).filePath(QStringLiteral("informe-%1%2").arg(propio, QLatin1String(recuperacion::kExtension)));
+    const QString propio =
+        QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch());
+    archivoEstudio_ =
+        QDir(carpeta_).filePath(QStringLiteral("estudio-%1%2").arg(propio, QLatin1String(recuperacion::kExtension)));
+    archivoInforme_ =
+        QDir(carpeta_).filePath(QStringLiteral("informe-%1%2").arg(propio, QLatin1String(recuperacion::kExtension)));
     espera_.setSingleShot(true);
     espera_.setInterval(kEspera);
     connect(&espera_, &QTimer::timeout, this, &Recuperacion::escribirYa);

@@ -2,11 +2,10 @@
 #include "estudio/resumen.h"
 
 #include "informe/pdf.h"
+#include "results/carga.h"
 #include "results/formato.h"
 #include "results/redaccion.h"
 #include "results/textos.h"
-
-#include "results/carga.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -15,10 +14,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <limits>
 #include <numeric>
 #include <optional>
-
-#include <limits>
 
 namespace resumen {
 namespace {
@@ -127,7 +125,8 @@ QString recomendado(const EvaluacionEstudio &e, qint16 unidad, Unidades u)
         return QStringLiteral("Ninguno: fuera de las tablas");
     if (dosFuerzas(e))
         return QStringLiteral("Inicial %1; sostenida %2")
-            .arg(peso(e.informe.registro.peso_resultado, unidad, u), peso(e.informe.registro.peso_sostenido, unidad, u));
+            .arg(peso(e.informe.registro.peso_resultado, unidad, u),
+                 peso(e.informe.registro.peso_sostenido, unidad, u));
     return peso(e.informe.registro.peso_resultado, unidad, u);
 }
 
@@ -334,8 +333,8 @@ QString htmlResumen(const DatosEstudio &datos)
 {
     const auto esc = [](const QString &t) { return t.toHtmlEscaped(); };
     QString h;
-    h += QStringLiteral("<h1>Estudio: %1</h1>").arg(esc(datos.nombre.isEmpty() ? QStringLiteral("sin nombre")
-                                                                               : datos.nombre));
+    h += QStringLiteral("<h1>Estudio: %1</h1>")
+             .arg(esc(datos.nombre.isEmpty() ? QStringLiteral("sin nombre") : datos.nombre));
     if (!datos.empresa.isEmpty())
         h += QStringLiteral("<p>Empresa o área: %1</p>").arg(esc(datos.empresa));
     if (!datos.evaluador.isEmpty())
@@ -369,9 +368,13 @@ QString htmlResumen(const DatosEstudio &datos)
     QList<QStringList> filas;
     for (int i : orden) {
         const EvaluacionEstudio &e = datos.evaluaciones[i];
-        filas << QStringList{fecha(e), actividad(e), e.informe.campos.puesto,
+        filas << QStringList{fecha(e),
+                             actividad(e),
+                             e.informe.campos.puesto,
                              recomendado(e, datos.unidad, Unidades::EnLaCabecera),
-                             cargaReal(e, datos.unidad, Unidades::EnLaCabecera), textoIndice(e), veredicto(e),
+                             cargaReal(e, datos.unidad, Unidades::EnLaCabecera),
+                             textoIndice(e),
+                             veredicto(e),
                              nota(datos.evaluaciones, i, mayor, deQuien)};
     }
     const QList<double> anchos = anchosDeColumnas(titulos, filas, tecleadas);

@@ -1,43 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "estudio/ventanaestudio.h"
 
+#include "base/accesible.h"
+#include "base/archivos.h"
+#include "base/linea.h"
 #include "estudio/archivo.h"
 #include "estudio/control.h"
-#include "estudio/preguntasventana.h"
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
-#include "estudio/resumen.h"
 #include "estudio/plan.h"
+#include "estudio/preguntasventana.h"
+#include "estudio/resumen.h"
 #include "estudio/ventanaplan.h"
-#include "base/archivos.h"
-#include "base/accesible.h"
 #include "informe/eleccionunidad.h"
 #include "informe/impresion.h"
 #include "informe/pdf.h"
 #include "informe/ventanainforme.h"
 #include "results/textos.h"
-#include "base/linea.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QTableView>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
 #include <algorithm>
 #include <memory>
 
@@ -48,7 +49,9 @@ class Quitar : public QUndoCommand
 {
 public:
     Quitar(Estudio *estudio, int i)
-        : QUndoCommand(QStringLiteral("Quitar evaluación")), estudio_(estudio), i_(i)
+        : QUndoCommand(QStringLiteral("Quitar evaluación"))
+        , estudio_(estudio)
+        , i_(i)
     {
     }
     void redo() override
@@ -74,7 +77,10 @@ class Reemplazar : public QUndoCommand
 {
 public:
     Reemplazar(Estudio *estudio, int i, const EvaluacionEstudio &nueva)
-        : QUndoCommand(QStringLiteral("Editar evaluación")), estudio_(estudio), i_(i), otra_(nueva)
+        : QUndoCommand(QStringLiteral("Editar evaluación"))
+        , estudio_(estudio)
+        , i_(i)
+        , otra_(nueva)
     {
     }
     void redo() override
@@ -104,8 +110,8 @@ QString titulo(const Estudio &estudio)
     return t;
 }
 
-QLineEdit *campo(QWidget *padre, QFormLayout *formulario, const QString &nombre,
-                 const QString &etiqueta, const QString &texto)
+QLineEdit *campo(QWidget *padre, QFormLayout *formulario, const QString &nombre, const QString &etiqueta,
+                 const QString &texto)
 {
     auto *edicion = new QLineEdit(texto, padre);
     edicion->setObjectName(nombre);
@@ -128,7 +134,8 @@ QPushButton *boton(QWidget *padre, QHBoxLayout *fila, const QString &nombre, con
 } // namespace
 
 VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
-    : QDialog(padre), estudio_(estudio)
+    : QDialog(padre)
+    , estudio_(estudio)
 {
     setObjectName(QStringLiteral("Estudio"));
     setWindowTitle(QStringLiteral("Quilmar, Estudio"));
@@ -225,8 +232,8 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
         if (estudio_)
             estudio_->ponerUnidad(u);
     });
-    for (QWidget *c : {static_cast<QWidget *>(nombre_), static_cast<QWidget *>(empresa_),
-                       static_cast<QWidget *>(evaluador_)})
+    for (QWidget *c :
+         {static_cast<QWidget *>(nombre_), static_cast<QWidget *>(empresa_), static_cast<QWidget *>(evaluador_)})
         accesible::focoAntesQueCursor(c);
     connect(estudio, &Estudio::cambiado, this, &VentanaEstudio::mostrar);
     connect(tabla_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &VentanaEstudio::mostrar);
@@ -323,7 +330,8 @@ void VentanaEstudio::mostrar()
     editar_->setEnabled(hay);
     // A measure for a task over its value or without one, or one it has.
     const int i = seleccionada();
-    medida_->setEnabled(i >= 0 && (estudio_->evaluaciones()[i].medida || plan::necesitaMedida(estudio_->evaluaciones()[i])));
+    medida_->setEnabled(i >= 0
+                        && (estudio_->evaluaciones()[i].medida || plan::necesitaMedida(estudio_->evaluaciones()[i])));
     deshacerBoton_->setEnabled(deshacer_->canUndo());
 }
 
@@ -336,8 +344,8 @@ bool VentanaEstudio::eventFilter(QObject *objeto, QEvent *evento)
         const Qt::FocusReason razon = static_cast<QFocusEvent *>(evento)->reason();
         if (razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason || razon == Qt::ShortcutFocusReason) {
             const QModelIndex actual = tabla_->currentIndex().isValid() ? tabla_->currentIndex() : orden_->index(0, 0);
-            tabla_->selectionModel()->setCurrentIndex(
-                actual, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            tabla_->selectionModel()->setCurrentIndex(actual,
+                                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         }
     }
     // Qt makes the menu key a context menu request, but not Shift+F10,
@@ -372,8 +380,8 @@ void VentanaEstudio::alGuardar()
 {
     PreguntasVentana preguntas(this);
     if (control_estudio::guardar(preguntas) && estudio_ && !estudio_->ruta().isEmpty() && !estudio_->modificado())
-        accesible::anunciar(this, QStringLiteral("Estudio guardado en «%1».")
-                                      .arg(QDir::toNativeSeparators(estudio_->ruta())));
+        accesible::anunciar(
+            this, QStringLiteral("Estudio guardado en «%1».").arg(QDir::toNativeSeparators(estudio_->ruta())));
 }
 
 void VentanaEstudio::alQuitar()
@@ -428,8 +436,7 @@ void VentanaEstudio::alImprimir()
 {
     QString error;
     std::unique_ptr<QDialog> dialogo(informe::dialogoImprimir(
-        this, QString(), [this](QPagedPaintDevice &impresora) { informe::imprimirEn(html(), impresora); },
-        &error));
+        this, QString(), [this](QPagedPaintDevice &impresora) { informe::imprimirEn(html(), impresora); }, &error));
     if (!dialogo) {
         avisar(error);
         return;
@@ -455,8 +462,8 @@ void VentanaEstudio::alGuardarPdf()
 {
     if (!estudio_)
         return;
-    const QString carpeta = estudio_->ruta().isEmpty() ? archivos::carpetaDocumentos()
-                                                       : QFileInfo(estudio_->ruta()).absolutePath();
+    const QString carpeta =
+        estudio_->ruta().isEmpty() ? archivos::carpetaDocumentos() : QFileInfo(estudio_->ruta()).absolutePath();
     QString nombre = estudio_->datos().nombre.simplified();
     nombre.remove(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")));
     const QString ruta = archivos::pedirArchivo(
@@ -469,7 +476,8 @@ void VentanaEstudio::alGuardarPdf()
     if (!error.isEmpty())
         avisar(error);
     else
-        accesible::anunciar(this, QStringLiteral("Estudio guardado como PDF en «%1».").arg(QDir::toNativeSeparators(ruta)));
+        accesible::anunciar(this,
+                            QStringLiteral("Estudio guardado como PDF en «%1».").arg(QDir::toNativeSeparators(ruta)));
 }
 
 void VentanaEstudio::avisar(const QString &error)

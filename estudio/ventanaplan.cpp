@@ -41,7 +41,9 @@ Control *fila(QWidget *padre, QFormLayout *formulario, const QString &nombre, co
 } // namespace
 
 VentanaMedida::VentanaMedida(const Estudio &estudio, int i, QWidget *padre)
-    : QDialog(padre), estudio_(&estudio), i_(i)
+    : QDialog(padre)
+    , estudio_(&estudio)
+    , i_(i)
 {
     setObjectName(QStringLiteral("Medida"));
     setWindowTitle(QStringLiteral("Quilmar, Medida"));
@@ -53,8 +55,9 @@ VentanaMedida::VentanaMedida(const Estudio &estudio, int i, QWidget *padre)
     const QString puesto = e.informe.campos.puesto.trimmed();
     auto *tarea = new QLabel(QStringLiteral("%1, %2: %3")
                                  .arg(puesto.isEmpty() ? resumen::actividad(e) : puesto, resumen::fecha(e),
-                                      resumen::textoIndice(e).isEmpty() ? resumen::veredicto(e)
-                                                                        : QStringLiteral("índice %1").arg(resumen::textoIndice(e))),
+                                      resumen::textoIndice(e).isEmpty()
+                                          ? resumen::veredicto(e)
+                                          : QStringLiteral("índice %1").arg(resumen::textoIndice(e))),
                              this);
     tarea->setObjectName(QStringLiteral("tarea_lbl"));
     tarea->setWordWrap(true);
@@ -76,7 +79,8 @@ VentanaMedida::VentanaMedida(const Estudio &estudio, int i, QWidget *padre)
     propuesta_->setEnabled(!propuestas_.isEmpty());
     texto_ = fila<QLineEdit>(this, formulario, QStringLiteral("texto_medida"), QStringLiteral("&Medida:"));
     texto_->setText(base_.texto);
-    responsable_ = fila<QLineEdit>(this, formulario, QStringLiteral("texto_responsable"), QStringLiteral("&Responsable:"));
+    responsable_ =
+        fila<QLineEdit>(this, formulario, QStringLiteral("texto_responsable"), QStringLiteral("&Responsable:"));
     responsable_->setText(base_.responsable);
     fecha_ = fila<QDateEdit>(this, formulario, QStringLiteral("fecha_prevista"), QStringLiteral("&Fecha prevista:"));
     fecha_->setCalendarPopup(true);
@@ -166,7 +170,9 @@ void editarMedida(Estudio *estudio, int i, QUndoStack *deshacer, QWidget *padre)
 }
 
 VentanaPlan::VentanaPlan(Estudio *estudio, QUndoStack *deshacer, QWidget *padre)
-    : QDialog(padre), estudio_(estudio), deshacer_(deshacer)
+    : QDialog(padre)
+    , estudio_(estudio)
+    , deshacer_(deshacer)
 {
     setObjectName(QStringLiteral("PlanDeAccion"));
     setWindowTitle(QStringLiteral("Quilmar, Plan de acción"));
@@ -230,9 +236,7 @@ VentanaPlan::VentanaPlan(Estudio *estudio, QUndoStack *deshacer, QWidget *padre)
             [this](int f) { orden_->ponerFiltro(OrdenPlan::Filtro(f)); });
     connect(persona_, &QComboBox::currentIndexChanged, this,
             [this](int p) { orden_->ponerResponsable(p <= 0 ? QString() : persona_->itemText(p)); });
-    connect(editar_, &QPushButton::clicked, this, [this] {
-        editarMedida(estudio_, seleccionada(), deshacer_, this);
-    });
+    connect(editar_, &QPushButton::clicked, this, [this] { editarMedida(estudio_, seleccionada(), deshacer_, this); });
     connect(tabla_, &QTableView::activated, editar_, &QPushButton::click);
     connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
     connect(tabla_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &VentanaPlan::mostrar);

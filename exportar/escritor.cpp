@@ -5,11 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <xlsxwriter.h>
-
 #include <algorithm>
 #include <clocale>
 #include <string>
+#include <xlsxwriter.h>
 
 namespace exportar {
 namespace {
@@ -127,7 +126,7 @@ void escribirCelda(lxw_worksheet *hoja, lxw_row_t f, lxw_col_t c, const Celda &c
     switch (celda.tipo) {
     case Celda::Numero:
         if (!celda.texto.isEmpty()) {
-            lxw_format *formato = celda.dentro  ? (*celda.dentro ? fm.dentro : fm.supera)
+            lxw_format *formato = celda.dentro       ? (*celda.dentro ? fm.dentro : fm.supera)
                                   : celda.aproximada ? fm.aproximado
                                                      : fm.numero;
             errores << worksheet_write_number(hoja, f, c, celda.numero, formato);

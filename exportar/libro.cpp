@@ -25,7 +25,8 @@ QList<std::pair<QString, Celda>> mayorIndice(const DatosEstudio &datos, const QL
 {
     const int mayor = resumen::mayorIndice(datos.evaluaciones);
     if (mayor < 0)
-        return {{QStringLiteral("Tarea de mayor índice"), texto(QStringLiteral("Ninguna evaluación tiene carga real"))}};
+        return {
+            {QStringLiteral("Tarea de mayor índice"), texto(QStringLiteral("Ninguna evaluación tiene carga real"))}};
     const QStringList titulos = cabecera();
     const auto celda = [&](const char *titulo) { return filas[mayor][titulos.indexOf(QString::fromUtf8(titulo))]; };
     const QString puesto = datos.evaluaciones[mayor].informe.campos.puesto.trimmed();

@@ -120,8 +120,7 @@ Celda propuestaPara(const Contexto &c)
     if (!o)
         return texto({});
     const QString momento = o->momento.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    return texto(o->puesto.trimmed().isEmpty() ? momento : o->puesto.trimmed() + QStringLiteral(", ") + momento,
-                 true);
+    return texto(o->puesto.trimmed().isEmpty() ? momento : o->puesto.trimmed() + QStringLiteral(", ") + momento, true);
 }
 
 struct Columna {
@@ -143,16 +142,14 @@ constexpr std::array kColumnas{
             [](const Contexto &c) { return numero(enUnidad(c.e.informe.registro.peso_resultado, c.unidad)); }},
     Columna{"Fuerza sostenida recomendada",
             [](const Contexto &c) {
-                return numero(dosFuerzas(c) ? enUnidad(c.e.informe.registro.peso_sostenido, c.unidad)
-                                            : std::nullopt);
+                return numero(dosFuerzas(c) ? enUnidad(c.e.informe.registro.peso_sostenido, c.unidad) : std::nullopt);
             }},
     Columna{"Carga real", [](const Contexto &c) { return carga(c.e.informe.carga, c.unidad); }},
     Columna{"Fuerza sostenida medida",
             [](const Contexto &c) {
                 return dosFuerzas(c) ? carga(c.e.informe.sostenida, c.unidad) : numero(std::nullopt);
             }},
-    Columna{"Índice",
-            [](const Contexto &c) { return indice(c.e.informe.carga, c.e.informe.registro.peso_resultado); }},
+    Columna{"Índice", [](const Contexto &c) { return indice(c.e.informe.carga, c.e.informe.registro.peso_resultado); }},
     Columna{"Índice de la fuerza sostenida",
             [](const Contexto &c) {
                 return dosFuerzas(c) ? indice(c.e.informe.sostenida, c.e.informe.registro.peso_sostenido)

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guia/ventanaguia.h"
 
-#include "guia/guia.h"
-
 #include "base/accesible.h"
 #include "base/plataforma.h"
 #include "base/ventanas.h"
+#include "guia/guia.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -82,7 +81,7 @@ protected:
             destino = guia::encabezadoCercano(*document(), antes, teclas == Qt::NoModifier);
             if (destino < 0) {
                 accesible::anunciar(this, teclas == Qt::NoModifier ? QStringLiteral("No hay más encabezados.")
-                                                                    : QStringLiteral("No hay encabezados antes."));
+                                                                   : QStringLiteral("No hay encabezados antes."));
                 return;
             }
         }
@@ -165,8 +164,7 @@ VentanaGuia::VentanaGuia()
     // it explains.
     const QRect pantalla = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
     const QSize tamano(std::min(pantalla.width() / 2, 900), pantalla.height() * 9 / 10);
-    setGeometry(QRect(QPoint(pantalla.right() - tamano.width(), pantalla.top() + pantalla.height() / 20),
-                      tamano));
+    setGeometry(QRect(QPoint(pantalla.right() - tamano.width(), pantalla.top() + pantalla.height() / 20), tamano));
     // Room after the end, so that the last sections too start at the top.
     QTextFrameFormat marco = texto_->document()->rootFrame()->frameFormat();
     marco.setBottomMargin(tamano.height());
@@ -237,8 +235,8 @@ void VentanaGuia::hideEvent(QHideEvent *evento)
     if (!destino || !destino->isVisible() || !destino->isEnabled()) {
         destino = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w != this && w->isVisible() && w->isEnabled() && !w->isMinimized()
-                && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+            if (w != this && w->isVisible() && w->isEnabled() && !w->isMinimized() && w->windowType() != Qt::Popup
+                && w->windowType() != Qt::ToolTip)
                 destino = w;
         }
     }

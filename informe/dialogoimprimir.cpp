@@ -27,8 +27,8 @@ QDialog *crearDialogoImprimir(QWidget *padre, const QString &documento,
 } // namespace informe
 
 #ifdef QUILMAR_IMPRESION_MODULO
-extern "C" Q_DECL_EXPORT QDialog *quilmar_dialogo_imprimir(
-    QWidget *padre, const QString *documento, const std::function<void(QPagedPaintDevice &)> *imprimir)
+extern "C" Q_DECL_EXPORT QDialog *quilmar_dialogo_imprimir(QWidget *padre, const QString *documento,
+                                                           const std::function<void(QPagedPaintDevice &)> *imprimir)
 {
     return informe::crearDialogoImprimir(padre, *documento, *imprimir);
 }

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "informe/impresion.h"
 
-#include <QDialog>
-
 #include "base/modulos.h"
 #include "informe/dialogoimprimir.h"
 
+#include <QDialog>
+
 namespace informe {
 
-QDialog *dialogoImprimir(QWidget *padre, const QString &documento,
-                         std::function<void(QPagedPaintDevice &)> imprimir, QString *error)
+QDialog *dialogoImprimir(QWidget *padre, const QString &documento, std::function<void(QPagedPaintDevice &)> imprimir,
+                         QString *error)
 {
 #ifdef QUILMAR_IMPRESION_MODULO
     QString falta;

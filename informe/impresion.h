@@ -14,8 +14,8 @@ namespace informe {
 // Qt's print dialog over `padre` (see dialogoimprimir.h), not yet shown: the
 // caller opens it. Null when the part that prints cannot be loaded, with
 // `error` the message that says so.
-QDialog *dialogoImprimir(QWidget *padre, const QString &documento,
-                         std::function<void(QPagedPaintDevice &)> imprimir, QString *error);
+QDialog *dialogoImprimir(QWidget *padre, const QString &documento, std::function<void(QPagedPaintDevice &)> imprimir,
+                         QString *error);
 
 // Whether no printer is installed where the dialog `dialogo` would print.
 bool sinImpresora(const QDialog *dialogo);

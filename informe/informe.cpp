@@ -19,10 +19,9 @@ namespace {
 
 constexpr const char *kTitulo = "Informe de la evaluación";
 
-constexpr const char *kNota =
-    "Los valores recomendados provienen de las tablas de pesos y fuerzas recomendados "
-    "que el programa trae incluidas, para la población que nombra el título de la "
-    "evaluación. Este informe no es una evaluación completa del riesgo.";
+constexpr const char *kNota = "Los valores recomendados provienen de las tablas de pesos y fuerzas recomendados "
+                              "que el programa trae incluidas, para la población que nombra el título de la "
+                              "evaluación. Este informe no es una evaluación completa del riesgo.";
 
 QString u8(const char *texto)
 {
@@ -44,9 +43,8 @@ QString enAmbasUnidades(const Carga &carga)
 {
     const Carga mostrada{cargas::mostrada(carga), carga.unidad};
     const qint16 otra = enKilogramos(carga.unidad) ? 0 : 1;
-    return cantidadDocumento(mostrada.valor, nombreUnidad(carga.unidad)) + QStringLiteral(" (≈")
-           + kEspacioFijo + cantidadDocumento(otra == 1 ? enKilos(mostrada) : enLibras(mostrada), nombreUnidad(otra))
-           + u')';
+    return cantidadDocumento(mostrada.valor, nombreUnidad(carga.unidad)) + QStringLiteral(" (≈") + kEspacioFijo
+           + cantidadDocumento(otra == 1 ? enKilos(mostrada) : enLibras(mostrada), nombreUnidad(otra)) + u')';
 }
 
 // What the report's lines are made of, whatever they are written as.
@@ -109,10 +107,11 @@ QString valoresDe(const cambios::Alternativa &a)
 {
     const Registro &r = a.registro;
     if (!dosFuerzas(r.tipo_actividad))
-        return a.inicial ? enAmbasUnidades(r.peso_resultado) + QStringLiteral(", índice ") + cargas::textoIndice(*a.inicial)
-                         : enAmbasUnidades(r.peso_resultado);
-    QString texto = QStringLiteral("inicial ") + enAmbasUnidades(r.peso_resultado)
-                    + QStringLiteral(", sostenido ") + enAmbasUnidades(r.peso_sostenido);
+        return a.inicial
+                   ? enAmbasUnidades(r.peso_resultado) + QStringLiteral(", índice ") + cargas::textoIndice(*a.inicial)
+                   : enAmbasUnidades(r.peso_resultado);
+    QString texto = QStringLiteral("inicial ") + enAmbasUnidades(r.peso_resultado) + QStringLiteral(", sostenido ")
+                    + enAmbasUnidades(r.peso_sostenido);
     QStringList indices;
     if (a.inicial)
         indices << QStringLiteral("índice inicial ") + cargas::textoIndice(*a.inicial);
@@ -143,17 +142,19 @@ std::optional<Bloque> cambiosPosibles(const Informe &inf)
                            : QStringLiteral("Cambios que dan a la tarea un valor recomendado"),
                   {}};
     for (int i = 0; i < b.alternativas.size(); ++i) {
-        bloque.lineas << Linea{{}, QStringLiteral("%1. %2").arg(i + 1).arg(
-                                       textoCambio(b.alternativas[i], inf.registro))};
+        bloque.lineas << Linea{{},
+                               QStringLiteral("%1. %2").arg(i + 1).arg(textoCambio(b.alternativas[i], inf.registro))};
     }
     if (b.mejor) {
         const QString cuales = b.mejor->cambiadas.isEmpty()
                                    ? QStringLiteral("con las respuestas de esta evaluación")
                                    : QStringLiteral("con ") + cambiosDe(*b.mejor, inf.registro);
-        bloque.lineas << Linea{{}, QStringLiteral("Ningún cambio de la tarea deja esta carga dentro "
-                                                  "del valor recomendado.")}
-                      << Linea{{}, QStringLiteral("Valor más alto que la tarea alcanza para esta persona: %1, %2.")
-                                       .arg(valoresDe(*b.mejor), cuales)};
+        bloque.lineas << Linea{{},
+                               QStringLiteral("Ningún cambio de la tarea deja esta carga dentro "
+                                              "del valor recomendado.")}
+                      << Linea{{},
+                               QStringLiteral("Valor más alto que la tarea alcanza para esta persona: %1, %2.")
+                                   .arg(valoresDe(*b.mejor), cuales)};
     }
     return bloque;
 }
@@ -162,8 +163,7 @@ Documento componer(const Informe &inf)
 {
     const Registro &r = inf.registro;
     Documento d;
-    d.cabecera << u8(kTitulo)
-               << QStringLiteral("Quilmar %1").arg(QStringLiteral(QUILMAR_VERSION))
+    d.cabecera << u8(kTitulo) << QStringLiteral("Quilmar %1").arg(QStringLiteral(QUILMAR_VERSION))
                << QStringLiteral("Resultados del ") + fechaEnEspanol(r.momento);
     if (const std::optional<Original> &o = inf.propuestaDe) {
         d.cabecera << queEs(false, o->puesto) + QStringLiteral(" del ") + fechaEnEspanol(o->momento);
@@ -190,33 +190,27 @@ Documento componer(const Informe &inf)
 
     Bloque resultado{QStringLiteral("Resultado"), {}};
     if (!dosFuerzas(r.tipo_actividad)) {
-        resultado.lineas << Linea{QStringLiteral("Peso máximo recomendado"),
-                                  enAmbasUnidades(r.peso_resultado)};
-        compararCon(resultado.lineas, QStringLiteral("Peso real de la carga"), inf.carga,
-                    r.peso_resultado, QStringLiteral("Índice (peso real ÷ peso recomendado)"),
-                    QStringLiteral("Conclusión"));
+        resultado.lineas << Linea{QStringLiteral("Peso máximo recomendado"), enAmbasUnidades(r.peso_resultado)};
+        compararCon(resultado.lineas, QStringLiteral("Peso real de la carga"), inf.carga, r.peso_resultado,
+                    QStringLiteral("Índice (peso real ÷ peso recomendado)"), QStringLiteral("Conclusión"));
     } else if (cargas::sinValor(r)) {
         // The results window's own sentence; there is nothing to compare
         // with, and that is the worst a task can get.
         resultado.lineas << Linea{QStringLiteral("Pesos máximos recomendados"),
                                   textoResultado(r.tipo_actividad, kSinValor, kSinValor, 0)};
         if (inf.carga)
-            resultado.lineas << Linea{QStringLiteral("Fuerza inicial medida"),
-                                      enAmbasUnidades(*inf.carga)};
+            resultado.lineas << Linea{QStringLiteral("Fuerza inicial medida"), enAmbasUnidades(*inf.carga)};
         if (inf.sostenida)
-            resultado.lineas << Linea{QStringLiteral("Fuerza sostenida medida"),
-                                      enAmbasUnidades(*inf.sostenida)};
+            resultado.lineas << Linea{QStringLiteral("Fuerza sostenida medida"), enAmbasUnidades(*inf.sostenida)};
         resultado.lineas << Linea{QStringLiteral("Conclusión"), u8(cargas::kFueraDeLasTablas), Tono::Supera, true};
     } else {
-        resultado.lineas << Linea{QStringLiteral("Peso máximo inicial"),
-                                  enAmbasUnidades(r.peso_resultado)}
-                         << Linea{QStringLiteral("Peso máximo sostenido"),
-                                  enAmbasUnidades(r.peso_sostenido)};
-        compararCon(resultado.lineas, QStringLiteral("Fuerza inicial medida"), inf.carga,
-                    r.peso_resultado, QStringLiteral("Índice de la fuerza inicial"),
+        resultado.lineas << Linea{QStringLiteral("Peso máximo inicial"), enAmbasUnidades(r.peso_resultado)}
+                         << Linea{QStringLiteral("Peso máximo sostenido"), enAmbasUnidades(r.peso_sostenido)};
+        compararCon(resultado.lineas, QStringLiteral("Fuerza inicial medida"), inf.carga, r.peso_resultado,
+                    QStringLiteral("Índice de la fuerza inicial"),
                     QStringLiteral("Conclusión sobre la fuerza inicial"));
-        compararCon(resultado.lineas, QStringLiteral("Fuerza sostenida medida"), inf.sostenida,
-                    r.peso_sostenido, QStringLiteral("Índice de la fuerza sostenida"),
+        compararCon(resultado.lineas, QStringLiteral("Fuerza sostenida medida"), inf.sostenida, r.peso_sostenido,
+                    QStringLiteral("Índice de la fuerza sostenida"),
                     QStringLiteral("Conclusión sobre la fuerza sostenida"));
     }
     d.bloques << resultado;
@@ -313,8 +307,8 @@ QString comparacionHablada(const Informe &informe)
 
 QString queEs(bool correccion, const QString &puesto)
 {
-    const QString de = puesto.trimmed().isEmpty() ? QStringLiteral("la evaluación")
-                                                  : QStringLiteral("«%1»").arg(puesto.trimmed());
+    const QString de =
+        puesto.trimmed().isEmpty() ? QStringLiteral("la evaluación") : QStringLiteral("«%1»").arg(puesto.trimmed());
     return (correccion ? QStringLiteral("Corrección de ") : QStringLiteral("Propuesta para ")) + de;
 }
 
@@ -323,7 +317,8 @@ QString aperturaHablada(const Informe &informe, const std::optional<Original> &c
     const std::optional<Original> &de = corregido ? corregido : informe.propuestaDe;
     if (!de)
         return {};
-    QStringList partes{queEs(corregido.has_value(), de->puesto) + QStringLiteral(" del ") + fechaEnEspanol(de->momento)};
+    QStringList partes{queEs(corregido.has_value(), de->puesto) + QStringLiteral(" del ")
+                       + fechaEnEspanol(de->momento)};
     static constexpr const char *kMedidas[] = {"Peso real de la carga", "Fuerza inicial medida",
                                                "Fuerza sostenida medida"};
     for (const Bloque &b : componer(informe).bloques) {
@@ -396,9 +391,8 @@ Original originalDe(const Informe &informe)
 
 QString nombreArchivo(const Informe &informe)
 {
-    const QDateTime momento = informe.registro.momento.isValid()
-                                  ? informe.registro.momento.toLocalTime()
-                                  : QDateTime::currentDateTime();
+    const QDateTime momento =
+        informe.registro.momento.isValid() ? informe.registro.momento.toLocalTime() : QDateTime::currentDateTime();
     return QStringLiteral("Informe %1 %2.pdf")
         .arg(archivoEnDocumento(informe.registro), momento.toString(QStringLiteral("yyyy-MM-dd HH.mm")));
 }

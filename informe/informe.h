@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QtGlobal>
+
 #include <optional>
 
 // The report of an evaluation: what was asked, what was found and the real
@@ -45,14 +46,13 @@ struct Original {
 struct Informe {
     Registro registro;
     Campos campos;
-    std::optional<Carga> carga;     // "Peso real de la carga"; for the two-hand
-                                    // push and pull "Fuerza inicial medida"
-    std::optional<Carga> sostenida; // "Fuerza sostenida medida" (two-hand push and pull)
+    std::optional<Carga> carga;          // "Peso real de la carga"; for the two-hand
+                                         // push and pull "Fuerza inicial medida"
+    std::optional<Carga> sostenida;      // "Fuerza sostenida medida" (two-hand push and pull)
     std::optional<Original> propuestaDe; // a change tried from that evaluation
 
     friend bool operator==(const Informe &, const Informe &) = default;
 };
-
 
 // The heaviest load the report takes, in kilograms: more than a person can
 // handle.

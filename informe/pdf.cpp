@@ -49,8 +49,7 @@ QString guardarPdf(const QString &texto, const PaginasPdf &paginas, const QStrin
 QString guardarPdf(const Informe &informe, const QString &archivo)
 {
     // The text document keeps 2 cm of margin inside the page by itself.
-    return guardarPdf(html(informe),
-                      {QStringLiteral("Informe de la evaluación"), QMarginsF(0, 0, 0, 0), 0}, archivo);
+    return guardarPdf(html(informe), {QStringLiteral("Informe de la evaluación"), QMarginsF(0, 0, 0, 0), 0}, archivo);
 }
 
 } // namespace informe

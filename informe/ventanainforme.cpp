@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "informe/ventanainforme.h"
 
+#include "base/accesible.h"
 #include "base/actividad.h"
 #include "base/archivos.h"
+#include "base/linea.h"
+#include "base/plataforma.h"
 #include "informe/eleccionunidad.h"
 #include "informe/impresion.h"
 #include "informe/pdf.h"
-#include "base/accesible.h"
-#include "base/linea.h"
-#include "base/plataforma.h"
 #include "results/formato.h"
 #include "results/textos.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -58,8 +58,7 @@ QString cambiosPosibles(int cuantos)
 
 } // namespace
 
-VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidget *padre,
-                               bool soloLectura_)
+VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidget *padre, bool soloLectura_)
     : QDialog(padre)
     , base(inf)
     , soloLectura(soloLectura_)
@@ -86,22 +85,19 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     observaciones = new QPlainTextEdit(inf.campos.observaciones, this);
     observaciones->setObjectName(QStringLiteral("observaciones"));
     observaciones->setTabChangesFocus(true);
-    observaciones->setFixedHeight(observaciones->fontMetrics().lineSpacing() * 3
-                                  + 2 * observaciones->frameWidth() + 8);
-    formulario->addRow(etiqueta(QStringLiteral("&Observaciones"), observaciones, this),
-                       observaciones);
+    observaciones->setFixedHeight(observaciones->fontMetrics().lineSpacing() * 3 + 2 * observaciones->frameWidth() + 8);
+    formulario->addRow(etiqueta(QStringLiteral("&Observaciones"), observaciones, this), observaciones);
     columna->addLayout(formulario);
 
     auto *rejilla = new QGridLayout;
     if (dosFuerzas(inf.registro.tipo_actividad)) {
-        carga = crearCarga(rejilla, 0, QStringLiteral("Fuerza i&nicial medida"),
-                           QStringLiteral("carga"), QStringLiteral("&Unidad"), inf.carga, unidad);
-        sostenida = crearCarga(rejilla, 2, QStringLiteral("Fuerza &sostenida medida"),
-                               QStringLiteral("sostenida"), QStringLiteral("Uni&dad"),
-                               inf.sostenida, unidad);
+        carga = crearCarga(rejilla, 0, QStringLiteral("Fuerza i&nicial medida"), QStringLiteral("carga"),
+                           QStringLiteral("&Unidad"), inf.carga, unidad);
+        sostenida = crearCarga(rejilla, 2, QStringLiteral("Fuerza &sostenida medida"), QStringLiteral("sostenida"),
+                               QStringLiteral("Uni&dad"), inf.sostenida, unidad);
     } else {
-        carga = crearCarga(rejilla, 0, QStringLiteral("Pe&so real de la carga"),
-                           QStringLiteral("carga"), QStringLiteral("&Unidad"), inf.carga, unidad);
+        carga = crearCarga(rejilla, 0, QStringLiteral("Pe&so real de la carga"), QStringLiteral("carga"),
+                           QStringLiteral("&Unidad"), inf.carga, unidad);
     }
     rejilla->setColumnStretch(1, 1);
     columna->addLayout(rejilla);
@@ -123,10 +119,9 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     listaCambios->setObjectName(QStringLiteral("lista_cambios"));
     listaCambios->setWordWrap(true);
     listaCambios->setTextElideMode(Qt::ElideNone);
-    listaCambios->setFixedHeight(listaCambios->fontMetrics().lineSpacing() * 6
-                                 + 2 * listaCambios->frameWidth());
-    etiquetaCambios = etiqueta(QStringLiteral("Ca&mbios que dejan la carga dentro del valor recomendado"),
-                               listaCambios, this);
+    listaCambios->setFixedHeight(listaCambios->fontMetrics().lineSpacing() * 6 + 2 * listaCambios->frameWidth());
+    etiquetaCambios =
+        etiqueta(QStringLiteral("Ca&mbios que dejan la carga dentro del valor recomendado"), listaCambios, this);
     columna->addWidget(etiquetaCambios);
     columna->addWidget(listaCambios);
 
@@ -189,8 +184,8 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
         if (c)
             connect(c, &EleccionUnidad::cambiada, this, &VentanaInforme::actualizar);
     }
-    for (QWidget *campo : std::initializer_list<QWidget *>{empresa, puesto, evaluador, observaciones,
-                                                           carga.valor, sostenida.valor}) {
+    for (QWidget *campo :
+         std::initializer_list<QWidget *>{empresa, puesto, evaluador, observaciones, carga.valor, sostenida.valor}) {
         if (campo)
             accesible::focoAntesQueCursor(campo);
     }
@@ -215,17 +210,14 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     accesible::nombrarBotones(this);
 }
 
-VentanaInforme::CampoCarga VentanaInforme::crearCarga(QGridLayout *rejilla, int fila,
-                                                      const QString &nombreCampo,
-                                                      const QString &nombre,
-                                                      const QString &nombreUnidadCampo,
-                                                      const std::optional<informe::Carga> &c,
-                                                      qint16 unidad)
+VentanaInforme::CampoCarga VentanaInforme::crearCarga(QGridLayout *rejilla, int fila, const QString &nombreCampo,
+                                                      const QString &nombre, const QString &nombreUnidadCampo,
+                                                      const std::optional<informe::Carga> &c, qint16 unidad)
 {
     CampoCarga campo;
     campo.valor = linea(nombre, c ? textoDecimal(c->valor) : QString(), this);
-    campo.unidad = new EleccionUnidad(nombre + QStringLiteral("_unidad"),
-                                      enKilogramos(c ? c->unidad : unidad) ? 1 : 0, this);
+    campo.unidad =
+        new EleccionUnidad(nombre + QStringLiteral("_unidad"), enKilogramos(c ? c->unidad : unidad) ? 1 : 0, this);
     campo.error = new QLabel(this);
     campo.error->setObjectName(nombre + QStringLiteral("_error"));
     campo.error->setTextFormat(Qt::PlainText);
@@ -262,8 +254,7 @@ informe::Informe VentanaInforme::informeActual() const
     if (soloLectura)
         return base;
     informe::Informe actual = base;
-    actual.campos = {empresa->text(), puesto->text(), evaluador->text(),
-                     observaciones->toPlainText()};
+    actual.campos = {empresa->text(), puesto->text(), evaluador->text(), observaciones->toPlainText()};
     actual.carga = leer(carga);
     actual.sostenida = leer(sostenida);
     return actual;
@@ -274,9 +265,7 @@ QString VentanaInforme::errorCarga() const
     for (const CampoCarga *campo : {&carga, &sostenida}) {
         if (!campo->valor)
             continue;
-        const QString error = informe::leerCarga(campo->valor->text(),
-                                                 campo->unidad->unidad())
-                                  .error;
+        const QString error = informe::leerCarga(campo->valor->text(), campo->unidad->unidad()).error;
         if (!error.isEmpty())
             return error;
     }
@@ -293,10 +282,7 @@ void VentanaInforme::actualizar()
     for (const CampoCarga *campo : {&carga, &sostenida}) {
         if (!campo->valor)
             continue;
-        const QString error =
-            informe::leerCarga(campo->valor->text(),
-                               campo->unidad->unidad())
-                .error;
+        const QString error = informe::leerCarga(campo->valor->text(), campo->unidad->unidad()).error;
         campo->error->setText(error);
         campo->error->setVisible(!error.isEmpty());
         // Read out with the field, where the eye finds it beside it.
@@ -469,23 +455,20 @@ void VentanaInforme::alElegirArchivo(const QString &archivo)
         guardarEn(archivo);
         return;
     }
-    auto *pregunta = new QMessageBox(
-        QMessageBox::Question, QStringLiteral("Quilmar"),
-        QStringLiteral("El archivo «%1» ya existe. ¿Desea reemplazarlo?")
-            .arg(QDir::toNativeSeparators(destino.absoluteFilePath())),
-        QMessageBox::NoButton, this);
+    auto *pregunta = new QMessageBox(QMessageBox::Question, QStringLiteral("Quilmar"),
+                                     QStringLiteral("El archivo «%1» ya existe. ¿Desea reemplazarlo?")
+                                         .arg(QDir::toNativeSeparators(destino.absoluteFilePath())),
+                                     QMessageBox::NoButton, this);
     pregunta->setObjectName(QStringLiteral("pregunta_reemplazar"));
     pregunta->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton *reemplazar =
-        pregunta->addButton(QStringLiteral("&Reemplazar"), QMessageBox::AcceptRole);
+    QPushButton *reemplazar = pregunta->addButton(QStringLiteral("&Reemplazar"), QMessageBox::AcceptRole);
     QPushButton *cancelar = pregunta->addButton(QStringLiteral("&Cancelar"), QMessageBox::RejectRole);
     pregunta->setDefaultButton(cancelar);
     pregunta->setEscapeButton(cancelar);
-    connect(pregunta, &QMessageBox::buttonClicked, this,
-            [this, archivo, reemplazar](QAbstractButton *b) {
-                if (b == reemplazar)
-                    guardarEn(archivo);
-            });
+    connect(pregunta, &QMessageBox::buttonClicked, this, [this, archivo, reemplazar](QAbstractButton *b) {
+        if (b == reemplazar)
+            guardarEn(archivo);
+    });
     pregunta->open();
 }
 
@@ -506,8 +489,7 @@ bool VentanaInforme::guardarEn(const QString &archivo)
 
 void VentanaInforme::avisar(const QString &t)
 {
-    auto *aviso = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quilmar"), t,
-                                  QMessageBox::NoButton, this);
+    auto *aviso = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quilmar"), t, QMessageBox::NoButton, this);
     aviso->setObjectName(QStringLiteral("aviso_error"));
     aviso->setAttribute(Qt::WA_DeleteOnClose);
     aviso->addButton(QStringLiteral("&Aceptar"), QMessageBox::AcceptRole);

@@ -28,8 +28,7 @@ public:
     // `unidad` unless the report already holds them. Read-only, it shows a
     // kept report: the fields can be read and selected but not changed, and
     // the run's fields are left alone.
-    VentanaInforme(const informe::Informe &informe, qint16 unidad, QWidget *padre,
-                   bool soloLectura = false);
+    VentanaInforme(const informe::Informe &informe, qint16 unidad, QWidget *padre, bool soloLectura = false);
 
     // The report as it stands: the loads only while what is typed is usable.
     informe::Informe informeActual() const;
@@ -81,9 +80,8 @@ private:
         QLabel *error = nullptr;
     };
 
-    CampoCarga crearCarga(QGridLayout *rejilla, int fila, const QString &etiqueta,
-                          const QString &nombre, const QString &etiquetaUnidad,
-                          const std::optional<informe::Carga> &carga, qint16 unidad);
+    CampoCarga crearCarga(QGridLayout *rejilla, int fila, const QString &etiqueta, const QString &nombre,
+                          const QString &etiquetaUnidad, const std::optional<informe::Carga> &carga, qint16 unidad);
     std::optional<informe::Carga> leer(const CampoCarga &campo) const;
     void actualizar();
     // True when the list of changes is another one.
@@ -108,7 +106,7 @@ private:
     QString dicho_; // what the screen reader was told last of the loads
     QString alAbrir_;
     QLabel *etiquetaCambios;
-    QListWidget *listaCambios;          // the same changes as the report's section
+    QListWidget *listaCambios;            // the same changes as the report's section
     QList<QList<qint16>> opcionesCambios; // the option indices of each
     QLabel *estado;
     QHBoxLayout *filaBotones;
@@ -117,6 +115,6 @@ private:
     QPushButton *cb_copiar;
     QPushButton *cb_probar = nullptr; // shown in a read-only report only when it has changes
     QPushButton *cb_cerrar;
-    QPushButton *ultimoBoton; // the one agregarBoton puts the next after
+    QPushButton *ultimoBoton;                    // the one agregarBoton puts the next after
     std::optional<informe::Informe> conservado_; // as printed, saved or copied last
 };

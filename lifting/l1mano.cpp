@@ -48,8 +48,7 @@ void L1MANO::mostrarEdades()
 void L1MANO::mostrarAlcances()
 {
     ponerPregunta(l1mano::pregunta(4, postura));
-    ponerInfo(QStringLiteral(
-        "Seleccione la distacia de alcance aproximada (medida desde los hombros)"));
+    ponerInfo(QStringLiteral("Seleccione la distacia de alcance aproximada (medida desde los hombros)"));
 }
 
 void L1MANO::mostrarFrecuencias()

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lifting/l2manos.h"
 
-#include "lifting/actividades.h"
-#include "lifting/preguntas.h"
-#include "lifting/tabla_l2manos.h"
 #include "base/controles.h"
 #include "base/grupoopciones.h"
 #include "base/opcion.h"
+#include "lifting/actividades.h"
+#include "lifting/preguntas.h"
+#include "lifting/tabla_l2manos.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -32,16 +32,12 @@ const char *const kAlturaInicial = "Del piso a 80 cm (31.5 pulgadas)";
 
 // The approximate heights of each lifting range, shown when it is clicked.
 const char *const kAlturas[] = {
-    "Del piso a 80 cm (0 - 31.5 pulgadas)",
-    "Del piso a 132 cm (0 - 52.0 pulgadas)",
-    "Del piso a 183 cm (0 - 72.0 pulgadas)",
-    "De 80 cm  a 132 cm (31.5 - 52.0 pulgadas)",
-    "De 80 cm  a 183 cm (31.5 - 72.0 pulgadas)",
-    "De 132 cm  a 183 cm (52.0 - 72.0 pulgadas)",
+    "Del piso a 80 cm (0 - 31.5 pulgadas)",      "Del piso a 132 cm (0 - 52.0 pulgadas)",
+    "Del piso a 183 cm (0 - 72.0 pulgadas)",     "De 80 cm  a 132 cm (31.5 - 52.0 pulgadas)",
+    "De 80 cm  a 183 cm (31.5 - 72.0 pulgadas)", "De 132 cm  a 183 cm (52.0 - 72.0 pulgadas)",
 };
 
-const char *const kInfoFrecuencia =
-    "Seleccione la frecuencia de levantamiento mas aproximada a la deseada";
+const char *const kInfoFrecuencia = "Seleccione la frecuencia de levantamiento mas aproximada a la deseada";
 const char *const kInfoCaja = "Seleccione el tamaño de la caja mas aproximado a el deseado";
 
 } // namespace
@@ -52,9 +48,8 @@ L2Manos::L2Manos()
     // The last option is drawn a little narrower than the others.
     Rangos1->opcion(7)->resize(twips(3195), Rangos1->opcion(7)->height());
 
-    Label1 = crearEtiqueta(this, QStringLiteral("Label1"),
-                           QStringLiteral("Levantamiento aproximado:"), {240, 3600, 3735, 255},
-                           arial(9.75));
+    Label1 = crearEtiqueta(this, QStringLiteral("Label1"), QStringLiteral("Levantamiento aproximado:"),
+                           {240, 3600, 3735, 255}, arial(9.75));
     mostrarRangos();
     ponerInfo(QString::fromUtf8(kAlturaInicial));
 }

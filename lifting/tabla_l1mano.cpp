@@ -65,8 +65,7 @@ constexpr double kFactorMujeres = 0.65;
 
 double tabla(qint16 frecuencia, qint16 edad, qint16 alcance)
 {
-    Q_ASSERT(frecuencia >= 0 && frecuencia <= 1 && edad >= 1 && edad <= 3 && alcance >= 1
-             && alcance <= 18);
+    Q_ASSERT(frecuencia >= 0 && frecuencia <= 1 && edad >= 1 && edad <= 3 && alcance >= 1 && alcance <= 18);
     const auto &t = frecuencia == 0 ? tabla_menos_frecuente : tabla_mas_frecuente;
     return t[alcance - 1][edad - 1];
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pushpull/fuerzadosmanos.h"
 
-
 FuerzaDosManos::FuerzaDosManos(const Variante &v)
     : VentanaPasos(v.disposicion)
     , variante(v)

@@ -8,12 +8,13 @@
 namespace {
 
 const FuerzaDosManos::Variante kVariante{
-    .disposicion = {
-        .actividad = Actividad::Pull2,
-        .titulo = "Jalar a dos manos",
-        .opciones = 7,
-        .estilo = VentanaPasos::Estilo::MuestraPaso,
-    },
+    .disposicion =
+        {
+            .actividad = Actividad::Pull2,
+            .titulo = "Jalar a dos manos",
+            .opciones = 7,
+            .estilo = VentanaPasos::Estilo::MuestraPaso,
+        },
     .pregunta = pull2::pregunta,
     .infoDistancia = "Seleccione la distancia",
     .ecoFrecuencia = "Uno cada ",

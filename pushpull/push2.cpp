@@ -8,18 +8,19 @@
 namespace {
 
 const FuerzaDosManos::Variante kVariante{
-    .disposicion = {
-        .actividad = Actividad::Push2,
-        .titulo = "Empujar a dos manos",
-        .opciones = 7,
-        .estilo = VentanaPasos::Estilo::MuestraPaso,
-        .marcosTop = 120,
-        .opcionTop = 360,
-        .info = {240, 3840, 6495, 375},
-        .botonesLeft = 960,
-        .botonesTop = 4440,
-        .enBarraDeTareas = false,
-    },
+    .disposicion =
+        {
+            .actividad = Actividad::Push2,
+            .titulo = "Empujar a dos manos",
+            .opciones = 7,
+            .estilo = VentanaPasos::Estilo::MuestraPaso,
+            .marcosTop = 120,
+            .opcionTop = 360,
+            .info = {240, 3840, 6495, 375},
+            .botonesLeft = 960,
+            .botonesTop = 4440,
+            .enBarraDeTareas = false,
+        },
     .pregunta = push2::pregunta,
     .infoDistancia = "Seleccione la distancia empujada",
     .ecoFrecuencia = "1 empuje cada ",

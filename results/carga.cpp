@@ -51,8 +51,7 @@ std::optional<Comparacion> comparar(const Carga &carga, double recomendado)
     // In whole hundredths of the load's unit, as both figures are printed:
     // a load typed as the value shown is within it, and any load above it,
     // however little, is not, by at least the hundredth the report shows.
-    const qint64 referencia =
-        centesimas(enKilogramos(carga.unidad) ? recomendado * kKilosPorLibra : recomendado);
+    const qint64 referencia = centesimas(enKilogramos(carga.unidad) ? recomendado * kKilosPorLibra : recomendado);
     if (referencia <= 0)
         return std::nullopt;
     const qint64 valor = centesimas(carga.valor);

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QtGlobal>
+
 #include <optional>
 
 // A real load (or measured force) and how it stands against a recommended

@@ -25,8 +25,7 @@ Decimal descomponer(double x)
     d.negativo = x < 0;
     char texto[40];
     // "d.dddddddddddddde±XX": std::to_chars never looks at the locale.
-    const auto fin = std::to_chars(texto, texto + sizeof texto, std::fabs(x),
-                                   std::chars_format::scientific, 14).ptr;
+    const auto fin = std::to_chars(texto, texto + sizeof texto, std::fabs(x), std::chars_format::scientific, 14).ptr;
     const std::string s(texto, fin);
     const auto e = s.find('e');
     d.digitos = s.substr(0, 1) + s.substr(2, e - 2);

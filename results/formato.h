@@ -25,8 +25,7 @@ QChar marcaDecimal();
 // 0.85 -> "0,85", 15 * 0.453 -> "6,8". `fijos` keeps both decimals, as an
 // index is written: 1 -> "1,00".
 enum class Decimales { Necesarios, Fijos };
-QString numeroDocumento(double x, Decimales decimales = Decimales::Necesarios,
-                        QChar marca = marcaDecimal());
+QString numeroDocumento(double x, Decimales decimales = Decimales::Necesarios, QChar marca = marcaDecimal());
 
 // A number and its unit as a document writes them, joined by a
 // non-breaking space so that no line ever ends between them: "37 Libras".

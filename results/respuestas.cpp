@@ -2,11 +2,11 @@
 #include "results/respuestas.h"
 
 #include "base/accesible.h"
-#include "results/textos.h"
 #include "base/controles.h"
 #include "base/grupoopciones.h"
 #include "base/opcion.h"
 #include "base/ventanas.h"
+#include "results/textos.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -40,17 +40,15 @@ Respuestas::Respuestas(const Resultado &resultado)
     paleta.setColor(QPalette::Base, QColor(192, 192, 192));
     mle_resultado->setPalette(paleta);
 
-    cb_continuar = crearBoton(this, QStringLiteral("cb_continuar"),
-                              QStringLiteral("&Salir del programa"), {1800, 4800, 2292, 492},
-                              arial(12));
-    cb_regresar = crearBoton(this, QStringLiteral("cb_regresar"), QStringLiteral("Regresar"),
-                             {5040, 4800, 2295, 495}, arial(12));
-    cb_unidades = crearBoton(this, QStringLiteral("cb_unidades"),
-                             QStringLiteral("Cambiar &Unidades"), {6600, 4800, 2295, 495},
-                             arial(12));
+    cb_continuar = crearBoton(this, QStringLiteral("cb_continuar"), QStringLiteral("&Salir del programa"),
+                              {1800, 4800, 2292, 492}, arial(12));
+    cb_regresar =
+        crearBoton(this, QStringLiteral("cb_regresar"), QStringLiteral("Regresar"), {5040, 4800, 2295, 495}, arial(12));
+    cb_unidades = crearBoton(this, QStringLiteral("cb_unidades"), QStringLiteral("Cambiar &Unidades"),
+                             {6600, 4800, 2295, 495}, arial(12));
     cb_unidades->hide();
-    cb_informe = crearBoton(this, QStringLiteral("cb_informe"), QStringLiteral("&Informe..."),
-                            {6600, 5520, 2295, 495}, arial(12));
+    cb_informe = crearBoton(this, QStringLiteral("cb_informe"), QStringLiteral("&Informe..."), {6600, 5520, 2295, 495},
+                            arial(12));
     setTabOrder(cb_unidades, cb_informe);
 
     Frame3 = crearMarcoConTitulo(this, QStringLiteral("Frame3"), {2880, 6120, 3855, 975}, font());

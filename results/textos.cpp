@@ -11,8 +11,7 @@ namespace {
 // The pieces of the two-force sentences.
 constexpr const char *kInicial = "Peso máximo inicial: ";
 constexpr const char *kSostenido = "peso máximo sostenido: ";
-constexpr const char *kSinValorParaFrecuencia =
-    "No se puede calcular el peso máximo para la frecuencia dada";
+constexpr const char *kSinValorParaFrecuencia = "No se puede calcular el peso máximo para la frecuencia dada";
 
 constexpr const char *unidades[2] = {"Libras", "Kilogramos"};
 
@@ -21,8 +20,8 @@ constexpr int kEspaciosAntesDelPeso = 50;
 // The words a report's file name gives each activity, in the activities'
 // order; the one-hand push or pull by the answer of its first step.
 static constexpr const char *kArchivos[] = {
-    "levantar o bajar a dos manos", "levantar o bajar a una mano", "acarrear a dos manos",
-    "acarrear a una mano", "empujar a dos manos", "jalar a dos manos", "empujar a una mano", nullptr,
+    "levantar o bajar a dos manos", "levantar o bajar a una mano", "acarrear a dos manos", "acarrear a una mano",
+    "empujar a dos manos",          "jalar a dos manos",           "empujar a una mano",   nullptr,
 };
 static constexpr const char *kJalarAUnaMano = "jalar a una mano";
 static_assert(std::size(kArchivos) == kNumeroActividades);
@@ -50,8 +49,7 @@ QString nombreUnidad(qint16 unidad_medida)
     return QString::fromUtf8(unidades[enKilogramos(unidad_medida) ? 1 : 0]);
 }
 
-QString textoResultado(qint16 tipo_actividad, double peso_resultado,
-                       double peso_sostenido, qint16 unidad_medida)
+QString textoResultado(qint16 tipo_actividad, double peso_resultado, double peso_sostenido, qint16 unidad_medida)
 {
     const bool kilos = enKilogramos(unidad_medida);
     const double peso = kilos ? peso_resultado * kKilosPorLibra : peso_resultado;
@@ -64,6 +62,5 @@ QString textoResultado(qint16 tipo_actividad, double peso_resultado,
         return QString::fromUtf8(kInicial) + formatoNumero(peso) + u' ' + unidad + QStringLiteral(",  ")
                + QString::fromUtf8(kSostenido) + formatoNumero(sostenido) + u' ' + unidad;
     }
-    return QString(kEspaciosAntesDelPeso, u' ') + formatoNumero(peso) + QStringLiteral("  ")
-           + unidad;
+    return QString(kEspaciosAntesDelPeso, u' ') + formatoNumero(peso) + QStringLiteral("  ") + unidad;
 }

@@ -22,5 +22,4 @@ constexpr double kKilosPorLibra = 0.453;
 // The text of the results window for the values of an evaluation:
 // the weight line, or for two-hand push and pull (activities 4 and 5) the
 // two-force sentence or the no-value sentence.
-QString textoResultado(qint16 tipo_actividad, double peso_resultado,
-                       double peso_sostenido, qint16 unidad_medida);
+QString textoResultado(qint16 tipo_actividad, double peso_resultado, double peso_sostenido, qint16 unidad_medida);

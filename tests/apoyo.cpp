@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
-#include "app/sesion.h"
 
-#include "informe/informe.h"
-#include "base/carpeta.h"
-#include "base/ventanapasos.h"
-#include "results/respuestas.h"
 #include "app/aplicacion.h"
+#include "app/pdemater.h"
 #include "app/programa.h"
+#include "app/sesion.h"
+#include "base/carpeta.h"
 #include "base/controles.h"
 #include "base/cuadrodibujo.h"
 #include "base/opcion.h"
-#include "app/pdemater.h"
+#include "base/ventanapasos.h"
 #include "base/ventanas.h"
+#include "informe/informe.h"
+#include "results/respuestas.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -76,8 +76,7 @@ bool cabeEnBoton(const QPushButton *boton)
     // Room for the caption and a few pixels of bevel on each side.
     constexpr int kBorde = 4;
     const QSize texto = boton->fontMetrics().size(Qt::TextShowMnemonic, boton->text());
-    return texto.width() + 2 * kBorde <= boton->width()
-           && texto.height() + kBorde <= boton->height();
+    return texto.width() + 2 * kBorde <= boton->width() && texto.height() + kBorde <= boton->height();
 }
 
 bool cabeEnEtiqueta(const QLabel *etiqueta)
@@ -85,15 +84,15 @@ bool cabeEnEtiqueta(const QLabel *etiqueta)
     if (etiqueta->text().isEmpty() || !etiqueta->pixmap().isNull())
         return true;
     const QRect area = etiqueta->contentsRect();
-    const QRect necesario = etiqueta->fontMetrics().boundingRect(
-        area, int(etiqueta->alignment()) | Qt::TextWordWrap, etiqueta->text());
+    const QRect necesario =
+        etiqueta->fontMetrics().boundingRect(area, int(etiqueta->alignment()) | Qt::TextWordWrap, etiqueta->text());
     if (necesario.height() > area.height() || necesario.width() > area.width())
         return false;
     // A label must also be seen whole inside the frame that holds it.
     const QWidget *padre = etiqueta->parentWidget();
     if (padre && !padre->isWindow()) {
-        const QRect visible = padre->rect().intersected(
-            QRect(etiqueta->mapTo(padre, necesario.topLeft()), necesario.size()));
+        const QRect visible =
+            padre->rect().intersected(QRect(etiqueta->mapTo(padre, necesario.topLeft()), necesario.size()));
         return visible.size() == necesario.size();
     }
     return true;
@@ -204,8 +203,8 @@ QString textoDePdf(const QString &archivo, const QStringList &opciones, QString 
         return {};
     }
     QProcess p;
-    p.start(programa, opciones + QStringList{QStringLiteral("-enc"), QStringLiteral("UTF-8"), archivo,
-                                             QStringLiteral("-")});
+    p.start(programa,
+            opciones + QStringList{QStringLiteral("-enc"), QStringLiteral("UTF-8"), archivo, QStringLiteral("-")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) {
         *error = QStringLiteral("pdftotext failed: ") + QString::fromUtf8(p.readAllStandardError());
         return {};
@@ -468,8 +467,7 @@ QWidget *abrirInforme(int actividad, const QList<int> &opciones)
     if (!asistente || !responder(asistente, opciones))
         return nullptr;
     QWidget *respuestas = ventana(QStringLiteral("Respuestas"));
-    if (!respuestas || !QTest::qWaitForWindowExposed(respuestas)
-        || !pulsar(respuestas, QStringLiteral("cb_informe")))
+    if (!respuestas || !QTest::qWaitForWindowExposed(respuestas) || !pulsar(respuestas, QStringLiteral("cb_informe")))
         return nullptr;
     QWidget *informe = ventana(QStringLiteral("Informe"));
     return informe && QTest::qWaitForWindowExposed(informe) ? informe : nullptr;
@@ -502,8 +500,7 @@ QString cancelarAlMenu(QWidget *asistente, bool cierre, int actividad)
 
 QString textoResultado()
 {
-    auto *texto = control<QPlainTextEdit>(ventana(QStringLiteral("Respuestas")),
-                                          QStringLiteral("mle_resultado"));
+    auto *texto = control<QPlainTextEdit>(ventana(QStringLiteral("Respuestas")), QStringLiteral("mle_resultado"));
     return texto ? texto->toPlainText() : QString();
 }
 
@@ -536,8 +533,8 @@ QByteArray bitmapDeUnColor(const QColor &color)
     d.setByteOrder(QDataStream::LittleEndian);
     d.writeRawData("BM", 2);
     d << quint32(kCabecera + kFila * kAlto) << quint32(0) << quint32(kCabecera);
-    d << quint32(40) << qint32(kAncho) << qint32(kAlto) << quint16(1) << quint16(24)
-      << quint32(0) << quint32(kFila * kAlto) << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+    d << quint32(40) << qint32(kAncho) << qint32(kAlto) << quint16(1) << quint16(24) << quint32(0)
+      << quint32(kFila * kAlto) << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
     for (int i = 0; i < kAncho * kAlto; ++i)
         d << quint8(color.blue()) << quint8(color.green()) << quint8(color.red());
     return b;

@@ -36,15 +36,15 @@ QString sinPermisosQueQuitar()
 #endif
 }
 
-DiscoPequeno::DiscoPequeno(int kilobytes) : opciones(QStringLiteral("size=%1k,mode=0777").arg(kilobytes))
+DiscoPequeno::DiscoPequeno(int kilobytes)
+    : opciones(QStringLiteral("size=%1k,mode=0777").arg(kilobytes))
 {
 #if defined(Q_OS_LINUX)
     if (::geteuid() != 0) {
         razon = QStringLiteral("a small file system is mounted only when the tests run as root");
         return;
     }
-    if (::mount("tmpfs", QFile::encodeName(punto.path()).constData(), "tmpfs", 0,
-                opciones.toLatin1().constData())
+    if (::mount("tmpfs", QFile::encodeName(punto.path()).constData(), "tmpfs", 0, opciones.toLatin1().constData())
         != 0) {
         razon = QStringLiteral("tmpfs could not be mounted: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return;

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -21,11 +22,11 @@ int main(int argc, char *argv[])
     }
     const QDir carpeta(QString::fromLocal8Bit(argv[1]));
     const informe::PaginasPdf paginas{QStringLiteral("Caras"), std::nullopt, 0};
-    const QString caras = informe::guardarPdf(
-        QStringLiteral("<p>Manejo manual de materiales: levantar, empujar.</p>"
-                       "<p style=\"font-weight:bold\">Peso máximo recomendado</p>"
-                       "<p><i>Nota: el valor recomendado no es un límite seguro.</i></p>"),
-        paginas, carpeta.filePath(QStringLiteral("caras.pdf")));
+    const QString caras =
+        informe::guardarPdf(QStringLiteral("<p>Manejo manual de materiales: levantar, empujar.</p>"
+                                           "<p style=\"font-weight:bold\">Peso máximo recomendado</p>"
+                                           "<p><i>Nota: el valor recomendado no es un límite seguro.</i></p>"),
+                            paginas, carpeta.filePath(QStringLiteral("caras.pdf")));
     const QString normal = informe::guardarPdf(QStringLiteral("<p>Manejo manual de materiales.</p>"), paginas,
                                                carpeta.filePath(QStringLiteral("normal.pdf")));
     for (const QString &error : {caras, normal})

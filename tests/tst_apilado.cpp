@@ -5,12 +5,12 @@
 // what the window manager publishes: the stacking order of the program's
 // windows, the active one and each window's taskbar hint.
 #include "apoyo.h"
-#include "app/sesion.h"
 
-#include "estudio/estudio.h"
-#include "base/controles.h"
 #include "app/pdemater.h"
+#include "app/sesion.h"
+#include "base/controles.h"
 #include "base/ventanas.h"
+#include "estudio/estudio.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -52,8 +52,7 @@ QList<quint32> valores(xcb_window_t ventana, const char *propiedad)
     xcb_connection_t *c = conexion();
     QList<quint32> lista;
     xcb_get_property_reply_t *r = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, ventana, atomo(propiedad), XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
-        nullptr);
+        c, xcb_get_property(c, 0, ventana, atomo(propiedad), XCB_GET_PROPERTY_TYPE_ANY, 0, 4096), nullptr);
     if (r && r->format == 32) {
         const auto *v = static_cast<const quint32 *>(xcb_get_property_value(r));
         for (int i = 0; i < xcb_get_property_value_length(r) / 4; ++i)
@@ -117,15 +116,14 @@ constexpr int kEspera = 30000;
 {
     xcb_connection_t *c = conexion();
     const xcb_window_t sonda = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, sonda, raiz(), 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, sonda, raiz(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
     xcb_client_message_event_t pedido = {};
     pedido.response_type = XCB_CLIENT_MESSAGE;
     pedido.format = 32;
     pedido.window = sonda;
     pedido.type = atomo("_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(c, 0, raiz(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(c, 0, raiz(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&pedido));
     xcb_flush(c);
     bool contesto = false;
@@ -156,8 +154,7 @@ constexpr int kEspera = 30000;
 {
     const int r = QProcess::execute(QStringLiteral("xdotool"),
                                     {QStringLiteral("mousemove"), QString::number(global.x()),
-                                     QString::number(global.y()), QStringLiteral("click"),
-                                     QStringLiteral("1")});
+                                     QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
     return r == 0 && asentar();
 }
 
@@ -189,8 +186,7 @@ QString arribaYActiva(QWidget *w)
     return QStringLiteral("%1 should be on top and active; stacking (bottom first) %2, active %3, "
                           "Qt's active %4")
         .arg(w->objectName(), pila.join(u", "), activa(),
-             QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
-                                          : QStringLiteral("none"));
+             QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("none"));
 }
 
 QWidget *otraVentana(QWidget *salvo)
@@ -216,8 +212,7 @@ QWidget *menuEnPantalla()
 // The question window of `actividad`, opened from the menu by the pointer.
 QWidget *abrirAsistente(QWidget *menu, int actividad)
 {
-    if (!clic(menu, QStringLiteral("Option1(%1)").arg(actividad))
-        || !clic(menu, QStringLiteral("cb_continuar")))
+    if (!clic(menu, QStringLiteral("Option1(%1)").arg(actividad)) || !clic(menu, QStringLiteral("cb_continuar")))
         return nullptr;
     return otraVentana(menu);
 }
@@ -471,8 +466,14 @@ void TstApilado::informeEncima()
     }
     QVERIFY2(!clics.isEmpty() && !tapado.contains(clics.last()),
              qPrintable(QStringLiteral("%1,%2 %3x%4 under %5,%6 %7x%8")
-                            .arg(fuera.x()).arg(fuera.y()).arg(fuera.width()).arg(fuera.height())
-                            .arg(tapado.x()).arg(tapado.y()).arg(tapado.width()).arg(tapado.height())));
+                            .arg(fuera.x())
+                            .arg(fuera.y())
+                            .arg(fuera.width())
+                            .arg(fuera.height())
+                            .arg(tapado.x())
+                            .arg(tapado.y())
+                            .arg(tapado.width())
+                            .arg(tapado.height())));
     const QString detras = clicsDetras(informe, clics, empresa);
     QVERIFY2(detras.isEmpty(), qPrintable(detras));
 
@@ -569,8 +570,7 @@ void TstApilado::menuRestauradoDeTamanoFijo()
     restaurar.data.data32[1] = atomo("_NET_WM_STATE_MAXIMIZED_HORZ");
     restaurar.data.data32[2] = atomo("_NET_WM_STATE_MAXIMIZED_VERT");
     restaurar.data.data32[3] = 2; // asked for by the user
-    xcb_send_event(conexion(), 0, raiz(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(conexion(), 0, raiz(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&restaurar));
     xcb_flush(conexion());
     QVERIFY(asentar());
@@ -586,10 +586,8 @@ void TstApilado::menuRestauradoDeTamanoFijo()
     QCOMPARE(QSize(int(pistas[7]), int(pistas[8])), diseno);
 
     const int r = QProcess::execute(QStringLiteral("xdotool"),
-                                    {QStringLiteral("windowsize"),
-                                     QString::number(menu->internalWinId()),
-                                     QString::number(diseno.width() + 200),
-                                     QString::number(diseno.height() + 100)});
+                                    {QStringLiteral("windowsize"), QString::number(menu->internalWinId()),
+                                     QString::number(diseno.width() + 200), QString::number(diseno.height() + 100)});
     QCOMPARE(r, 0);
     QVERIFY(asentar());
     QCOMPARE(menu->size(), diseno);

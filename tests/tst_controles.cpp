@@ -3,8 +3,8 @@
 #include "base/controles.h"
 #include "base/cuadrodibujo.h"
 #include "base/dibujos.h"
-#include "base/opcion.h"
 #include "base/estilo.h"
+#include "base/opcion.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -91,8 +91,7 @@ void TstControles::marcoConTituloBajoOpcion()
     QFETCH(bool, activo);
     QWidget ventana;
     ventana.resize(twips(7050), twips(4995));
-    QGroupBox *marco = crearMarcoConTitulo(&ventana, QStringLiteral("Frame1"),
-                                           {240, 0, 3615, 3255}, arial(8.25));
+    QGroupBox *marco = crearMarcoConTitulo(&ventana, QStringLiteral("Frame1"), {240, 0, 3615, 3255}, arial(8.25));
     marco->setTitle(QStringLiteral("Rango de levantamiento"));
     Opcion *opcion = crearOpcion(&ventana, QStringLiteral("Rangos1(0)"), opcionTwips, arial(8.25));
     opcion->ponerTexto(QStringLiteral("De 0 a 25 cm"));
@@ -100,8 +99,7 @@ void TstControles::marcoConTituloBajoOpcion()
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
     auto pantalla = [&ventana] {
-        return ventana.screen()->grabWindow(ventana.winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        return ventana.screen()->grabWindow(ventana.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     };
     for (bool marcada : {true, false}) {
         opcion->setChecked(marcada);
@@ -196,8 +194,8 @@ void TstControles::dibujoInactivo()
     // Enabled again, the picture in colour.
     ventana.setEnabled(true);
     QVERIFY(pintar(cuadro) == pintar(etiqueta));
-    QVERIFY(pintar(cuadro) != pintar(etiqueta).convertToFormat(QImage::Format_Grayscale8)
-                                  .convertToFormat(QImage::Format_RGB32));
+    QVERIFY(pintar(cuadro)
+            != pintar(etiqueta).convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32));
     ruta_dibujos.clear();
 }
 

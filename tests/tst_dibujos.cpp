@@ -37,13 +37,19 @@ void TstDibujos::separadorFinal_data()
 {
     QTest::addColumn<QString>("carpeta");
     QTest::addColumn<QString>("esperado");
-    QTest::newRow("adds one") << "/opt/quilmar/pictures" << "/opt/quilmar/pictures/";
-    QTest::newRow("keeps one") << "/opt/quilmar/pictures/" << "/opt/quilmar/pictures/";
-    QTest::newRow("never doubles") << "/opt/quilmar/pictures//" << "/opt/quilmar/pictures/";
-    QTest::newRow("root") << "/" << "/";
-    QTest::newRow("spaces and accents") << "/home/José María/dibujos" << "/home/José María/dibujos/";
+    QTest::newRow("adds one") << "/opt/quilmar/pictures"
+                              << "/opt/quilmar/pictures/";
+    QTest::newRow("keeps one") << "/opt/quilmar/pictures/"
+                               << "/opt/quilmar/pictures/";
+    QTest::newRow("never doubles") << "/opt/quilmar/pictures//"
+                                   << "/opt/quilmar/pictures/";
+    QTest::newRow("root") << "/"
+                          << "/";
+    QTest::newRow("spaces and accents") << "/home/José María/dibujos"
+                                        << "/home/José María/dibujos/";
 #ifdef Q_OS_WIN
-    QTest::newRow("native separators") << "C:\\Quilmar\\pictures" << "C:/Quilmar/pictures/";
+    QTest::newRow("native separators") << "C:\\Quilmar\\pictures"
+                                       << "C:/Quilmar/pictures/";
 #endif
 }
 
@@ -70,30 +76,28 @@ void TstDibujos::carpetaDesdeElPrograma_data()
     QTest::addColumn<QStringList>("archivos");
     QTest::addColumn<QString>("programa");
     QTest::addColumn<QString>("esperado");
-    QTest::newRow("build tree")
-        << QStringList{"build/pictures"} << QStringList{} << "build" << "build/pictures/";
-    QTest::newRow("installed")
-        << QStringList{"usr/bin", "usr/share/quilmar/pictures"} << QStringList{} << "usr/bin"
-        << "usr/share/quilmar/pictures/";
+    QTest::newRow("build tree") << QStringList{"build/pictures"} << QStringList{} << "build"
+                                << "build/pictures/";
+    QTest::newRow("installed") << QStringList{"usr/bin", "usr/share/quilmar/pictures"} << QStringList{} << "usr/bin"
+                               << "usr/share/quilmar/pictures/";
     QTest::newRow("installed under spaces and accents")
-        << QStringList{"Programas de José/Quilmar 1/bin",
-                       "Programas de José/Quilmar 1/share/quilmar/pictures"}
+        << QStringList{"Programas de José/Quilmar 1/bin", "Programas de José/Quilmar 1/share/quilmar/pictures"}
         << QStringList{} << "Programas de José/Quilmar 1/bin"
         << "Programas de José/Quilmar 1/share/quilmar/pictures/";
-    QTest::newRow("beside wins")
-        << QStringList{"opt/q/bin/pictures", "opt/q/share/quilmar/pictures"} << QStringList{}
-        << "opt/q/bin" << "opt/q/bin/pictures/";
+    QTest::newRow("beside wins") << QStringList{"opt/q/bin/pictures", "opt/q/share/quilmar/pictures"} << QStringList{}
+                                 << "opt/q/bin"
+                                 << "opt/q/bin/pictures/";
     QTest::newRow("a file beside is no folder")
-        << QStringList{"usr/bin", "usr/share/quilmar/pictures"}
-        << QStringList{"usr/bin/pictures"} << "usr/bin" << "usr/share/quilmar/pictures/";
+        << QStringList{"usr/bin", "usr/share/quilmar/pictures"} << QStringList{"usr/bin/pictures"} << "usr/bin"
+        << "usr/share/quilmar/pictures/";
     QTest::newRow("installed folder is a file")
-        << QStringList{"usr/bin", "usr/share/quilmar"}
-        << QStringList{"usr/share/quilmar/pictures"} << "usr/bin" << "usr/bin/pictures/";
-    QTest::newRow("neither: beside")
-        << QStringList{"usr/bin"} << QStringList{} << "usr/bin" << "usr/bin/pictures/";
+        << QStringList{"usr/bin", "usr/share/quilmar"} << QStringList{"usr/share/quilmar/pictures"} << "usr/bin"
+        << "usr/bin/pictures/";
+    QTest::newRow("neither: beside") << QStringList{"usr/bin"} << QStringList{} << "usr/bin"
+                                     << "usr/bin/pictures/";
     QTest::newRow("other program's pictures")
-        << QStringList{"usr/bin", "usr/share/otro/pictures", "usr/share/pictures"}
-        << QStringList{} << "usr/bin" << "usr/bin/pictures/";
+        << QStringList{"usr/bin", "usr/share/otro/pictures", "usr/share/pictures"} << QStringList{} << "usr/bin"
+        << "usr/bin/pictures/";
 }
 
 // A built program finds the pictures beside it, an installed one those of
@@ -159,10 +163,14 @@ void TstDibujos::nombresDobles_data()
 {
     QTest::addColumn<QString>("archivo");
     QTest::addColumn<QString>("doble");
-    QTest::newRow("menu") << "pdm3.BMP" << "pdm3@2x.BMP";
-    QTest::newRow("lower case") << "umedida.bmp" << "umedida@2x.bmp";
-    QTest::newRow("last dot") << "caja.v2.bmp" << "caja.v2@2x.bmp";
-    QTest::newRow("no extension") << "caja" << "caja@2x";
+    QTest::newRow("menu") << "pdm3.BMP"
+                          << "pdm3@2x.BMP";
+    QTest::newRow("lower case") << "umedida.bmp"
+                                << "umedida@2x.bmp";
+    QTest::newRow("last dot") << "caja.v2.bmp"
+                              << "caja.v2@2x.bmp";
+    QTest::newRow("no extension") << "caja"
+                                  << "caja@2x";
 }
 
 void TstDibujos::nombresDobles()
@@ -224,8 +232,7 @@ void TstDibujos::dobleSegunPantalla()
     QCOMPARE(dibujo.size(), tamano);
     if (!dibujo.isNull()) {
         QCOMPARE(dibujo.devicePixelRatio(), ratioLeido);
-        QCOMPARE(QColor(dibujo.pixel(0, 0)),
-                 QColor(ratioLeido > 1 ? Qt::darkRed : Qt::darkGreen));
+        QCOMPARE(QColor(dibujo.pixel(0, 0)), QColor(ratioLeido > 1 ? Qt::darkRed : Qt::darkGreen));
     }
 }
 

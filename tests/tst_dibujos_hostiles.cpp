@@ -87,8 +87,8 @@ bool crear(const QString &caso, const QString &ruta)
         return true;
     if (caso == "folder")
         return QDir().mkpath(ruta);
-    if (caso == "empty" || caso == "truncated bitmap" || caso == "random bytes"
-        || caso == "enormous dimensions" || caso == "no read permission") {
+    if (caso == "empty" || caso == "truncated bitmap" || caso == "random bytes" || caso == "enormous dimensions"
+        || caso == "no read permission") {
         if (!archivo.open(QIODevice::WriteOnly))
             return false;
         if (caso == "truncated bitmap")
@@ -118,8 +118,7 @@ bool crear(const QString &caso, const QString &ruta)
     if (caso == "link to /dev/urandom")
         return QFile::link(QStringLiteral("/dev/urandom"), ruta);
     if (caso == "link loop")
-        return QFile::link(ruta + QStringLiteral(".otro"), ruta)
-               && QFile::link(ruta, ruta + QStringLiteral(".otro"));
+        return QFile::link(ruta + QStringLiteral(".otro"), ruta) && QFile::link(ruta, ruta + QStringLiteral(".otro"));
 #endif
     return false;
 }
@@ -132,10 +131,9 @@ bool legible(const QString &ruta)
     return archivo.open(QIODevice::ReadOnly);
 }
 
-const QStringList kCasos = {"missing", "empty", "truncated bitmap", "random bytes",
-                            "enormous dimensions", "huge file", "folder", "named pipe",
-                            "link to /dev/zero", "link to /dev/urandom", "link loop",
-                            "no read permission"};
+const QStringList kCasos = {
+    "missing", "empty",      "truncated bitmap",  "random bytes",         "enormous dimensions", "huge file",
+    "folder",  "named pipe", "link to /dev/zero", "link to /dev/urandom", "link loop",           "no read permission"};
 
 } // namespace
 
@@ -306,8 +304,7 @@ void TstDibujosHostiles::enLasUnidades()
     QFETCH(QString, caso);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("d")),
-                                                {QStringLiteral("umedida.bmp")});
+    const QString carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("d")), {QStringLiteral("umedida.bmp")});
     if (!crear(caso, carpeta + QStringLiteral("/umedida.bmp")))
         QSKIP("this system cannot make such a file");
     reiniciar(carpeta);
@@ -345,8 +342,7 @@ void TstDibujosHostiles::enLaCaja()
     QFETCH(QString, antes);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("d")),
-                                                {QStringLiteral("tcaja.bmp")});
+    const QString carpeta = crearCarpetaDibujos(dir.filePath(QStringLiteral("d")), {QStringLiteral("tcaja.bmp")});
     if (!crear(caso, carpeta + QStringLiteral("/tcaja.bmp")))
         QSKIP("this system cannot make such a file");
     reiniciar(carpeta);
@@ -367,8 +363,8 @@ void TstDibujosHostiles::carpetaConEspaciosYAcentos()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString carpeta = crearCarpetaDibujos(
-        dir.filePath(QStringLiteral("Carpeta con espacios/Dibujos de Ñandú y Pérez")));
+    const QString carpeta =
+        crearCarpetaDibujos(dir.filePath(QStringLiteral("Carpeta con espacios/Dibujos de Ñandú y Pérez")));
     reiniciar(carpeta);
     ventanas::mostrarMenu();
     QWidget *menu = ventana(QStringLiteral("PDEMATER"));

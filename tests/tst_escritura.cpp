@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "disco.h"
 
+#include "actividades/evaluacion.h"
+#include "base/escritura.h"
 #include "estudio/archivo.h"
 #include "exportar/csv.h"
 #include "exportar/libro.h"
 #include "informe/pdf.h"
-#include "base/escritura.h"
-#include "actividades/evaluacion.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
 
 // Every file the program writes (a study, its CSV, a report's PDF) goes
 // through one writer; here it fails for real, on a full file system, a
@@ -37,7 +36,6 @@ private:
 };
 
 namespace {
-
 
 DatosEstudio estudioPequeno()
 {
@@ -84,8 +82,8 @@ void TstEscritura::init()
 void TstEscritura::cleanupTestCase()
 {
     const QString quien = qEnvironmentVariableIsSet("QUILMAR_MITAD") ? qEnvironmentVariable("QUILMAR_MITAD")
-                          : comoRoot()                                ? QStringLiteral("as root")
-                                                                      : QStringLiteral("as a user");
+                          : comoRoot()                               ? QStringLiteral("as root")
+                                                                     : QStringLiteral("as a user");
     qInfo("tst_escritura %s: %d of %d rows ran", qPrintable(quien), corridas, filas);
 }
 
@@ -104,8 +102,8 @@ void TstEscritura::fallos_data()
     };
     for (const char *que : {"estudio", "csv", "xlsx", "pdf"}) {
         for (const auto &[caso, motivo] : casos)
-            QTest::addRow("%s, %s", que, caso) << QString::fromLatin1(que) << QString::fromUtf8(caso)
-                                               << QString::fromUtf8(motivo);
+            QTest::addRow("%s, %s", que, caso)
+                << QString::fromLatin1(que) << QString::fromUtf8(caso) << QString::fromUtf8(motivo);
     }
 }
 
@@ -182,7 +180,8 @@ void TstEscritura::reemplazaEntero()
     DiscoPequeno disco(64);
     if (enDiscoPequeno && !disco.listo())
         QSKIP(qPrintable(disco.porQue()));
-    const QString ruta = (enDiscoPequeno ? QDir(disco.carpeta()) : QDir(temporal.path())).filePath(QStringLiteral("x.csv"));
+    const QString ruta =
+        (enDiscoPequeno ? QDir(disco.carpeta()) : QDir(temporal.path())).filePath(QStringLiteral("x.csv"));
     QCOMPARE(escritura::escribir(ruta, QByteArray(20000, 'a')), QString());
     const QByteArray nuevo = "corto\r\n";
     QCOMPARE(escritura::escribir(ruta, nuevo), QString());

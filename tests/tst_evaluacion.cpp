@@ -25,14 +25,11 @@ void PruebaEvaluacion::valores_data()
     QTest::addColumn<double>("sostenido");
 
     QTest::newRow("two-hand lift, first options") << 0 << QList<qint16>{0, 0, 0} << 30.8 << 0.0;
-    QTest::newRow("two-hand lift, row 7 above row 6")
-        << 0 << QList<qint16>{2, 6, 0} << 15.4 << 0.0;
+    QTest::newRow("two-hand lift, row 7 above row 6") << 0 << QList<qint16>{2, 6, 0} << 15.4 << 0.0;
     QTest::newRow("two-hand lift, last cell") << 0 << QList<qint16>{5, 7, 2} << 15.4 << 0.0;
-    QTest::newRow("one-hand lift, sitting, nearest") << 1 << QList<qint16>{1, 0, 0, 5, 0} << 77.0
-                                                     << 0.0;
+    QTest::newRow("one-hand lift, sitting, nearest") << 1 << QList<qint16>{1, 0, 0, 5, 0} << 77.0 << 0.0;
     QTest::newRow("one-hand lift, woman") << 1 << QList<qint16>{0, 1, 0, 0, 0} << 22 * 0.65 << 0.0;
-    QTest::newRow("one-hand lift, kneeling, more often")
-        << 1 << QList<qint16>{2, 0, 2, 3, 1} << 23.1 << 0.0;
+    QTest::newRow("one-hand lift, kneeling, more often") << 1 << QList<qint16>{2, 0, 2, 3, 1} << 23.1 << 0.0;
     QTest::newRow("two-hand carry, knees, 8 hours") << 2 << QList<qint16>{0, 6, 1} << 55.0 << 0.0;
     QTest::newRow("two-hand carry, 28 ft, knees") << 2 << QList<qint16>{2, 0, 1} << 24.0 << 0.0;
     QTest::newRow("one-hand carry") << 3 << QList<qint16>{1, 1} << 10.0 << 0.0;

@@ -35,8 +35,7 @@ void TstFormato::initTestCase()
 #else
         const char *nombre = lenguaje.constData();
 #endif
-        QVERIFY2(std::setlocale(LC_ALL, nombre),
-                 "the Spanish locale is not installed: run the test set-up");
+        QVERIFY2(std::setlocale(LC_ALL, nombre), "the Spanish locale is not installed: run the test set-up");
         QCOMPARE(std::localeconv()->decimal_point[0], ',');
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
@@ -128,22 +127,38 @@ void TstFormato::numeroDocumento_data()
     QTest::addColumn<QString>("coma");
 
     const double kg = kKilosPorLibra;
-    QTest::newRow("whole: no trailing mark") << 37.0 << false << "37" << "37";
-    QTest::newRow("below one: a leading zero") << 0.85 << false << "0.85" << "0,85";
-    QTest::newRow("one decimal") << 15.4 << false << "15.4" << "15,4";
-    QTest::newRow("15 lb in kg rounds on the decimal text") << 15 * kg << false << "6.8" << "6,8";
-    QTest::newRow("15.4 lb in kg") << 15.4 * kg << false << "6.98" << "6,98";
-    QTest::newRow("a hundredth") << 0.01 << false << "0.01" << "0,01";
-    QTest::newRow("half a hundredth rounds up") << 0.005 << false << "0.01" << "0,01";
-    QTest::newRow("rounds to nothing") << 0.004 << false << "0" << "0";
-    QTest::newRow("zero") << 0.0 << false << "0" << "0";
-    QTest::newRow("carry into a new digit") << 99.999 << false << "100" << "100";
-    QTest::newRow("no grouping") << 1234.5 << false << "1234.5" << "1234,5";
-    QTest::newRow("negative") << -1.5 << false << "-1.5" << "-1,5";
-    QTest::newRow("index: both decimals") << 1.0 << true << "1.00" << "1,00";
-    QTest::newRow("index below one") << 0.9 << true << "0.90" << "0,90";
-    QTest::newRow("index rounded") << 1.0049 << true << "1.00" << "1,00";
-    QTest::newRow("index of nothing") << 0.0 << true << "0.00" << "0,00";
+    QTest::newRow("whole: no trailing mark") << 37.0 << false << "37"
+                                             << "37";
+    QTest::newRow("below one: a leading zero") << 0.85 << false << "0.85"
+                                               << "0,85";
+    QTest::newRow("one decimal") << 15.4 << false << "15.4"
+                                 << "15,4";
+    QTest::newRow("15 lb in kg rounds on the decimal text") << 15 * kg << false << "6.8"
+                                                            << "6,8";
+    QTest::newRow("15.4 lb in kg") << 15.4 * kg << false << "6.98"
+                                   << "6,98";
+    QTest::newRow("a hundredth") << 0.01 << false << "0.01"
+                                 << "0,01";
+    QTest::newRow("half a hundredth rounds up") << 0.005 << false << "0.01"
+                                                << "0,01";
+    QTest::newRow("rounds to nothing") << 0.004 << false << "0"
+                                       << "0";
+    QTest::newRow("zero") << 0.0 << false << "0"
+                          << "0";
+    QTest::newRow("carry into a new digit") << 99.999 << false << "100"
+                                            << "100";
+    QTest::newRow("no grouping") << 1234.5 << false << "1234.5"
+                                 << "1234,5";
+    QTest::newRow("negative") << -1.5 << false << "-1.5"
+                              << "-1,5";
+    QTest::newRow("index: both decimals") << 1.0 << true << "1.00"
+                                          << "1,00";
+    QTest::newRow("index below one") << 0.9 << true << "0.90"
+                                     << "0,90";
+    QTest::newRow("index rounded") << 1.0049 << true << "1.00"
+                                   << "1,00";
+    QTest::newRow("index of nothing") << 0.0 << true << "0.00"
+                                      << "0,00";
 }
 
 void TstFormato::numeroDocumento()

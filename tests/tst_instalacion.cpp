@@ -2,7 +2,6 @@
 #include "apoyo.h"
 
 #include "base/carpeta.h"
-#include "base/carpeta.h"
 #include "base/cuadrodibujo.h"
 #include "base/dibujos.h"
 #include "base/ventanas.h"
@@ -64,8 +63,7 @@ void TstInstalacion::cleanup()
 void TstInstalacion::besideTheInstalledProgram()
 {
     const QString bin = QCoreApplication::applicationDirPath();
-    QVERIFY2(QFileInfo(QDir(bin).filePath(QStringLiteral(QUILMAR_PROGRAMA))).isExecutable(),
-             qPrintable(bin));
+    QVERIFY2(QFileInfo(QDir(bin).filePath(QStringLiteral(QUILMAR_PROGRAMA))).isExecutable(), qPrintable(bin));
     QVERIFY2(QFileInfo(QDir::currentPath()).canonicalFilePath() != QFileInfo(bin).canonicalFilePath(),
              "must run from another working folder");
 }
@@ -114,8 +112,7 @@ void TstInstalacion::menuMuestraLosDibujosInstalados()
     const QString archivo = QStringLiteral("pdm%1.BMP").arg(qMax(actividad, 0));
     const QImage esperado = leerDibujo(QDir(instalada).filePath(archivo));
     QVERIFY(!esperado.isNull());
-    QCOMPARE(QFileInfo(ruta_dibujos).canonicalFilePath(),
-             QFileInfo(instalada).canonicalFilePath());
+    QCOMPARE(QFileInfo(ruta_dibujos).canonicalFilePath(), QFileInfo(instalada).canonicalFilePath());
     auto *imagen = control<CuadroDibujo>(menu, QStringLiteral("Imagen"));
     QVERIFY(imagen);
     QVERIFY2(!imagen->pixmap().isNull(), "the menu shows no picture");

@@ -13,8 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -121,7 +121,8 @@ void TstPdemater::sinHilosDeMas()
     QVERIFY(menu);
     menu->grab();
     int delConjunto = 0;
-    for (const QFileInfo &hilo : QDir(QStringLiteral("/proc/self/task")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo &hilo :
+         QDir(QStringLiteral("/proc/self/task")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile nombre(hilo.filePath() + QStringLiteral("/comm"));
         if (nombre.open(QIODevice::ReadOnly) && nombre.readAll().startsWith("Thread (pooled)"))
             ++delConjunto;
@@ -176,8 +177,7 @@ void TstPdemater::flechaDeLaBarra()
         for (const QSize &tamano : tamanos) {
             QCOMPARE(tardio.actualSize(tamano), suyo.actualSize(tamano));
             QCOMPARE(tardio.pixmap(tamano).toImage(), suyo.pixmap(tamano).toImage());
-            QCOMPARE(tardio.pixmap(tamano, QIcon::Disabled).toImage(),
-                     suyo.pixmap(tamano, QIcon::Disabled).toImage());
+            QCOMPARE(tardio.pixmap(tamano, QIcon::Disabled).toImage(), suyo.pixmap(tamano, QIcon::Disabled).toImage());
         }
         QCOMPARE(tardio.availableSizes(), suyo.availableSizes());
     }
@@ -197,10 +197,10 @@ void TstPdemater::disposicion()
 {
     QWidget *menu = abrirMenu();
     QVERIFY(menu);
-    const QStringList textos = {
-        "Levantar o bajar a dos manos.", "Levantar o bajar a una mano", "Acarrear a dos manos   ",
-        "Acarrear a una mano", "Empujar a dos manos", "Jala a dos manos",
-        "Empujar o jalar a una mano", "Manejo de materiales en posturas dificiles"};
+    const QStringList textos = {"Levantar o bajar a dos manos.", "Levantar o bajar a una mano",
+                                "Acarrear a dos manos   ",       "Acarrear a una mano",
+                                "Empujar a dos manos",           "Jala a dos manos",
+                                "Empujar o jalar a una mano",    "Manejo de materiales en posturas dificiles"};
     for (int i = 0; i < textos.size(); ++i) {
         auto *o = control<QAbstractButton>(menu, QStringLiteral("Option1(%1)").arg(i));
         QVERIFY(o);
@@ -223,11 +223,9 @@ void TstPdemater::disposicion()
     auto *frame3 = control<QGroupBox>(menu, QStringLiteral("Frame3"));
     QVERIFY(frame3);
     QCOMPARE(frame3->geometry(), rectTwips(4920, 960, 4125, 5415));
-    QCOMPARE(control<QLabel>(frame3, QStringLiteral("Imagen"))->geometry(),
-             rectTwips(120, 240, 3855, 5055));
+    QCOMPARE(control<QLabel>(frame3, QStringLiteral("Imagen"))->geometry(), rectTwips(120, 240, 3855, 5055));
     // Maximised, the controls stay where they were designed.
-    QCOMPARE(control<QGroupBox>(menu, QStringLiteral("Frame1"))->geometry(),
-             rectTwips(240, 0, 8775, 855));
+    QCOMPARE(control<QGroupBox>(menu, QStringLiteral("Frame1"))->geometry(), rectTwips(240, 0, 8775, 855));
     QVERIFY2(textosQueNoCaben(menu).isEmpty(), qPrintable(textosQueNoCaben(menu).join(u"; ")));
 }
 
@@ -375,8 +373,7 @@ void TstPdemater::accesibilidad()
     QWidget *menu = abrirMenu();
     QVERIFY(menu);
     auto nombre = [&](const QString &control) {
-        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(
-            apoyo::control<QWidget>(menu, control));
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(apoyo::control<QWidget>(menu, control));
         return a ? a->text(QAccessible::Name) : QString();
     };
     QCOMPARE(nombre(QStringLiteral("Option1(3)")), QStringLiteral("Acarrear a una mano"));
@@ -414,8 +411,8 @@ void TstPdemater::fuentes()
     QVERIFY(menu);
     const QFontInfo arial(::arial(9));
     QVERIFY2(!arial.fixedPitch(), qPrintable(arial.family()));
-    QMessageBox caja(QMessageBox::Information, QStringLiteral("Quilmar"), QStringLiteral("Aviso"),
-                     QMessageBox::Ok, menu);
+    QMessageBox caja(QMessageBox::Information, QStringLiteral("Quilmar"), QStringLiteral("Aviso"), QMessageBox::Ok,
+                     menu);
     const QList<QWidget *> vistos = {control<QMenuBar>(menu, QStringLiteral("barra_menu")),
                                      control<QMenu>(menu, QStringLiteral("menu_estudio")),
                                      control<QMenu>(menu, QStringLiteral("menu_ayuda")), &caja,
@@ -480,7 +477,8 @@ void TstPdemater::primeraTeclaDeDosBotones()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
         QWidget *ahora = QApplication::focusWidget();
         QVERIFY2(ahora == continuar || ahora == cancelar, qPrintable(ahora ? ahora->objectName() : QString()));
-        QVERIFY2(ahora != antes, qPrintable(QStringLiteral("press %1 stayed on %2").arg(i + 1).arg(ahora->objectName())));
+        QVERIFY2(ahora != antes,
+                 qPrintable(QStringLiteral("press %1 stayed on %2").arg(i + 1).arg(ahora->objectName())));
         antes = ahora;
     }
     QCOMPARE(vecesTerminado(), 0);

@@ -5,10 +5,10 @@
 // every step's texts fit, on the way in and back from the units step, and
 // Back from the units step gives the last question again, looked up anew.
 #include "apoyo.h"
-#include "base/accesible.h"
 
-#include "base/actividad.h"
 #include "actividades/evaluacion.h"
+#include "base/accesible.h"
+#include "base/actividad.h"
 
 #include <QPointer>
 #include <QTest>
@@ -83,10 +83,9 @@ void TstPreguntas::cancelar_data()
     QTest::addColumn<bool>("cierre");
     QTest::addColumn<double>("peso");      // peso_resultado the window holds when cancelled
     QTest::addColumn<double>("sostenido"); // peso_sostenido
-    const auto fila = [](const char *caso, Actividad a, QList<int> respuestas, bool cierre,
-                         double peso, double sostenido) {
-        QTest::addRow("%s, %s", describir(a).ventana, caso)
-            << qint16(a) << respuestas << cierre << peso << sostenido;
+    const auto fila = [](const char *caso, Actividad a, QList<int> respuestas, bool cierre, double peso,
+                         double sostenido) {
+        QTest::addRow("%s, %s", describir(a).ventana, caso) << qint16(a) << respuestas << cierre << peso << sostenido;
     };
     fila("step 1, Cancel", Actividad::L2Manos, {}, false, 0, 0);
     fila("step 3, Cancel", Actividad::L2Manos, {1, 1}, false, 0, 0);

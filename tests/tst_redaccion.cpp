@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "actividades/evaluacion.h"
 #include "estudio/evaluaciones.h"
-
 #include "estudio/resumen.h"
 #include "exportar/csv.h"
 #include "exportar/tabla.h"
 #include "guia/guia.h"
 #include "informe/informe.h"
-#include "actividades/evaluacion.h"
 #include "results/redaccion.h"
 
 #include <QRegularExpression>
@@ -208,9 +207,11 @@ void TstRedaccion::mismaCantidadMismoTexto_data()
     QTest::addColumn<QList<qint16>>("otra");
     QTest::addColumn<int>("paso");
     // " 5 centimetros ( 2.0 pulgadas)" standing, " 5 centimetros (2.0 pulgadas)" seated.
-    QTest::newRow("a 5 cm reach, standing and seated") << QList<qint16>{0, 0, 0, 5, 0} << QList<qint16>{1, 0, 0, 5, 0} << 3;
+    QTest::newRow("a 5 cm reach, standing and seated")
+        << QList<qint16>{0, 0, 0, 5, 0} << QList<qint16>{1, 0, 0, 5, 0} << 3;
     // "15 centimetros (5.9 puldadas)" seated, "15 centimetros ( 5.9 pulgadas" kneeling.
-    QTest::newRow("a 15 cm reach, seated and kneeling") << QList<qint16>{1, 0, 0, 4, 0} << QList<qint16>{2, 0, 0, 5, 0} << 3;
+    QTest::newRow("a 15 cm reach, seated and kneeling")
+        << QList<qint16>{1, 0, 0, 4, 0} << QList<qint16>{2, 0, 0, 5, 0} << 3;
 }
 
 // The same quantity is worded the same however its captions are spaced.

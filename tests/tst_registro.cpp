@@ -51,8 +51,10 @@ QString comparar(qint16 actividad, const QList<qint16> &opciones)
     }
     if (r.peso_resultado != esperado->peso_resultado || r.peso_sostenido != esperado->peso_sostenido)
         return QStringLiteral("values %1/%2, the answers give %3/%4")
-            .arg(r.peso_resultado).arg(r.peso_sostenido)
-            .arg(esperado->peso_resultado).arg(esperado->peso_sostenido);
+            .arg(r.peso_resultado)
+            .arg(r.peso_sostenido)
+            .arg(esperado->peso_resultado)
+            .arg(esperado->peso_sostenido);
     return {};
 }
 

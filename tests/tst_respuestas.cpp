@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 
-#include "results/respuestas.h"
-#include "base/carpeta.h"
-#include "base/controles.h"
 #include "app/aplicacion.h"
 #include "app/pdemater.h"
+#include "base/carpeta.h"
+#include "base/controles.h"
 #include "base/plataforma.h"
 #include "base/ventanas.h"
+#include "results/respuestas.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -66,14 +66,12 @@ void TstRespuestas::alCargar_data()
     QTest::addColumn<QString>("texto");
     const QString espacios(50, u' ');
     QTest::newRow("one-hand carry in lb")
-        << 3 << 10.0 << 0.0 << 0 << "Peso máximo recomendado para acarreos a una mano"
-        << espacios + "10.  Libras";
+        << 3 << 10.0 << 0.0 << 0 << "Peso máximo recomendado para acarreos a una mano" << espacios + "10.  Libras";
     QTest::newRow("one-hand carry in kg")
-        << 3 << 10.0 << 0.0 << 1 << "Peso máximo recomendado para acarreos a una mano"
-        << espacios + "4.53  Kilogramos";
-    QTest::newRow("two-hand lift")
-        << 0 << 30.8 << 0.0 << 0 << "Peso recomendado para levantamientos a dos manos (75% mujeres)"
-        << espacios + "30.8  Libras";
+        << 3 << 10.0 << 0.0 << 1 << "Peso máximo recomendado para acarreos a una mano" << espacios + "4.53  Kilogramos";
+    QTest::newRow("two-hand lift") << 0 << 30.8 << 0.0 << 0
+                                   << "Peso recomendado para levantamientos a dos manos (75% mujeres)"
+                                   << espacios + "30.8  Libras";
     QTest::newRow("two-hand push, two forces")
         << 4 << 37.0 << 18.0 << 0 << "Pesos recomendados para empujar objetos a dos manos"
         << "Peso máximo inicial: 37. Libras,  peso máximo sostenido: 18. Libras";
@@ -81,8 +79,7 @@ void TstRespuestas::alCargar_data()
         << 5 << -1.0 << -1.0 << 1 << "Pesos recomendados para jalar objetos a dos manos"
         << "No se puede calcular el peso máximo para la frecuencia dada";
     QTest::newRow("one-hand push or pull, single value")
-        << 6 << 24.0 << 0.0 << 0 << "Peso recomendados para jalar objetos a una mano"
-        << espacios + "24.  Libras";
+        << 6 << 24.0 << 0.0 << 0 << "Peso recomendados para jalar objetos a una mano" << espacios + "24.  Libras";
 }
 
 void TstRespuestas::alCargar()

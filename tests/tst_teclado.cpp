@@ -5,7 +5,6 @@
 #include "apoyo.h"
 
 #include "base/accesible.h"
-
 #include "base/carpeta.h"
 #include "base/opcion.h"
 #include "base/ventanas.h"
@@ -13,9 +12,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QPushButton>
-#include <QMessageBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 using namespace apoyo;
@@ -60,8 +59,7 @@ bool algunBotonAbajo()
 QString tecla(const QString &nombre)
 {
     const QKeyCombination k = QKeySequence::fromString(nombre)[0];
-    QWidget *destino = QApplication::focusWidget() ? QApplication::focusWidget()
-                                                    : QApplication::activeWindow();
+    QWidget *destino = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
     if (!destino)
         return QStringLiteral("nowhere to press %1").arg(nombre);
     QTest::keyClick(destino, k.key(), k.keyboardModifiers());
@@ -275,7 +273,8 @@ void TstTeclado::recorrido()
 
     QCOMPARE(tabHasta(QStringLiteral("cb_unidades")), QString());
     QCOMPARE(tecla(QStringLiteral("Space")), QString());
-    QCOMPARE(nombreFoco(), resultadoAbierto().unidad_medida == 0 ? QStringLiteral("Option1") : QStringLiteral("Option2"));
+    QCOMPARE(nombreFoco(),
+             resultadoAbierto().unidad_medida == 0 ? QStringLiteral("Option1") : QStringLiteral("Option2"));
     QCOMPARE(tabHasta(QStringLiteral("cb_regresar"), true), QString());
     QCOMPARE(tecla(QStringLiteral("Return")), QString());
     menu = ventana(QStringLiteral("PDEMATER"));
@@ -408,8 +407,10 @@ void TstTeclado::nombreHablado_data()
     QTest::newRow("sin nada que quitar") << QStringLiteral("Ver Resultados") << QStringLiteral("Ver Resultados");
     QTest::newRow("puntos suspensivos") << QStringLiteral("&Informe...") << QStringLiteral("Informe");
     QTest::newRow("elipsis") << QStringLiteral("Guardar \u2026") << QStringLiteral("Guardar");
-    QTest::newRow("comillas angulares") << QStringLiteral("Propuesta para «Estiba»") << QStringLiteral("Propuesta para Estiba");
-    QTest::newRow("triángulo de menú") << QStringLiteral("Estudio \u25B8 Ver estudio") << QStringLiteral("Estudio, Ver estudio");
+    QTest::newRow("comillas angulares") << QStringLiteral("Propuesta para «Estiba»")
+                                        << QStringLiteral("Propuesta para Estiba");
+    QTest::newRow("triángulo de menú") << QStringLiteral("Estudio \u25B8 Ver estudio")
+                                       << QStringLiteral("Estudio, Ver estudio");
     QTest::newRow("tipo de archivo") << QStringLiteral("Estudios de Quilmar (*.quilmar)")
                                      << QStringLiteral("Estudios de Quilmar (quilmar)");
 }

@@ -33,17 +33,14 @@ void TstTextos::resultado_data()
     QTest::newRow("10 lb in kg") << 3 << 10.0 << 0.0 << 1 << espacios() + "4.53  Kilogramos";
     QTest::newRow("22 lb keeps its point") << 2 << 22.0 << 0.0 << 0 << espacios() + "22.  Libras";
     QTest::newRow("15 lb in kg") << 0 << 15.0 << 0.0 << 1 << espacios() + "6.8  Kilogramos";
-    QTest::newRow("one-hand push or pull is a single value")
-        << 6 << 24.0 << 99.0 << 0 << espacios() + "24.  Libras";
+    QTest::newRow("one-hand push or pull is a single value") << 6 << 24.0 << 99.0 << 0 << espacios() + "24.  Libras";
     QTest::newRow("one-hand lift") << 1 << 14.3 << 0.0 << 0 << espacios() + "14.3  Libras";
 
     const QString dosFuerzas = QStringLiteral("Peso máximo inicial: %1 %3,  peso máximo sostenido: %2 %3");
     QTest::newRow("push in lb") << 4 << 37.0 << 18.0 << 0 << dosFuerzas.arg("37.", "18.", "Libras");
-    QTest::newRow("push in kg")
-        << 4 << 37.0 << 18.0 << 1 << dosFuerzas.arg("16.76", "8.15", "Kilogramos");
+    QTest::newRow("push in kg") << 4 << 37.0 << 18.0 << 1 << dosFuerzas.arg("16.76", "8.15", "Kilogramos");
     QTest::newRow("pull in lb") << 5 << 62.0 << 40.0 << 0 << dosFuerzas.arg("62.", "40.", "Libras");
-    QTest::newRow("pull in kg")
-        << 5 << 62.0 << 40.0 << 1 << dosFuerzas.arg("28.09", "18.12", "Kilogramos");
+    QTest::newRow("pull in kg") << 5 << 62.0 << 40.0 << 1 << dosFuerzas.arg("28.09", "18.12", "Kilogramos");
 
     const QString sinValor = QStringLiteral("No se puede calcular el peso máximo para la frecuencia dada");
     QTest::newRow("push without value, lb") << 4 << -1.0 << -1.0 << 0 << sinValor;

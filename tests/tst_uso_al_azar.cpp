@@ -1,28 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
-#include "app/sesion.h"
 #include "disco.h"
-#include "estudio/dialogos.h"
 
+#include "app/pdemater.h"
+#include "app/sesion.h"
+#include "base/carpeta.h"
+#include "base/plataforma.h"
+#include "base/ventanas.h"
 #include "carrying/tabla_carry1.h"
 #include "carrying/tabla_carry2.h"
+#include "estudio/archivo.h"
+#include "estudio/dialogos.h"
+#include "estudio/estudio.h"
+#include "estudio/modelo.h"
 #include "lifting/tabla_l1mano.h"
 #include "lifting/tabla_l2manos.h"
 #include "pushpull/tabla_pp1.h"
 #include "pushpull/tabla_pull2.h"
 #include "pushpull/tabla_push2.h"
-#include "estudio/archivo.h"
-#include "estudio/estudio.h"
-#include "estudio/modelo.h"
 #include "results/textos.h"
-#include "base/carpeta.h"
-#include "base/plataforma.h"
-#include "app/pdemater.h"
-#include "base/ventanas.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QTableView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -30,6 +29,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,9 +48,8 @@ struct Asistente {
 };
 
 const QList<Asistente> kAsistentes = {
-    {"L2Manos", 0, {6, 8, 3, 2}},    {"L1MANO", 1, {3, 2, 3, 6, 2, 2}},
-    {"CARRY2", 2, {3, 7, 2, 2}},     {"CARRY1", 3, {3, 2, 2}},
-    {"PUSH2", 4, {6, 7, 3, 2}},      {"PULL2", 5, {6, 7, 3, 2}},
+    {"L2Manos", 0, {6, 8, 3, 2}}, {"L1MANO", 1, {3, 2, 3, 6, 2, 2}}, {"CARRY2", 2, {3, 7, 2, 2}},
+    {"CARRY1", 3, {3, 2, 2}},     {"PUSH2", 4, {6, 7, 3, 2}},        {"PULL2", 5, {6, 7, 3, 2}},
     {"PP1", 6, {2, 2, 2, 2}},
 };
 
@@ -201,7 +200,8 @@ QString TstUsoAlAzar::comprobarEstudio() const
 {
     if (registros(estudio::actual()) != esperado)
         return QStringLiteral("the study holds %1 evaluations, %2 were added and not removed")
-            .arg(registros(estudio::actual()).size()).arg(esperado.size());
+            .arg(registros(estudio::actual()).size())
+            .arg(esperado.size());
     if (QWidget *w = ventana(QStringLiteral("Estudio"))) {
         auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
         if (!vista || vista->model()->rowCount() != esperado.size())
@@ -265,7 +265,9 @@ QString TstUsoAlAzar::comprobar() const
             || informe->parentWidget() != ventana(QStringLiteral("Respuestas")))
             return QStringLiteral("a report over no results window: ") + cargadas.join(u' ');
         if (QApplication::activeWindow() != informe || QApplication::activeModalWidget() != informe)
-            return QStringLiteral("the report is open but does not take the input: ") + cargadas.join(u' ') + QStringLiteral(" modal ") + (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName() : QString());
+            return QStringLiteral("the report is open but does not take the input: ") + cargadas.join(u' ')
+                   + QStringLiteral(" modal ")
+                   + (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName() : QString());
     }
     if (otras.size() > 1)
         return QStringLiteral("more than one window besides the menu: ") + cargadas.join(u' ');
@@ -283,19 +285,24 @@ QString TstUsoAlAzar::comprobar() const
     if (!conInforme && QApplication::activeWindow() != w)
         return QStringLiteral("%1 takes the input but is not the active window").arg(otras.first());
     if (otras.first() == QLatin1String("Respuestas")) {
-        const QString esperado = ::textoResultado(resultadoAbierto().registro.tipo_actividad, resultadoAbierto().registro.peso_resultado,
-                                                  resultadoAbierto().registro.peso_sostenido, resultadoAbierto().unidad_medida);
+        const QString esperado =
+            ::textoResultado(resultadoAbierto().registro.tipo_actividad, resultadoAbierto().registro.peso_resultado,
+                             resultadoAbierto().registro.peso_sostenido, resultadoAbierto().unidad_medida);
         if (apoyo::textoResultado() != esperado)
             return QStringLiteral("results text \"%1\" is not \"%2\"").arg(apoyo::textoResultado(), esperado);
         const bool dosFuerzas = ::dosFuerzas(resultadoAbierto().registro.tipo_actividad);
-        const auto valor = qMakePair(resultadoAbierto().registro.peso_resultado, dosFuerzas ? resultadoAbierto().registro.peso_sostenido : 0.0);
+        const auto valor = qMakePair(resultadoAbierto().registro.peso_resultado,
+                                     dosFuerzas ? resultadoAbierto().registro.peso_sostenido : 0.0);
         if (!valoresPosibles(resultadoAbierto().registro.tipo_actividad).contains(valor))
             return QStringLiteral("weights %1, %2 are not in the tables of activity %3")
-                .arg(valor.first).arg(valor.second).arg(resultadoAbierto().registro.tipo_actividad);
+                .arg(valor.first)
+                .arg(valor.second)
+                .arg(resultadoAbierto().registro.tipo_actividad);
         if (resultadoAbierto().unidad_medida != 0 && resultadoAbierto().unidad_medida != 1)
             return QStringLiteral("unit %1").arg(resultadoAbierto().unidad_medida);
         if (!menu && resultadoAbierto().registro.tipo_actividad != 1)
-            return QStringLiteral("the menu was unloaded after activity %1").arg(resultadoAbierto().registro.tipo_actividad);
+            return QStringLiteral("the menu was unloaded after activity %1")
+                .arg(resultadoAbierto().registro.tipo_actividad);
         return {};
     }
 
@@ -304,19 +311,27 @@ QString TstUsoAlAzar::comprobar() const
         return QStringLiteral("unknown window ") + otras.first();
     if (!menu)
         return QStringLiteral("a question window is open without the menu");
-    if (resultadoAbierto().registro.tipo_actividad != a->actividad && menu->property("actividad").toInt() != a->actividad)
-        return QStringLiteral("%1 opened for activity %2").arg(otras.first()).arg(resultadoAbierto().registro.tipo_actividad);
+    if (resultadoAbierto().registro.tipo_actividad != a->actividad
+        && menu->property("actividad").toInt() != a->actividad)
+        return QStringLiteral("%1 opened for activity %2")
+            .arg(otras.first())
+            .arg(resultadoAbierto().registro.tipo_actividad);
     const int paso = w->property("paso").toInt();
     if (paso < 1 || paso > a->visiblesPorPaso.size())
         return QStringLiteral("%1 at step %2").arg(otras.first()).arg(paso);
     if (w->property("opcion_sel").toInt() != opcionMarcada(w))
         return QStringLiteral("%1: opcion_sel %2 but option %3 is checked")
-            .arg(otras.first()).arg(w->property("opcion_sel").toInt()).arg(opcionMarcada(w));
+            .arg(otras.first())
+            .arg(w->property("opcion_sel").toInt())
+            .arg(opcionMarcada(w));
     QList<int> esperadas;
     for (int i = 0; i < a->visiblesPorPaso[paso - 1]; ++i)
         esperadas << i;
     if (opcionesVisibles(w) != esperadas)
-        return QStringLiteral("%1 step %2 shows %3 options").arg(otras.first()).arg(paso).arg(opcionesVisibles(w).size());
+        return QStringLiteral("%1 step %2 shows %3 options")
+            .arg(otras.first())
+            .arg(paso)
+            .arg(opcionesVisibles(w).size());
     return {};
 }
 
@@ -365,8 +380,7 @@ QStringList TstUsoAlAzar::acciones(QWidget *w) const
 // Whether `accion` must end the program, judged before it is taken.
 static bool terminaElPrograma(const QString &accion)
 {
-    return accion == QLatin1String("PDEMATER:cb_cancelar")
-           || accion == QLatin1String("Respuestas:cb_continuar")
+    return accion == QLatin1String("PDEMATER:cb_cancelar") || accion == QLatin1String("Respuestas:cb_continuar")
            || (accion == QLatin1String("close:PDEMATER") && ventanas::menu()->isEnabled());
 }
 
@@ -479,13 +493,16 @@ QString TstUsoAlAzar::actuar(const QString &accion)
     // A closed message box gives the input back to the window under it;
     // comprobar() says so when it does not.
     if (!vistos.isEmpty()) {
-        static_cast<void>(QTest::qWaitFor([] {
-            QWidget *modal = QApplication::activeModalWidget();
-            return !modal || QApplication::activeWindow() == modal;
-        }, 1000));
+        static_cast<void>(QTest::qWaitFor(
+            [] {
+                QWidget *modal = QApplication::activeModalWidget();
+                return !modal || QApplication::activeWindow() == modal;
+            },
+            1000));
     }
     if (pregunta != vistos.contains(QStringLiteral("pregunta_guardar: ¿Guardar los cambios del estudio?")))
-        return pregunta ? QStringLiteral("unsaved changes lost without asking") : QStringLiteral("asked with nothing to save");
+        return pregunta ? QStringLiteral("unsaved changes lost without asking")
+                        : QStringLiteral("asked with nothing to save");
 
     // What the study now is.
     if (!guardaEn.isEmpty() && sigue && !falla) {
@@ -609,7 +626,9 @@ void TstUsoAlAzar::alAzar()
         QStringList ultimas = hechas;
         std::reverse(ultimas.begin(), ultimas.end());
         return QStringLiteral("seed %1, action %2: %3\nactions since the program started, latest first: %4")
-            .arg(semilla).arg(total).arg(que, ultimas.join(u", "));
+            .arg(semilla)
+            .arg(total)
+            .arg(que, ultimas.join(u", "));
     };
     arrancar();
     QString error = comprobar();

@@ -20,15 +20,15 @@
 // draws the same texts with other pixels, each text must still break into
 // the same lines.
 
+#include "actividades/evaluacion.h"
 #include "app/acciones.h"
 #include "app/programa.h"
 #include "app/sesion.h"
 #include "base/carpeta.h"
 #include "base/plataforma.h"
-#include "estudio/estudio.h"
-#include "actividades/evaluacion.h"
-#include "results/respuestas.h"
 #include "base/ventanas.h"
+#include "estudio/estudio.h"
+#include "results/respuestas.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -53,12 +53,9 @@ struct Documentada {
 };
 
 static constexpr Documentada kDocumentadas[] = {
-    {"PDEMATER-3", "menu"},
-    {"CARRY1-paso1", "pregunta"},
-    {"CARRY1-paso3", "unidades"},
-    {"Respuestas-CARRY1", "resultado"},
-    {"Informe-CARRY1", "informe"},
-    {"Informe-L2Manos-cambios", "cambios"},
+    {"PDEMATER-3", "menu"},        {"CARRY1-paso1", "pregunta"},
+    {"CARRY1-paso3", "unidades"},  {"Respuestas-CARRY1", "resultado"},
+    {"Informe-CARRY1", "informe"}, {"Informe-L2Manos-cambios", "cambios"},
     {"Estudio", "estudio"},
 };
 
@@ -121,7 +118,10 @@ bool enUnidades(QWidget *asistente)
 class Capturas
 {
 public:
-    explicit Capturas(const QDir &carpeta) : carpeta_(carpeta) {}
+    explicit Capturas(const QDir &carpeta)
+        : carpeta_(carpeta)
+    {
+    }
 
     // A maximised window is cut down to its controls, its menu bar included,
     // with the margin they have on the left, as it looks on a screen of its
@@ -135,7 +135,8 @@ public:
             // not the menu bar, which spans any width it is given.
             QRect controles;
             for (QWidget *hijo : w->findChildren<QWidget *>()) {
-                if (!hijo->isVisibleTo(w) || qobject_cast<QMenuBar *>(hijo) || qobject_cast<QMenuBar *>(hijo->parentWidget()))
+                if (!hijo->isVisibleTo(w) || qobject_cast<QMenuBar *>(hijo)
+                    || qobject_cast<QMenuBar *>(hijo->parentWidget()))
                     continue;
                 bool hoja = true;
                 for (QWidget *nieto : hijo->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -174,10 +175,8 @@ public:
             double sostenida;
         };
         static const Tarea kTareas[] = {
-            {0, {1, 3, 1}, "Paletizado de cajas", 22, 0},
-            {3, {0, 0}, "Reparto de garrafas", 12.5, 0},
-            {4, {2, 3, 1}, "Carro de pedidos", 30, 25},
-            {1, {0, 1, 0, 2, 0}, "Estantería alta", 4, 0},
+            {0, {1, 3, 1}, "Paletizado de cajas", 22, 0}, {3, {0, 0}, "Reparto de garrafas", 12.5, 0},
+            {4, {2, 3, 1}, "Carro de pedidos", 30, 25},   {1, {0, 1, 0, 2, 0}, "Estantería alta", 4, 0},
             {2, {1, 2, 0}, "Traslado de bandejas", 0, 0},
         };
         DatosEstudio datos;
@@ -247,8 +246,7 @@ public:
                 volvio = true;
                 if (!pulsar(asistente, QStringLiteral("cb_anterior")))
                     return fallo(nombre + QStringLiteral(": Back cannot be pressed"));
-                if (!guardar(asistente,
-                             QStringLiteral("%1-paso%2-al-volver").arg(nombre).arg(paso - 1)))
+                if (!guardar(asistente, QStringLiteral("%1-paso%2-al-volver").arg(nombre).arg(paso - 1)))
                     return false;
                 if (!pulsar(asistente, QStringLiteral("cb_siguiente")) || !enUnidades(asistente))
                     return fallo(nombre + QStringLiteral(": Next does not return to the units"));
@@ -343,10 +341,9 @@ bool comparar(const QDir &hechas, const QDir &docs)
         const QImage hecha = QImage(hechas.filePath(nombre)).convertToFormat(QImage::Format_ARGB32);
         const QImage guardada = QImage(docs.filePath(nombre)).convertToFormat(QImage::Format_ARGB32);
         if (hecha.isNull() || hecha != guardada) {
-            salida() << "docs/" << nombre << " differs from what the program shows now ("
-                     << guardada.width() << "x" << guardada.height() << " committed, " << hecha.width() << "x"
-                     << hecha.height() << " made): run tools/capturas.sh --docs and commit the pictures"
-                     << Qt::endl;
+            salida() << "docs/" << nombre << " differs from what the program shows now (" << guardada.width() << "x"
+                     << guardada.height() << " committed, " << hecha.width() << "x" << hecha.height()
+                     << " made): run tools/capturas.sh --docs and commit the pictures" << Qt::endl;
             iguales = false;
         }
     }
@@ -420,8 +417,8 @@ bool compararLineas(const QDir &hechas, const QDir &docs)
         const QImage hecha(hechas.filePath(archivo));
         const QImage guardada(docs.filePath(archivo));
         if (hecha.isNull() || hecha.size() != guardada.size()) {
-            salida() << archivo << ": " << hecha.width() << "x" << hecha.height() << " here, "
-                     << guardada.width() << "x" << guardada.height() << " in " << docs.path() << Qt::endl;
+            salida() << archivo << ": " << hecha.width() << "x" << hecha.height() << " here, " << guardada.width()
+                     << "x" << guardada.height() << " in " << docs.path() << Qt::endl;
             iguales = false;
             continue;
         }
@@ -475,9 +472,7 @@ int main(int argc, char *argv[])
         bool bien = capturas.actividad(kActividadDocumentada);
         ventanas::terminar();
         procesar();
-        return bien && compararLineas(QDir(carpeta.filePath(QStringLiteral("docs"))), QDir(argumentos.at(3)))
-                   ? 0
-                   : 1;
+        return bien && compararLineas(QDir(carpeta.filePath(QStringLiteral("docs"))), QDir(argumentos.at(3))) ? 0 : 1;
     }
     bool bien = true;
     for (int actividad = 0; actividad < 8; ++actividad) {

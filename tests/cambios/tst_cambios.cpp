@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "actividades/evaluacion.h"
 #include "cambios/cambios.h"
 #include "informe/informe.h"
 #include "results/formato.h"
 #include "results/textos.h"
-#include "actividades/evaluacion.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -166,13 +166,15 @@ void PruebaCambios::contraFuerzaBruta_data()
         {"just above the highest value", Nivel::EncimaDelMayor},
     };
     for (qint16 a = 0; a <= 6; ++a) {
-        const QList<int> fuerzas = dosFuerzas(a) ? QList<int>{Inicial, Sostenida, Inicial | Sostenida}
-                                                          : QList<int>{Inicial};
+        const QList<int> fuerzas =
+            dosFuerzas(a) ? QList<int>{Inicial, Sostenida, Inicial | Sostenida} : QList<int>{Inicial};
         for (const auto &[nombre, nivel] : niveles) {
             for (int unidad = 0; unidad <= 1; ++unidad) {
                 for (const int f : fuerzas) {
                     QTest::addRow("%d, %s, %s%s", a, nombre, unidad ? "kg" : "lb",
-                                  f == Inicial ? "" : f == Sostenida ? ", sustained only" : ", both forces")
+                                  f == Inicial     ? ""
+                                  : f == Sostenida ? ", sustained only"
+                                                   : ", both forces")
                         << int(a) << nivel << unidad << f;
                 }
             }
@@ -267,8 +269,12 @@ void PruebaCambios::contraFuerzaBruta()
         });
         std::sort(esperadas.begin(), esperadas.end(), antes);
 
-        const QString donde = QStringLiteral("original %1").arg(
-            [&] { QStringList s; for (qint16 o : original.opciones) s << QString::number(o); return s.join(u','); }());
+        const QString donde = QStringLiteral("original %1").arg([&] {
+            QStringList s;
+            for (qint16 o : original.opciones)
+                s << QString::number(o);
+            return s.join(u',');
+        }());
         QVERIFY2(b.alternativas.size() == std::min<qsizetype>(cambios::kMaximo, esperadas.size()), qPrintable(donde));
         for (int i = 0; i < b.alternativas.size(); ++i) {
             const cambios::Alternativa &alt = b.alternativas[i];
@@ -299,9 +305,10 @@ void PruebaCambios::contraFuerzaBruta()
         // fewest changes, as the alternatives are ordered.
         ++imposibles;
         QVERIFY(!conValor.isEmpty());
-        const Esperada mejor = *std::min_element(conValor.begin(), conValor.end(), [](const Esperada &x, const Esperada &y) {
-            return x.razon != y.razon ? x.razon < y.razon : antes(x, y);
-        });
+        const Esperada mejor =
+            *std::min_element(conValor.begin(), conValor.end(), [](const Esperada &x, const Esperada &y) {
+                return x.razon != y.razon ? x.razon < y.razon : antes(x, y);
+            });
         QVERIFY2(b.mejor, qPrintable(donde));
         QVERIFY2(b.mejor->opciones() == mejor.opciones, qPrintable(donde));
         QCOMPARE(b.mejor->cambiadas, mejor.cambiadas);
@@ -413,9 +420,10 @@ void PruebaCambios::mismoAlcanceNoEsCambio()
     QCOMPARE(primera.cambiadas, QList<int>{3});
     QCOMPARE(cantidad(primera.registro.respuestas[3]), QStringLiteral("5 cm"));
     for (const cambios::Alternativa &alt : b.alternativas) {
-        const bool cincoCm = alt.cambiadas.contains(3) && cantidad(alt.registro.respuestas[3]) == QStringLiteral("5 cm");
-        QVERIFY2(alt.cambiadas.size() == 1 || !cincoCm, qPrintable(informe::textoPlano(
-                                                          informe::Informe{alt.registro, {}, {}, {}, {}})));
+        const bool cincoCm =
+            alt.cambiadas.contains(3) && cantidad(alt.registro.respuestas[3]) == QStringLiteral("5 cm");
+        QVERIFY2(alt.cambiadas.size() == 1 || !cincoCm,
+                 qPrintable(informe::textoPlano(informe::Informe{alt.registro, {}, {}, {}, {}})));
     }
 }
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 
-#include "app/sesion.h"
+#include "actividades/evaluacion.h"
 #include "app/acciones.h"
+#include "app/sesion.h"
+#include "base/carpeta.h"
+#include "base/ventanas.h"
 #include "estudio/dialogos.h"
 #include "estudio/resumen.h"
-#include "base/ventanas.h"
-#include "base/carpeta.h"
 #include "informe/informe.h"
-#include "actividades/evaluacion.h"
 #include "results/formato.h"
 
 #include <QAbstractButton>
@@ -84,7 +84,6 @@ QList<qint16> menor(qint16 actividad, double *valor)
     }
 }
 
-
 } // namespace
 
 void PruebaProbarCambio::probar_data()
@@ -113,7 +112,8 @@ void PruebaProbarCambio::probar()
     QVERIFY(w);
     // A load a little above the value (and a small sustained force), in
     // the unit of the results.
-    const double carga = unidad == 1 ? double(qRound(valor * 45.3 + 50)) / 100 : double(qRound(valor * 100 + 100)) / 100;
+    const double carga =
+        unidad == 1 ? double(qRound(valor * 45.3 + 50)) / 100 : double(qRound(valor * 100 + 100)) / 100;
     QVERIFY(escribir(w, QStringLiteral("puesto"), QStringLiteral("Estiba de cajas")));
     QVERIFY(escribir(w, QStringLiteral("carga"), textoDecimal(carga)));
     if (dosFuerzas(a))
@@ -267,7 +267,6 @@ void PruebaProbarCambio::sinValor()
     QVERIFY(!t.contains(QStringLiteral("Fuera de las tablas")));
 }
 
-
 void PruebaProbarCambio::originalAlEstudio_data()
 {
     QTest::addColumn<bool>("deshacer");
@@ -350,7 +349,8 @@ void PruebaProbarCambio::originalAlEstudio()
             celdas << m->index(f, c).data().toString();
         filas << celdas.join(u'|');
     }
-    QVERIFY2(filas[0].contains(QStringLiteral("Reparto")) && !filas[0].contains(QStringLiteral("Propuesta")), qPrintable(filas.join(u'\n')));
+    QVERIFY2(filas[0].contains(QStringLiteral("Reparto")) && !filas[0].contains(QStringLiteral("Propuesta")),
+             qPrintable(filas.join(u'\n')));
     QVERIFY2(filas[1].contains(QStringLiteral("Propuesta")), qPrintable(filas.join(u'\n')));
     QVERIFY2(filas[1].contains(QStringLiteral("Dentro del valor recomendado")), qPrintable(filas.join(u'\n')));
     QVERIFY(pulsar(vistaEstudio, QStringLiteral("cb_cerrar")));

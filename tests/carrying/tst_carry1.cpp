@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 
-#include "carrying/tabla_carry1.h"
+#include "app/pdemater.h"
 #include "base/carpeta.h"
 #include "base/controles.h"
-#include "app/pdemater.h"
 #include "base/plataforma.h"
 #include "base/ventanas.h"
+#include "carrying/tabla_carry1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,8 +19,7 @@ using namespace apoyo;
 
 namespace {
 
-const QStringList kDistancias = {"30 m 50 cm (100 pies )", "60 m 95 cm (200 pies)",
-                                 "91 m 45 cm (300 pies)"};
+const QStringList kDistancias = {"30 m 50 cm (100 pies )", "60 m 95 cm (200 pies)", "91 m 45 cm (300 pies)"};
 const QStringList kFrecuencias = {"Menos de un acarreo por minuto", "Mas de un acarreo por minuto"};
 
 } // namespace
@@ -43,7 +42,6 @@ private slots:
     void carpetaQueNoExiste();
     void reabrirTrasKilogramos();
     void soloTeclado();
-
 };
 
 void TstCarry1::tabla_data()
@@ -284,12 +282,9 @@ void TstCarry1::soloTeclado()
     QVERIFY(w);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QCOMPARE(QKeySequence::mnemonic(texto(w, QStringLiteral("cb_siguiente"))),
-             QKeySequence(Qt::ALT | Qt::Key_S));
-    QCOMPARE(QKeySequence::mnemonic(texto(w, QStringLiteral("cb_anterior"))),
-             QKeySequence(Qt::ALT | Qt::Key_A));
-    QCOMPARE(QKeySequence::mnemonic(texto(w, QStringLiteral("cb_cancel"))),
-             QKeySequence(Qt::ALT | Qt::Key_C));
+    QCOMPARE(QKeySequence::mnemonic(texto(w, QStringLiteral("cb_siguiente"))), QKeySequence(Qt::ALT | Qt::Key_S));
+    QCOMPARE(QKeySequence::mnemonic(texto(w, QStringLiteral("cb_anterior"))), QKeySequence(Qt::ALT | Qt::Key_A));
+    QCOMPARE(QKeySequence::mnemonic(texto(w, QStringLiteral("cb_cancel"))), QKeySequence(Qt::ALT | Qt::Key_C));
 
     const QList<int> bajadas = {1, 1, 1}; // second distance, second frequency, kilograms
     for (int paso = 0; paso < bajadas.size(); ++paso) {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 
-#include "carrying/tabla_carry2.h"
+#include "app/pdemater.h"
 #include "base/carpeta.h"
 #include "base/controles.h"
-#include "app/pdemater.h"
 #include "base/plataforma.h"
 #include "base/ventanas.h"
+#include "carrying/tabla_carry2.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,8 +26,7 @@ const QStringList kNiveles = {"Al nivel de los codos", "Al nivel de las rodillas
 
 const QString kInfoDistancia = QStringLiteral("Seleccione la distancia mas aproximada");
 const QString kInfoNivel = QStringLiteral("Seleccione el nivel del levantamiento");
-const QString kInfoUnidades =
-    QStringLiteral("Seleccione la unidad de medida en que desea ver los resultados");
+const QString kInfoUnidades = QStringLiteral("Seleccione la unidad de medida en que desea ver los resultados");
 
 QString conEco(const QString &frecuencia)
 {
@@ -62,7 +61,6 @@ private slots:
     void unidad();
     void reabrirTrasKilogramos();
     void textosCaben();
-
 };
 
 // Cells read off the printed table: corners, extremes, repeated rows and
@@ -201,14 +199,11 @@ void TstCarry2::ejemplos_data()
     QTest::addColumn<double>("libras");
     QTest::addColumn<QString>("mostrado");
     QTest::newRow("no clicks") << QList<int>{0, 0, 0, 0} << 1 << 1 << 29.0 << "29.  Libras";
-    QTest::newRow("7 ft, 8 hours, knees, the largest")
-        << QList<int>{0, 6, 1, 0} << 7 << 4 << 55.0 << "55.  Libras";
+    QTest::newRow("7 ft, 8 hours, knees, the largest") << QList<int>{0, 6, 1, 0} << 7 << 4 << 55.0 << "55.  Libras";
     QTest::newRow("28 ft, 6 seconds, knees, in kilograms")
         << QList<int>{2, 0, 1, 1} << 1 << 6 << 24.0 << "10.87  Kilogramos";
-    QTest::newRow("14 ft, 1 minute, elbows") << QList<int>{1, 2, 0, 0} << 3 << 2 << 33.0
-                                             << "33.  Libras";
-    QTest::newRow("14 ft, 2 minutes, elbows") << QList<int>{1, 3, 0, 0} << 4 << 2 << 33.0
-                                              << "33.  Libras";
+    QTest::newRow("14 ft, 1 minute, elbows") << QList<int>{1, 2, 0, 0} << 3 << 2 << 33.0 << "33.  Libras";
+    QTest::newRow("14 ft, 2 minutes, elbows") << QList<int>{1, 3, 0, 0} << 4 << 2 << 33.0 << "33.  Libras";
     QTest::newRow("28 ft, 30 minutes, knees, in kilograms")
         << QList<int>{2, 5, 1, 1} << 6 << 6 << 37.0 << "16.76  Kilogramos";
 }
@@ -274,9 +269,10 @@ void TstCarry2::todasLasRespuestas()
             QVERIFY2(propiedad(w, "frecuencia") == f + 1, qPrintable(donde));
             QVERIFY2(propiedad(w, "columna") == columna, qPrintable(donde));
             QVERIFY2(resultadoAbierto().registro.peso_resultado == esperado,
-                     qPrintable(donde + QStringLiteral(": %1 instead of %2")
-                                            .arg(resultadoAbierto().registro.peso_resultado)
-                                            .arg(esperado)));
+                     qPrintable(donde
+                                + QStringLiteral(": %1 instead of %2")
+                                      .arg(resultadoAbierto().registro.peso_resultado)
+                                      .arg(esperado)));
             QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
         }
         QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
@@ -365,9 +361,12 @@ void TstCarry2::dibujos_data()
     QTest::addColumn<QStringList>("faltan");
     QTest::addColumn<QString>("unidades");
     QTest::addColumn<QString>("caja");
-    QTest::newRow("both pictures") << QStringList{} << "umedida.bmp" << "tcaja.bmp";
-    QTest::newRow("no box picture") << QStringList{"tcaja.bmp"} << "umedida.bmp" << "umedida.bmp";
-    QTest::newRow("no units picture") << QStringList{"umedida.bmp"} << "" << "tcaja.bmp";
+    QTest::newRow("both pictures") << QStringList{} << "umedida.bmp"
+                                   << "tcaja.bmp";
+    QTest::newRow("no box picture") << QStringList{"tcaja.bmp"} << "umedida.bmp"
+                                    << "umedida.bmp";
+    QTest::newRow("no units picture") << QStringList{"umedida.bmp"} << ""
+                                      << "tcaja.bmp";
 }
 
 void TstCarry2::dibujos()

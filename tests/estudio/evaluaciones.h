@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "estudio/estudio.h"
 #include "actividades/evaluacion.h"
+#include "estudio/estudio.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "disco.h"
 #include "evaluaciones.h"
 
-#include "disco.h"
 #include "../documento.h"
+#include "actividades/evaluacion.h"
+#include "base/plataforma.h"
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
 #include "estudio/resumen.h"
 #include "exportar/csv.h"
 #include "exportar/tabla.h"
-#include "actividades/evaluacion.h"
-#include "base/plataforma.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,7 +135,6 @@ QByteArray conRaiz(const QString &campo, const QJsonValue &valor)
     return jsonDe(raiz);
 }
 
-
 } // namespace
 
 void TstArchivoEstudio::idaYVuelta()
@@ -186,7 +185,8 @@ void TstArchivoEstudio::propuestas()
     p.informe.propuestaDe = informe::originalDe(d.evaluaciones[original].informe);
     // One whose original is not in the study.
     EvaluacionEstudio huerfana = evaluacionDe(3, {0, 1});
-    huerfana.informe.propuestaDe = informe::Original{3, QDateTime(QDate(2025, 1, 2), QTime(9, 0)), QStringLiteral("Otra")};
+    huerfana.informe.propuestaDe =
+        informe::Original{3, QDateTime(QDate(2025, 1, 2), QTime(9, 0)), QStringLiteral("Otra")};
     d.evaluaciones << p << huerfana;
     const int propuesta = int(d.evaluaciones.size()) - 2;
     const int otra = propuesta + 1;
@@ -211,9 +211,7 @@ void TstArchivoEstudio::propuestas()
     OrdenEstudio orden(&estudio);
     orden.sort(columna, ascendente ? Qt::AscendingOrder : Qt::DescendingOrder);
     QCOMPARE(orden.filaDe(propuesta), orden.filaDe(original) + 1);
-    const auto nota = [&orden](int i) {
-        return orden.index(orden.filaDe(i), ModeloEstudio::Nota).data().toString();
-    };
+    const auto nota = [&orden](int i) { return orden.index(orden.filaDe(i), ModeloEstudio::Nota).data().toString(); };
     QVERIFY2(nota(propuesta).contains(QStringLiteral("Propuesta")), qPrintable(nota(propuesta)));
     QVERIFY(!nota(original).contains(QStringLiteral("Propuesta")));
     QVERIFY(!nota(otra).contains(QStringLiteral("Propuesta")));
@@ -221,7 +219,8 @@ void TstArchivoEstudio::propuestas()
     // The summary: the original with its proposal, index before and after.
     const QString h = resumen::htmlResumen(d);
     QVERIFY(h.contains(QStringLiteral("Antes y después de los cambios propuestos")));
-    QVERIFY2(h.contains(QStringLiteral("índice antes %1").arg(resumen::textoIndice(d.evaluaciones[original]))), qPrintable(h));
+    QVERIFY2(h.contains(QStringLiteral("índice antes %1").arg(resumen::textoIndice(d.evaluaciones[original]))),
+             qPrintable(h));
     QVERIFY(h.contains(QStringLiteral("índice después %1").arg(resumen::textoIndice(p))));
 
     // The export names the original of each proposal.
@@ -230,7 +229,8 @@ void TstArchivoEstudio::propuestas()
     const QList<QList<exportar::Celda>> filas = exportar::filas(d);
     QCOMPARE(filas[propuesta][cual].texto,
              d.evaluaciones[original].informe.campos.puesto + QStringLiteral(", ")
-                 + d.evaluaciones[original].informe.registro.momento.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+                 + d.evaluaciones[original].informe.registro.momento.toLocalTime().toString(
+                     QStringLiteral("yyyy-MM-dd HH:mm")));
     QCOMPARE(filas[otra][cual].texto, QStringLiteral("Otra, 2025-01-02 09:00"));
     QVERIFY(filas[original][cual].texto.isEmpty());
 }
@@ -279,8 +279,8 @@ void TstArchivoEstudio::valoresQueNoSonDeLasTablas()
     const DatosEstudio &d = std::get<DatosEstudio>(leido);
     const EvaluacionEstudio &e = d.evaluaciones[0];
     // Kept as stored, and said to differ.
-    QCOMPARE(e.informe.registro.peso_resultado, campo == u"peso_resultado" ? valor.toDouble()
-                                                                   : ejemplo().evaluaciones[0].informe.registro.peso_resultado);
+    QCOMPARE(e.informe.registro.peso_resultado,
+             campo == u"peso_resultado" ? valor.toDouble() : ejemplo().evaluaciones[0].informe.registro.peso_resultado);
     QCOMPARE(e.diferencias.size(), 1);
     QVERIFY2(e.diferencias[0].contains(diferencia), qPrintable(e.diferencias[0]));
     for (int i = 1; i < d.evaluaciones.size(); ++i)
@@ -305,55 +305,92 @@ void TstArchivoEstudio::contenidoMalo_data()
     QTest::newRow("cortado") << bueno.left(bueno.size() / 2) << "está incompleto";
     QTest::newRow("cortado al final") << bueno.chopped(3) << "está incompleto";
     QTest::newRow("lista") << QByteArray("[1, 2]") << "no es un estudio de Quilmar";
-    QTest::newRow("otro formato") << conRaiz(QStringLiteral("formato"), QStringLiteral("otra-cosa")) << "no es un estudio de Quilmar";
-    QTest::newRow("versión nueva") << conRaiz(QStringLiteral("version"), 4) << "lo guardó una versión más nueva de Quilmar (formato 4; esta lee hasta el 3)";
-    QTest::newRow("versión texto") << conRaiz(QStringLiteral("version"), QStringLiteral("1")) << "su número de versión no es válido";
+    QTest::newRow("otro formato") << conRaiz(QStringLiteral("formato"), QStringLiteral("otra-cosa"))
+                                  << "no es un estudio de Quilmar";
+    QTest::newRow("versión nueva") << conRaiz(QStringLiteral("version"), 4)
+                                   << "lo guardó una versión más nueva de Quilmar (formato 4; esta lee hasta el 3)";
+    QTest::newRow("versión texto") << conRaiz(QStringLiteral("version"), QStringLiteral("1"))
+                                   << "su número de versión no es válido";
     QTest::newRow("nombre número") << conRaiz(QStringLiteral("nombre"), 3) << "el campo «nombre» debe ser un texto";
-    QTest::newRow("unidad 2") << conRaiz(QStringLiteral("unidad"), 2) << "el campo «unidad» debe ser un número entero de 0 a 1";
-    QTest::newRow("evaluaciones objeto") << conRaiz(QStringLiteral("evaluaciones"), QJsonObject()) << "el campo «evaluaciones» debe ser una lista";
-    QTest::newRow("actividad texto") << conCampo(QStringLiteral("actividad"), QStringLiteral("0")) << "la evaluación 1: el campo «actividad» debe ser un número entero de 0 a 6";
-    QTest::newRow("actividad 7") << conCampo(QStringLiteral("actividad"), 7) << "la evaluación 1: el campo «actividad» debe ser un número entero de 0 a 6";
-    QTest::newRow("actividad 1.5") << conCampo(QStringLiteral("actividad"), 1.5) << "la evaluación 1: el campo «actividad» debe ser un número entero de 0 a 6";
-    QTest::newRow("sin momento") << conCampo(QStringLiteral("momento"), QJsonValue::Undefined) << "el campo «momento» debe ser un texto";
-    QTest::newRow("momento malo") << conCampo(QStringLiteral("momento"), QStringLiteral("ayer")) << "el campo «momento» debe ser una fecha y hora ISO 8601";
-    QTest::newRow("sin respuestas") << conCampo(QStringLiteral("respuestas"), QJsonArray()) << "la evaluación 1: tiene 0 respuestas, y esa actividad hace";
-    QTest::newRow("opción 99") << conRespuesta(QStringLiteral("opcion"), 99) << "la evaluación 1: una respuesta tiene un índice fuera de las opciones de su pregunta";
-    QTest::newRow("opción -1") << conRespuesta(QStringLiteral("opcion"), -1) << "la evaluación 1, respuesta 1: el campo «opcion» debe ser un número entero de 0 a 99";
-    QTest::newRow("pregunta nula") << conRespuesta(QStringLiteral("pregunta"), QJsonValue::Null) << "la evaluación 1, respuesta 1: el campo «pregunta» debe ser un texto";
-    QTest::newRow("peso texto") << conCampo(QStringLiteral("peso_resultado"), QStringLiteral("10")) << "el campo «peso_resultado» debe ser un peso en libras";
-    QTest::newRow("peso negativo") << conCampo(QStringLiteral("peso_resultado"), -3) << "el campo «peso_resultado» debe ser un peso en libras";
-    QTest::newRow("carga cero") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 0}, {"unidad", 1}}) << "la evaluación 1, «carga»: el campo «valor» debe ser un número de 0.005 a 1000 kg";
-    QTest::newRow("carga 0.004 kg") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 0.004}, {"unidad", 1}}) << "la evaluación 1, «carga»: el campo «valor» debe ser un número de 0.005 a 1000 kg";
-    QTest::newRow("carga 0.01 libras") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 0.01}, {"unidad", 0}}) << "la evaluación 1, «carga»: el campo «valor» debe ser un número de 0.005 a 1000 kg";
-    QTest::newRow("carga 1001 kg") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 1001}, {"unidad", 1}}) << "«valor» debe ser un número de 0.005 a 1000 kg";
-    QTest::newRow("carga unidad 3") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 10}, {"unidad", 3}}) << "la evaluación 1, «carga»: el campo «unidad» debe ser";
+    QTest::newRow("unidad 2") << conRaiz(QStringLiteral("unidad"), 2)
+                              << "el campo «unidad» debe ser un número entero de 0 a 1";
+    QTest::newRow("evaluaciones objeto") << conRaiz(QStringLiteral("evaluaciones"), QJsonObject())
+                                         << "el campo «evaluaciones» debe ser una lista";
+    QTest::newRow("actividad texto") << conCampo(QStringLiteral("actividad"), QStringLiteral("0"))
+                                     << "la evaluación 1: el campo «actividad» debe ser un número entero de 0 a 6";
+    QTest::newRow("actividad 7") << conCampo(QStringLiteral("actividad"), 7)
+                                 << "la evaluación 1: el campo «actividad» debe ser un número entero de 0 a 6";
+    QTest::newRow("actividad 1.5") << conCampo(QStringLiteral("actividad"), 1.5)
+                                   << "la evaluación 1: el campo «actividad» debe ser un número entero de 0 a 6";
+    QTest::newRow("sin momento") << conCampo(QStringLiteral("momento"), QJsonValue::Undefined)
+                                 << "el campo «momento» debe ser un texto";
+    QTest::newRow("momento malo") << conCampo(QStringLiteral("momento"), QStringLiteral("ayer"))
+                                  << "el campo «momento» debe ser una fecha y hora ISO 8601";
+    QTest::newRow("sin respuestas") << conCampo(QStringLiteral("respuestas"), QJsonArray())
+                                    << "la evaluación 1: tiene 0 respuestas, y esa actividad hace";
+    QTest::newRow("opción 99") << conRespuesta(QStringLiteral("opcion"), 99)
+                               << "la evaluación 1: una respuesta tiene un índice fuera de las opciones de su pregunta";
+    QTest::newRow("opción -1") << conRespuesta(QStringLiteral("opcion"), -1)
+                               << "la evaluación 1, respuesta 1: el campo «opcion» debe ser un número entero de 0 a 99";
+    QTest::newRow("pregunta nula") << conRespuesta(QStringLiteral("pregunta"), QJsonValue::Null)
+                                   << "la evaluación 1, respuesta 1: el campo «pregunta» debe ser un texto";
+    QTest::newRow("peso texto") << conCampo(QStringLiteral("peso_resultado"), QStringLiteral("10"))
+                                << "el campo «peso_resultado» debe ser un peso en libras";
+    QTest::newRow("peso negativo") << conCampo(QStringLiteral("peso_resultado"), -3)
+                                   << "el campo «peso_resultado» debe ser un peso en libras";
+    QTest::newRow("carga cero") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 0}, {"unidad", 1}})
+                                << "la evaluación 1, «carga»: el campo «valor» debe ser un número de 0.005 a 1000 kg";
+    QTest::newRow("carga 0.004 kg")
+        << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 0.004}, {"unidad", 1}})
+        << "la evaluación 1, «carga»: el campo «valor» debe ser un número de 0.005 a 1000 kg";
+    QTest::newRow("carga 0.01 libras")
+        << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 0.01}, {"unidad", 0}})
+        << "la evaluación 1, «carga»: el campo «valor» debe ser un número de 0.005 a 1000 kg";
+    QTest::newRow("carga 1001 kg") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 1001}, {"unidad", 1}})
+                                   << "«valor» debe ser un número de 0.005 a 1000 kg";
+    QTest::newRow("carga unidad 3") << conCampo(QStringLiteral("carga"), QJsonObject{{"valor", 10}, {"unidad", 3}})
+                                    << "la evaluación 1, «carga»: el campo «unidad» debe ser";
     QTest::newRow("carga número") << conCampo(QStringLiteral("carga"), 12) << "el campo «carga» debe ser una carga";
-    QTest::newRow("sostenida sin dos fuerzas") << conCampo(QStringLiteral("carga_sostenida"), QJsonObject{{"valor", 10}, {"unidad", 0}}) << "el campo «carga_sostenida» solo vale para empujar o jalar a dos manos";
+    QTest::newRow("sostenida sin dos fuerzas")
+        << conCampo(QStringLiteral("carga_sostenida"), QJsonObject{{"valor", 10}, {"unidad", 0}})
+        << "el campo «carga_sostenida» solo vale para empujar o jalar a dos manos";
     // What JSON readers take differently: the same key twice, at every
     // level, however it is written, and half a character.
-    QTest::newRow("clave dos veces en la raíz") << conTexto("{", "\"nombre\":\"otro\",") << "la clave «nombre» está dos veces en un mismo objeto";
-    QTest::newRow("evaluaciones dos veces") << conTexto("{", "\"evaluaciones\":[],") << "la clave «evaluaciones» está dos veces";
-    QTest::newRow("clave escrita de otro modo") << conTexto("{", "\"\\u006eombre\":\"otro\",") << "la clave «nombre» está dos veces";
-    QTest::newRow("clave dos veces en una evaluación") << conTexto("\"evaluaciones\":[{", "\"puesto\":\"x\",") << "la clave «puesto» está dos veces";
-    QTest::newRow("clave dos veces en una respuesta") << conTexto("\"respuestas\":[{", "\"opcion\":0,") << "la clave «opcion» está dos veces";
-    QTest::newRow("clave dos veces en una carga") << conTexto("\"carga\":{", "\"valor\":3,") << "la clave «valor» está dos veces";
-    QTest::newRow("media letra sola") << conTexto("\"nombre\":\"", "\\ud83d") << "tiene un carácter escapado que no es un carácter Unicode";
-    QTest::newRow("segunda mitad sola") << conTexto("\"nombre\":\"", "a\\ude00") << "tiene un carácter escapado que no es un carácter Unicode";
-    QTest::newRow("propuesta número") << conCampo(QStringLiteral("propuesta_de"), 3) << "la evaluación 1: el campo «propuesta_de» debe ser la evaluación original";
+    QTest::newRow("clave dos veces en la raíz")
+        << conTexto("{", "\"nombre\":\"otro\",") << "la clave «nombre» está dos veces en un mismo objeto";
+    QTest::newRow("evaluaciones dos veces")
+        << conTexto("{", "\"evaluaciones\":[],") << "la clave «evaluaciones» está dos veces";
+    QTest::newRow("clave escrita de otro modo")
+        << conTexto("{", "\"\\u006eombre\":\"otro\",") << "la clave «nombre» está dos veces";
+    QTest::newRow("clave dos veces en una evaluación")
+        << conTexto("\"evaluaciones\":[{", "\"puesto\":\"x\",") << "la clave «puesto» está dos veces";
+    QTest::newRow("clave dos veces en una respuesta")
+        << conTexto("\"respuestas\":[{", "\"opcion\":0,") << "la clave «opcion» está dos veces";
+    QTest::newRow("clave dos veces en una carga")
+        << conTexto("\"carga\":{", "\"valor\":3,") << "la clave «valor» está dos veces";
+    QTest::newRow("media letra sola") << conTexto("\"nombre\":\"", "\\ud83d")
+                                      << "tiene un carácter escapado que no es un carácter Unicode";
+    QTest::newRow("segunda mitad sola") << conTexto("\"nombre\":\"", "a\\ude00")
+                                        << "tiene un carácter escapado que no es un carácter Unicode";
+    QTest::newRow("propuesta número") << conCampo(QStringLiteral("propuesta_de"), 3)
+                                      << "la evaluación 1: el campo «propuesta_de» debe ser la evaluación original";
     QTest::newRow("propuesta sin momento")
         << conCampo(QStringLiteral("propuesta_de"), QJsonObject{{"actividad", 0}, {"puesto", "x"}})
         << "la evaluación 1, «propuesta_de»: el campo «momento» debe ser un texto";
     QTest::newRow("propuesta de otra actividad")
-        << conCampo(QStringLiteral("propuesta_de"), QJsonObject{{"actividad", 3}, {"momento", "2026-12-22T10:41:07.250+01:00"}, {"puesto", ""}})
+        << conCampo(QStringLiteral("propuesta_de"),
+                    QJsonObject{{"actividad", 3}, {"momento", "2026-12-22T10:41:07.250+01:00"}, {"puesto", ""}})
         << "la evaluación 1: el campo «propuesta_de» debe ser una evaluación de la misma actividad";
-    QTest::newRow("observaciones lista") << conCampo(QStringLiteral("observaciones"), QJsonArray()) << "el campo «observaciones» debe ser un texto";
+    QTest::newRow("observaciones lista") << conCampo(QStringLiteral("observaciones"), QJsonArray())
+                                         << "el campo «observaciones» debe ser un texto";
 }
 
 void TstArchivoEstudio::contenidoMalo()
 {
     // The same keys in different objects, an escaped pair and an escaped
     // quote before a key-like text are all fine.
-    QVERIFY(std::holds_alternative<DatosEstudio>(archivo_estudio::deJson(conTexto("\"nombre\":\"", "\\ud83d\\ude00 \\\",\\\"nombre\\\": "))));
+    QVERIFY(std::holds_alternative<DatosEstudio>(
+        archivo_estudio::deJson(conTexto("\"nombre\":\"", "\\ud83d\\ude00 \\\",\\\"nombre\\\": "))));
     QFETCH(QByteArray, contenido);
     QFETCH(QString, motivo);
     const auto leido = archivo_estudio::deJson(contenido);
@@ -365,12 +402,18 @@ void TstArchivoEstudio::archivosQueNoSonEstudios_data()
 {
     QTest::addColumn<QString>("clase");
     QTest::addColumn<QString>("motivo");
-    QTest::newRow("no existe") << "no existe" << "el archivo no existe";
-    QTest::newRow("carpeta") << "carpeta" << "es una carpeta, no un archivo";
-    QTest::newRow("tubería") << "tubería" << "no es un archivo común";
-    QTest::newRow("sin permiso") << "sin permiso" << "no tiene permiso para leerlo";
-    QTest::newRow("enorme") << "enorme" << "ocupa más de 256 MiB, el máximo de un estudio";
-    QTest::newRow("texto") << "texto" << "no es un archivo JSON válido";
+    QTest::newRow("no existe") << "no existe"
+                               << "el archivo no existe";
+    QTest::newRow("carpeta") << "carpeta"
+                             << "es una carpeta, no un archivo";
+    QTest::newRow("tubería") << "tubería"
+                             << "no es un archivo común";
+    QTest::newRow("sin permiso") << "sin permiso"
+                                 << "no tiene permiso para leerlo";
+    QTest::newRow("enorme") << "enorme"
+                            << "ocupa más de 256 MiB, el máximo de un estudio";
+    QTest::newRow("texto") << "texto"
+                           << "no es un archivo JSON válido";
 }
 
 void TstArchivoEstudio::archivosQueNoSonEstudios()
@@ -407,8 +450,9 @@ void TstArchivoEstudio::archivosQueNoSonEstudios()
     const auto leido = archivo_estudio::leer(ruta);
     QVERIFY(std::holds_alternative<QString>(leido));
     const QString mensaje = std::get<QString>(leido);
-    QVERIFY2(mensaje.startsWith(QStringLiteral("No se puede abrir el estudio «%1»: ").arg(QDir::toNativeSeparators(ruta))),
-             qPrintable(mensaje));
+    QVERIFY2(
+        mensaje.startsWith(QStringLiteral("No se puede abrir el estudio «%1»: ").arg(QDir::toNativeSeparators(ruta))),
+        qPrintable(mensaje));
     QVERIFY2(mensaje.contains(motivo), qPrintable(mensaje));
 }
 
@@ -416,9 +460,12 @@ void TstArchivoEstudio::guardarNoPierdeElArchivo_data()
 {
     QTest::addColumn<QString>("clase");
     QTest::addColumn<QString>("motivo");
-    QTest::newRow("carpeta sin permiso") << "sin permiso" << "no tiene permiso para escribir en esa carpeta";
-    QTest::newRow("nombre de carpeta") << "carpeta" << "ese nombre es el de una carpeta";
-    QTest::newRow("carpeta que no existe") << "no existe" << "no existe";
+    QTest::newRow("carpeta sin permiso") << "sin permiso"
+                                         << "no tiene permiso para escribir en esa carpeta";
+    QTest::newRow("nombre de carpeta") << "carpeta"
+                                       << "ese nombre es el de una carpeta";
+    QTest::newRow("carpeta que no existe") << "no existe"
+                                           << "no existe";
 }
 
 void TstArchivoEstudio::guardarNoPierdeElArchivo()
@@ -466,8 +513,7 @@ void TstArchivoEstudio::tareaQueFijaElRiesgo_data()
     // though 6.98 kg is the heavier load.
     QTest::newRow("a load above beats a heavier one within, as shown")
         << 6.98 << 1 << 15.405 << 0 << 1 << "Supera el valor recomendado";
-    QTest::newRow("the heavier of two above") << 20.0 << 0 << 7.0 << 1 << 0
-                                              << "Supera el valor recomendado";
+    QTest::newRow("the heavier of two above") << 20.0 << 0 << 7.0 << 1 << 0 << "Supera el valor recomendado";
     QTest::newRow("two that read the value itself: the first")
         << 15.4 << 0 << 6.98 << 1 << 0 << "Dentro del valor recomendado";
 }
@@ -500,8 +546,8 @@ void TstArchivoEstudio::mutaciones()
     QRandomGenerator azar(20261222);
     const QByteArray bueno = archivo_estudio::aJson(ejemplo());
     const QByteArray compacto = QJsonDocument::fromJson(bueno).toJson(QJsonDocument::Compact);
-    const QList<QByteArray> trozos = {"{", "}", "[", "]", ",", ":", "\"", "-1", "1e308", "0",
-                                      "null", "true", "7", "99", "\\u0000", "\xC3", "\xFF", "1.5"};
+    const QList<QByteArray> trozos = {"{", "}",    "[",    "]", ",",  ":",       "\"",   "-1",   "1e308",
+                                      "0", "null", "true", "7", "99", "\\u0000", "\xC3", "\xFF", "1.5"};
     int aceptados = 0;
     for (int vez = 0; vez < 3000; ++vez) {
         QByteArray a = (vez % 2) ? bueno : compacto;
@@ -566,8 +612,7 @@ void TstArchivoEstudio::tamanoAlLimite()
     QFETCH(int, deMas);
     DatosEstudio datos = ejemplo();
     const qsizetype base = archivo_estudio::aJson(datos).size();
-    datos.evaluaciones[0].informe.campos.observaciones +=
-        QString(archivo_estudio::kTamanoMaximo - base + deMas, u'x');
+    datos.evaluaciones[0].informe.campos.observaciones += QString(archivo_estudio::kTamanoMaximo - base + deMas, u'x');
     QCOMPARE(archivo_estudio::aJson(datos).size(), archivo_estudio::kTamanoMaximo + deMas);
     const QString ruta = dir.filePath(QStringLiteral("al límite.quilmar"));
     QCOMPARE(archivo_estudio::guardar(ruta, ejemplo()), QString());
@@ -709,7 +754,9 @@ void TstArchivoEstudio::bloqueos()
         hijo = otroPrograma(60);
         QVERIFY(hijo);
         otro.proceso = hijo->processId();
-        otro.inicio = caso == u"otro inicio" ? QStringLiteral("antes") : caso == u"corre" ? inicioProceso(otro.proceso) : QString();
+        otro.inicio = caso == u"otro inicio" ? QStringLiteral("antes")
+                      : caso == u"corre"     ? inicioProceso(otro.proceso)
+                                             : QString();
         if (caso == u"otro inicio" && inicioProceso(otro.proceso).isEmpty())
             QSKIP("this system does not say when a process started");
     } else if (caso == u"terminado" || caso == u"otro equipo") {

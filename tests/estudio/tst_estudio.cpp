@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
-#include "app/sesion.h"
 #include "dialogos.h"
 #include "disco.h"
 #include "documento.h"
 
-#include "app/acciones.h"
 #include "actividades/evaluacion.h"
+#include "app/acciones.h"
+#include "app/pdemater.h"
+#include "app/sesion.h"
+#include "base/controles.h"
+#include "base/ventanas.h"
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
 #include "estudio/resumen.h"
 #include "exportar/csv.h"
 #include "informe/informe.h"
-#include "base/controles.h"
-#include "app/pdemater.h"
-#include "base/ventanas.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -26,8 +26,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QScrollBar>
-#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,11 +33,13 @@
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QTableView>
-#include <QTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <csignal>
@@ -58,10 +58,10 @@ struct Paso {
 };
 
 const QList<Paso> kEvaluaciones = {
-    {3, {2, 1, 1}, QStringLiteral("12,5"), {}},          // one-hand carry, kilograms
+    {3, {2, 1, 1}, QStringLiteral("12,5"), {}},                      // one-hand carry, kilograms
     {4, {1, 2, 0, 0}, QStringLiteral("30"), QStringLiteral("25.5")}, // two-hand push
-    {1, {1, 0, 1, 2, 0, 1}, {}, {}},                      // one-hand lift: the menu is unloaded meanwhile
-    {0, {3, 4, 1, 0}, QStringLiteral("40"), {}},          // two-hand lift
+    {1, {1, 0, 1, 2, 0, 1}, {}, {}},                                 // one-hand lift: the menu is unloaded meanwhile
+    {0, {3, 4, 1, 0}, QStringLiteral("40"), {}},                     // two-hand lift
 };
 
 QAction *accion(const QString &nombre)
@@ -298,8 +298,8 @@ void TstEstudio::barraDeMenu()
         if (!a->isSeparator())
             estudio << a->text();
     }
-    QCOMPARE(estudio, (QStringList{"&Nuevo", "&Abrir...", "&Guardar", "Guardar &como...",
-                                   "&Ver estudio...", "&Exportar CSV...", "Exportar a E&xcel..."}));
+    QCOMPARE(estudio, (QStringList{"&Nuevo", "&Abrir...", "&Guardar", "Guardar &como...", "&Ver estudio...",
+                                   "&Exportar CSV...", "Exportar a E&xcel..."}));
     QVERIFY(barra->isEnabled());
     QVERIFY(pulsar(menu, QStringLiteral("Option1(3)")));
     QVERIFY(pulsar(menu, QStringLiteral("cb_continuar")));
@@ -345,7 +345,8 @@ void TstEstudio::estudioGuardadoYReabierto()
     const QStringList antes = tabla(ventanaEstudio);
     QCOMPARE(antes.size(), kEvaluaciones.size());
     // Worst first: 12.5 kg carried with one hand where 4.17 kg are recommended.
-    QVERIFY2(antes[0].contains(doc("|4,17 Kilogramos|12,5 Kilogramos|3,00|Supera el valor recomendado|Mayor índice del estudio")),
+    QVERIFY2(antes[0].contains(
+                 doc("|4,17 Kilogramos|12,5 Kilogramos|3,00|Supera el valor recomendado|Mayor índice del estudio")),
              qPrintable(antes.join(u'\n')));
     QVERIFY(antes[3].contains(QStringLiteral("Puesto 1"))); // no load, no index: last
     const QStringList textos = informes(ventanaEstudio);
@@ -447,8 +448,10 @@ void TstEstudio::agregarUnaVez()
     QVERIFY(pulsar(informe, QStringLiteral("cb_agregar")));
     QTRY_COMPARE(dialogos::pendientes(), 0);
     QVERIFY(pulsar(informe, QStringLiteral("cb_cerrar")));
-    QCOMPARE(dialogos::vistos(), (QStringList{QStringLiteral("aviso_agregar: La evaluación se añadió al estudio; ahora tiene 1 evaluación."),
-                                              QStringLiteral("aviso_agregar: Esta evaluación ya está en el estudio.")}));
+    QCOMPARE(
+        dialogos::vistos(),
+        (QStringList{QStringLiteral("aviso_agregar: La evaluación se añadió al estudio; ahora tiene 1 evaluación."),
+                     QStringLiteral("aviso_agregar: Esta evaluación ya está en el estudio.")}));
     QCOMPARE(estudio::actual()->evaluaciones().size(), 1);
 }
 
@@ -479,7 +482,8 @@ void TstEstudio::agregarCambiado()
         dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
     QVERIFY(pulsar(informe, QStringLiteral("cb_agregar")));
     QTRY_COMPARE(dialogos::pendientes(), 0);
-    QStringList esperados{QStringLiteral("pregunta_reemplazar: ¿Reemplazar la evaluación del estudio con estos datos?")};
+    QStringList esperados{
+        QStringLiteral("pregunta_reemplazar: ¿Reemplazar la evaluación del estudio con estos datos?")};
     if (boton == u"cb_agregar_nueva")
         esperados << QStringLiteral("aviso_agregar: La evaluación se añadió al estudio; ahora tiene 2 evaluaciones.");
     QCOMPARE(dialogos::vistos(), esperados);
@@ -506,9 +510,12 @@ void TstEstudio::cargaNoValidaAlAgregar_data()
 {
     QTest::addColumn<QString>("carga");
     QTest::addColumn<QString>("motivo");
-    QTest::newRow("not a number") << "doce" << "Escriba solo un número, con una coma o un punto decimal (por ejemplo 12,5).";
-    QTest::newRow("negative") << "-3" << "El valor debe ser mayor que cero.";
-    QTest::newRow("over 1000 kg") << "1200" << "El valor pasa de 1000 Kilogramos, más de lo que una persona puede manejar.";
+    QTest::newRow("not a number") << "doce"
+                                  << "Escriba solo un número, con una coma o un punto decimal (por ejemplo 12,5).";
+    QTest::newRow("negative") << "-3"
+                              << "El valor debe ser mayor que cero.";
+    QTest::newRow("over 1000 kg") << "1200"
+                                  << "El valor pasa de 1000 Kilogramos, más de lo que una persona puede manejar.";
 }
 
 // A load typed wrong is not added: the message says why, in whole sentences,
@@ -531,7 +538,8 @@ void TstEstudio::cargaNoValidaAlAgregar()
     QTRY_COMPARE(dialogos::pendientes(), 0);
     QCOMPARE(dialogos::vistos(),
              QStringList{QStringLiteral("aviso_estudio: La carga real no es válida: %1 Corríjala o bórrela antes de "
-                                        "añadir la evaluación al estudio.").arg(motivo)});
+                                        "añadir la evaluación al estudio.")
+                             .arg(motivo)});
     QVERIFY(!estudio::actual());
     QVERIFY(pulsar(informe, QStringLiteral("cb_cerrar")));
 }
@@ -543,7 +551,8 @@ void TstEstudio::ordenYMayorIndice()
     for (int i = 0; i < 3; ++i) {
         EvaluacionEstudio e;
         e.informe.registro.tipo_actividad = 3;
-        e.informe.registro.respuestas = {{QStringLiteral("p"), QStringLiteral("r"), 0}, {QStringLiteral("q"), QStringLiteral("s"), 0}};
+        e.informe.registro.respuestas = {{QStringLiteral("p"), QStringLiteral("r"), 0},
+                                         {QStringLiteral("q"), QStringLiteral("s"), 0}};
         e.informe.registro.peso_resultado = 20;
         e.informe.registro.momento = QDateTime(QDate(2026, 12, 22), QTime(9, i));
         e.informe.campos.puesto = QStringLiteral("Tarea %1").arg(i);
@@ -557,11 +566,16 @@ void TstEstudio::ordenYMayorIndice()
     QVERIFY(w);
     const QStringList filas = tabla(w);
     QCOMPARE(filas.size(), 3);
-    QVERIFY2(filas[0].contains(QStringLiteral("|Tarea 1|")) && filas[0].contains(doc("|1,50|Supera el valor recomendado|Mayor índice del estudio")), qPrintable(filas[0]));
-    QVERIFY2(filas[1].contains(QStringLiteral("|Tarea 0|")) && filas[1].contains(doc("|0,50|Dentro del valor recomendado|")), qPrintable(filas[1]));
+    QVERIFY2(filas[0].contains(QStringLiteral("|Tarea 1|"))
+                 && filas[0].contains(doc("|1,50|Supera el valor recomendado|Mayor índice del estudio")),
+             qPrintable(filas[0]));
+    QVERIFY2(filas[1].contains(QStringLiteral("|Tarea 0|"))
+                 && filas[1].contains(doc("|0,50|Dentro del valor recomendado|")),
+             qPrintable(filas[1]));
     QVERIFY2(filas[2].contains(QStringLiteral("|Tarea 2|")), qPrintable(filas[2]));
     QCOMPARE(control<QLabel>(w, QStringLiteral("mayor_lbl"))->text(),
-             doc("Tarea de mayor índice: Peso máximo recomendado para acarreos a una mano («Tarea 1»), índice 1,50. Supera el valor recomendado."));
+             doc("Tarea de mayor índice: Peso máximo recomendado para acarreos a una mano («Tarea 1»), índice 1,50. "
+                 "Supera el valor recomendado."));
     auto *rotulo = control<QLabel>(w, QStringLiteral("tabla_lbl"));
     QVERIFY(rotulo);
     QCOMPARE(rotulo->text(), QStringLiteral("Eva&luaciones, la de mayor índice primero:"));
@@ -721,8 +735,8 @@ void TstEstudio::preguntaAntesDePerder_data()
 {
     QTest::addColumn<QString>("camino");
     QTest::addColumn<QString>("respuesta");
-    QTest::addColumn<bool>("termina");   // the program ends (or the study is replaced)
-    QTest::addColumn<bool>("guardado");  // the file holds the study afterwards
+    QTest::addColumn<bool>("termina");  // the program ends (or the study is replaced)
+    QTest::addColumn<bool>("guardado"); // the file holds the study afterwards
     for (const char *camino : {"Cancelar", "cierre del menú", "Salir del programa", "Nuevo", "Abrir"}) {
         QTest::addRow("%s, Guardar", camino) << camino << "cb_guardar" << true << true;
         QTest::addRow("%s, No guardar", camino) << camino << "cb_no_guardar" << true << false;
@@ -746,9 +760,8 @@ void TstEstudio::preguntaAntesDePerder()
     QFile::remove(ruta);
 
     if (respuesta == u"Escape") {
-        dialogos::alAparecer(QStringLiteral("pregunta_guardar"), [](QWidget *w) {
-            QTest::keyClick(w, Qt::Key_Escape);
-        });
+        dialogos::alAparecer(QStringLiteral("pregunta_guardar"),
+                             [](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
     } else {
         dialogos::pulsarEn(QStringLiteral("pregunta_guardar"), respuesta);
     }
@@ -839,7 +852,8 @@ void TstEstudio::archivoMaloNoCambiaElEstudio_data()
     QTest::addColumn<QString>("motivo");
     QTest::newRow("no JSON") << QByteArray("<html>") << "no es un archivo JSON válido";
     QTest::newRow("otro formato") << QByteArray("{\"formato\": \"x\"}") << "no es un estudio de Quilmar";
-    QTest::newRow("versión nueva") << QByteArray("{\"formato\": \"quilmar-estudio\", \"version\": 9}") << "versión más nueva";
+    QTest::newRow("versión nueva") << QByteArray("{\"formato\": \"quilmar-estudio\", \"version\": 9}")
+                                   << "versión más nueva";
     QTest::newRow("carpeta") << QByteArray() << "es una carpeta";
     // The issue's file: an empty list of evaluations after the real one.
     QTest::newRow("evaluaciones dos veces")
@@ -877,7 +891,10 @@ void TstEstudio::archivoMaloNoCambiaElEstudio()
     procesar();
     const QStringList vistos = dialogos::vistos();
     QVERIFY(!vistos.isEmpty());
-    QVERIFY2(vistos.last().startsWith(QStringLiteral("aviso_estudio: No se puede abrir el estudio «%1»: ").arg(QDir::toNativeSeparators(ruta))), qPrintable(vistos.join(u'\n')));
+    QVERIFY2(
+        vistos.last().startsWith(
+            QStringLiteral("aviso_estudio: No se puede abrir el estudio «%1»: ").arg(QDir::toNativeSeparators(ruta))),
+        qPrintable(vistos.join(u'\n')));
     QVERIFY2(vistos.last().contains(motivo), qPrintable(vistos.last()));
     QCOMPARE(estudio::actual(), abierto);
     QCOMPARE(abierto->datos(), antes);
@@ -952,8 +969,8 @@ void TstEstudio::exportarExcel()
                  && pedidos[0].endsWith(QStringLiteral("/Estudio.xlsx")),
              qPrintable(vistos.join(u'\n')));
     if (falla) {
-        QVERIFY2(vistos.last().startsWith(QStringLiteral("aviso_estudio: No se pudo guardar «%1»: ")
-                                              .arg(QDir::toNativeSeparators(ruta))),
+        QVERIFY2(vistos.last().startsWith(
+                     QStringLiteral("aviso_estudio: No se pudo guardar «%1»: ").arg(QDir::toNativeSeparators(ruta))),
                  qPrintable(vistos.join(u'\n')));
         QVERIFY(QFileInfo(ruta).isDir());
         return;
@@ -1076,8 +1093,8 @@ void TstEstudio::sinValorPrimero()
         e.informe.carga = informe::Carga{carga, 0};
         d.evaluaciones << e;
     };
-    anadir(6, {0, 0, 0}, QStringLiteral("Empuje"), 100);   // far above its value
-    anadir(4, {1, 0, 0}, QStringLiteral("Carro"), 20);     // 7 m 62 cm every 6 seconds: no value
+    anadir(6, {0, 0, 0}, QStringLiteral("Empuje"), 100); // far above its value
+    anadir(4, {1, 0, 0}, QStringLiteral("Carro"), 20);   // 7 m 62 cm every 6 seconds: no value
     anadir(6, {1, 0, 0}, QStringLiteral("Jalón"), 5);
     estudio::abrir(std::make_unique<Estudio>(d));
     ventanas::mostrarMenu();
@@ -1086,12 +1103,16 @@ void TstEstudio::sinValorPrimero()
     const QStringList filas = tabla(w);
     QCOMPARE(filas.size(), 3);
     const QString fuera = QStringLiteral("Fuera de las tablas: no hay valor recomendado para esta tarea");
-    QVERIFY2(filas[0].contains(QStringLiteral("|Carro|")) && filas[0].contains(u'|' + fuera + QStringLiteral("|Mayor índice del estudio")),
+    QVERIFY2(filas[0].contains(QStringLiteral("|Carro|"))
+                 && filas[0].contains(u'|' + fuera + QStringLiteral("|Mayor índice del estudio")),
              qPrintable(filas.join(u'\n')));
-    QVERIFY2(filas[1].contains(QStringLiteral("|Peso recomendado para empujar objetos a una mano|Empuje|")), qPrintable(filas[1]));
-    QVERIFY2(filas[2].contains(QStringLiteral("|Peso recomendado para jalar objetos a una mano|Jalón|")), qPrintable(filas[2]));
+    QVERIFY2(filas[1].contains(QStringLiteral("|Peso recomendado para empujar objetos a una mano|Empuje|")),
+             qPrintable(filas[1]));
+    QVERIFY2(filas[2].contains(QStringLiteral("|Peso recomendado para jalar objetos a una mano|Jalón|")),
+             qPrintable(filas[2]));
     QCOMPARE(control<QLabel>(w, QStringLiteral("mayor_lbl"))->text(),
-             QStringLiteral("Tarea de mayor índice: Pesos recomendados para empujar objetos a dos manos («Carro»). ") + fuera + u'.');
+             QStringLiteral("Tarea de mayor índice: Pesos recomendados para empujar objetos a dos manos («Carro»). ")
+                 + fuera + u'.');
     const QString ruta = archivos.filePath(QStringLiteral("sin valor.pdf"));
     dialogos::elegirArchivo(ruta);
     QVERIFY(pulsar(w, QStringLiteral("cb_pdf")));
@@ -1131,7 +1152,8 @@ void TstEstudio::pdfDelEstudio()
     // changes, in the study's PDF as everywhere else.
     QVERIFY(texto.contains(QStringLiteral("Cambios que dejan la carga dentro del valor recomendado")));
     // The summary comes first, on a page of its own.
-    QVERIFY(texto.indexOf(QStringLiteral("Tarea de mayor índice")) < texto.indexOf(QStringLiteral("Informe de la evaluación")));
+    QVERIFY(texto.indexOf(QStringLiteral("Tarea de mayor índice"))
+            < texto.indexOf(QStringLiteral("Informe de la evaluación")));
     QVERIFY(texto.section(u'\f', 0, 0).contains(QStringLiteral("Tarea de mayor índice")));
     QVERIFY(!texto.section(u'\f', 0, 0).contains(QStringLiteral("Informe de la evaluación")));
 }
@@ -1152,7 +1174,9 @@ void TstEstudio::imprimirSinImpresora()
     QVERIFY(pulsar(w, QStringLiteral("cb_imprimir")));
     QTRY_COMPARE(dialogos::pendientes(), 0);
     const QStringList vistos = dialogos::vistos();
-    QVERIFY2(!vistos.isEmpty() && vistos[0].startsWith(QStringLiteral("pregunta_sin_impresora: No hay ninguna impresora instalada en este equipo.")),
+    QVERIFY2(!vistos.isEmpty()
+                 && vistos[0].startsWith(
+                     QStringLiteral("pregunta_sin_impresora: No hay ninguna impresora instalada en este equipo.")),
              qPrintable(vistos.join(u'\n')));
     QVERIFY(QFile::exists(ruta));
     QVERIFY(!w->findChild<QDialog *>(QStringLiteral("dialogo_imprimir")));
@@ -1187,7 +1211,8 @@ void TstEstudio::probarDesdeElEstudio()
     QVERIFY(control<QLineEdit>(informe, QStringLiteral("puesto"))->isReadOnly());
     QVERIFY(pulsar(informe, QStringLiteral("cb_probar")));
     procesar();
-    QVERIFY2(!ventana(QStringLiteral("Estudio")) && !ventana(QStringLiteral("Informe")), qPrintable(ventanasCargadas().join(u' ')));
+    QVERIFY2(!ventana(QStringLiteral("Estudio")) && !ventana(QStringLiteral("Informe")),
+             qPrintable(ventanasCargadas().join(u' ')));
     QWidget *asistente = ventana(QStringLiteral("L2Manos"));
     QVERIFY2(asistente, qPrintable(ventanasCargadas().join(u' ')));
     for (int paso = 0; paso < 5 && !ventana(QStringLiteral("Respuestas")); ++paso)
@@ -1243,7 +1268,8 @@ void TstEstudio::pdfPalabrasEnteras_data()
     QTest::newRow("a task written as one long word")
         << QList<int>{0, 1} << QStringLiteral("Almacenamiento-refrigerado-principal-del-segundo-turno") << false;
     QTest::newRow("a push with both forces' indices") << QList<int>{1} << QString() << true;
-    QTest::newRow("a task of short words") << QList<int>{0, 1, 2, 3} << QStringLiteral("Reposición de estantes") << false;
+    QTest::newRow("a task of short words")
+        << QList<int>{0, 1, 2, 3} << QStringLiteral("Reposición de estantes") << false;
 }
 
 // The summary page's table as a reader sees it: every fixed word of every
@@ -1291,14 +1317,20 @@ void TstEstudio::pdfPalabrasEnteras()
     // writes a push's or a pull's two indices where the table has room for
     // the larger one only.
     const QList<int> columnas = {0, 1, 4, 5, 6, 7, 8};
-    QStringList filas = {QStringLiteral("Fecha|Actividad||Respuestas|Valor recomendado|Carga real|Índice|Resultado|Nota")};
+    QStringList filas = {
+        QStringLiteral("Fecha|Actividad||Respuestas|Valor recomendado|Carga real|Índice|Resultado|Nota")};
     const qint16 unidad = estudio::actual()->datos().unidad;
     for (const EvaluacionEstudio &e : estudio::actual()->evaluaciones()) {
-        filas << QStringList{resumen::fecha(e), resumen::actividad(e), {}, {},
-                             resumen::recomendado(e, unidad, resumen::Unidades::EnLaCabecera),
-                             resumen::cargaReal(e, unidad, resumen::Unidades::EnLaCabecera), resumen::textoIndice(e),
-                             resumen::veredicto(e), {}}
-                     .join(u'|');
+        filas << QStringList{
+            resumen::fecha(e),
+            resumen::actividad(e),
+            {},
+            {},
+            resumen::recomendado(e, unidad, resumen::Unidades::EnLaCabecera),
+            resumen::cargaReal(e, unidad, resumen::Unidades::EnLaCabecera),
+            resumen::textoIndice(e),
+            resumen::veredicto(e),
+            {}}.join(u'|');
     }
     // The window's figures carry their unit, which the page writes in the
     // headings.
@@ -1310,14 +1342,15 @@ void TstEstudio::pdfPalabrasEnteras()
             if (ventana && (c == 4 || c == 5))
                 continue;
             // pdftotext reads a non-breaking space as a space.
-            for (const QString &palabra : celdas.value(c).split(QRegularExpression(QStringLiteral("[ \u00a0]")),
-                                                                 Qt::SkipEmptyParts))
+            for (const QString &palabra :
+                 celdas.value(c).split(QRegularExpression(QStringLiteral("[ \u00a0]")), Qt::SkipEmptyParts))
                 QVERIFY2(leidas.contains(palabra), qPrintable(palabra + QStringLiteral(" in:\n") + pagina));
         }
     }
     if (!sinLectorDePdf().isEmpty())
         QSKIP(qPrintable(sinLectorDePdf()));
-    const QString cajas = textoDePdf(ruta, {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1")}, &error);
+    const QString cajas =
+        textoDePdf(ruta, {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1")}, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QRegularExpressionMatch hoja = QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(cajas);
     QVERIFY2(hoja.hasMatch(), qPrintable(cajas.left(500)));
@@ -1328,13 +1361,16 @@ void TstEstudio::pdfPalabrasEnteras()
         QString texto;
     };
     QList<Palabra> palabras;
-    auto cajasDePalabras = QRegularExpression(QStringLiteral(
-        "xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)<")).globalMatch(cajas);
+    auto cajasDePalabras =
+        QRegularExpression(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)<"))
+            .globalMatch(cajas);
     while (cajasDePalabras.hasNext()) {
         const QRegularExpressionMatch m = cajasDePalabras.next();
         QString texto = m.captured(4);
-        texto.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&apos;"), QStringLiteral("'"))
-            .replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        texto.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
             .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
         palabras << Palabra{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), texto};
         QVERIFY2(palabras.last().derecha <= margen, qPrintable(texto + u' ' + m.captured(3)));
@@ -1354,24 +1390,27 @@ void TstEstudio::pdfPalabrasEnteras()
     }
     for (const EvaluacionEstudio &e : estudio::actual()->evaluaciones())
         tecleadas << e.informe.campos.puesto.split(espacio, Qt::SkipEmptyParts);
-    const auto titulo = std::find_if(palabras.begin(), palabras.end(),
-                                     [](const Palabra &p) { return p.texto == u"Fecha"; });
+    const auto titulo =
+        std::find_if(palabras.begin(), palabras.end(), [](const Palabra &p) { return p.texto == u"Fecha"; });
     QVERIFY(titulo != palabras.end());
     const double arriba = titulo->arriba - 1;
     // The title starts at the margin, the page number is below the lower one.
     const double margenes = palabras.first().izquierda;
     const double abajo = QRegularExpression(QStringLiteral("<page width=\"[0-9.]+\" height=\"([0-9.]+)\""))
-                             .match(cajas).captured(1).toDouble() - margenes;
+                             .match(cajas)
+                             .captured(1)
+                             .toDouble()
+                         - margenes;
     double izquierda = ancho, derecha = 0;
     for (const Palabra &p : palabras) {
         if (p.arriba < arriba || p.arriba > abajo)
             continue;
         izquierda = std::min(izquierda, p.izquierda);
         derecha = std::max(derecha, p.derecha);
-        const bool cortable = std::any_of(tecleadas.begin(), tecleadas.end(), [&p](const QString &t) {
-            return t.size() > 20 && t.contains(p.texto);
-        });
-        QVERIFY2(enteras.contains(p.texto) || cortable, qPrintable(QStringLiteral("«%1» is part of a word in:\n").arg(p.texto) + pagina));
+        const bool cortable = std::any_of(tecleadas.begin(), tecleadas.end(),
+                                          [&p](const QString &t) { return t.size() > 20 && t.contains(p.texto); });
+        QVERIFY2(enteras.contains(p.texto) || cortable,
+                 qPrintable(QStringLiteral("«%1» is part of a word in:\n").arg(p.texto) + pagina));
     }
     const double texto = ancho - 2 * margenes;
     QVERIFY2(derecha - izquierda >= 0.9 * texto,
@@ -1412,8 +1451,12 @@ void TstEstudio::tecladoEnLaTabla()
     const QRect donde = menu->geometry();
     QVERIFY2(donde.adjusted(-2, -2, 2, 2).intersects(celda) && celda.left() == donde.left(),
              qPrintable(QStringLiteral("menu at %1,%2, cell at %3,%4 %5x%6")
-                            .arg(donde.x()).arg(donde.y()).arg(celda.x()).arg(celda.y())
-                            .arg(celda.width()).arg(celda.height())));
+                            .arg(donde.x())
+                            .arg(donde.y())
+                            .arg(celda.x())
+                            .arg(celda.y())
+                            .arg(celda.width())
+                            .arg(celda.height())));
     QCOMPARE(menu->actions().size(), int(ModeloEstudio::Columnas));
     menu->close();
     procesar();
@@ -1603,11 +1646,14 @@ void TstEstudio::guardarFalla_data()
     QTest::addColumn<QString>("caso");
     QTest::addColumn<QString>("motivo");
     for (const char *camino : {"Guardar", "Guardar al salir", "Exportar CSV", "PDF del estudio"}) {
-        QTest::addRow("%s, disco lleno", camino) << camino << "lleno" << "¿el disco está lleno?";
+        QTest::addRow("%s, disco lleno", camino) << camino << "lleno"
+                                                 << "¿el disco está lleno?";
         // A disk is not made read-only while the study's lock is open on it.
         if (!QByteArray(camino).startsWith("Guardar")) {
-            QTest::addRow("%s, disco de solo lectura", camino) << camino << "solo lectura" << "el disco es de solo lectura";
-            QTest::addRow("%s, carpeta que no existe", camino) << camino << "no existe" << "no hay» no existe";
+            QTest::addRow("%s, disco de solo lectura", camino) << camino << "solo lectura"
+                                                               << "el disco es de solo lectura";
+            QTest::addRow("%s, carpeta que no existe", camino) << camino << "no existe"
+                                                               << "no hay» no existe";
         }
     }
 }
@@ -1628,9 +1674,9 @@ void TstEstudio::guardarFalla()
     QVERIFY(agregar({0}));
     const bool esEstudio = camino.startsWith(u"Guardar");
     const QString carpeta = enDisco ? disco.carpeta() : archivos.filePath(QStringLiteral("no hay"));
-    const QString ruta = QDir(carpeta).filePath(esEstudio ? QStringLiteral("estudio ñ.quilmar")
-                                              : camino == u"Exportar CSV" ? QStringLiteral("estudio.csv")
-                                                                          : QStringLiteral("estudio.pdf"));
+    const QString ruta = QDir(carpeta).filePath(esEstudio                   ? QStringLiteral("estudio ñ.quilmar")
+                                                : camino == u"Exportar CSV" ? QStringLiteral("estudio.csv")
+                                                                            : QStringLiteral("estudio.pdf"));
     if (esEstudio) {
         dialogos::elegirArchivo(ruta);
         accion(QStringLiteral("accion_guardar"))->trigger();
@@ -1667,7 +1713,8 @@ void TstEstudio::guardarFalla()
     QTRY_COMPARE(dialogos::pendientes(), 0);
     const QStringList vistos = dialogos::vistos();
     QVERIFY(!vistos.isEmpty());
-    QVERIFY2(vistos.last().startsWith(QStringLiteral("aviso_estudio: No se pudo guardar «%1»: ").arg(QDir::toNativeSeparators(ruta))),
+    QVERIFY2(vistos.last().startsWith(
+                 QStringLiteral("aviso_estudio: No se pudo guardar «%1»: ").arg(QDir::toNativeSeparators(ruta))),
              qPrintable(vistos.join(u'\n')));
     QVERIFY2(vistos.last().contains(motivo), qPrintable(vistos.last()));
     disco.soloLectura(false);
@@ -1708,8 +1755,10 @@ void TstEstudio::dosProgramas()
     QTRY_COMPARE(dialogos::pendientes(), 0);
     QStringList vistos = dialogos::vistos();
     QVERIFY(!vistos.isEmpty());
-    QVERIFY2(vistos.last().contains(QStringLiteral("está abierto en otro programa (quilmar, proceso %1 en el equipo").arg(primero.processId())),
-             qPrintable(vistos.join(u'\n')));
+    QVERIFY2(
+        vistos.last().contains(
+            QStringLiteral("está abierto en otro programa (quilmar, proceso %1 en el equipo").arg(primero.processId())),
+        qPrintable(vistos.join(u'\n')));
     QVERIFY(vistos.last().contains(QStringLiteral("Se abre solo para leer")));
     QVERIFY(estudio::actual()->soloLectura());
     QWidget *w = ventana(QStringLiteral("Estudio"));
@@ -1724,7 +1773,8 @@ void TstEstudio::dosProgramas()
     QVERIFY(!acciones::guardar(ventanas::menu()));
     QTRY_COMPARE(dialogos::pendientes(), 0);
     vistos = dialogos::vistos();
-    QVERIFY2(vistos.last().contains(QStringLiteral("ese estudio está abierto en otro programa")), qPrintable(vistos.join(u'\n')));
+    QVERIFY2(vistos.last().contains(QStringLiteral("ese estudio está abierto en otro programa")),
+             qPrintable(vistos.join(u'\n')));
     QCOMPARE(std::get<DatosEstudio>(archivo_estudio::leer(ruta)).nombre, QStringLiteral("Del primero"));
     QVERIFY(estudio::actual()->modificado());
 
@@ -1856,7 +1906,8 @@ void TstEstudio::ningunBloqueoQueda()
     ventanas::mostrarMenu();
     if (abre) {
         if (caso != u"dañado")
-            dialogos::pulsarEn(QStringLiteral("pregunta_sin_bloqueo"), caso == u"solo leer" ? QStringLiteral("cb_solo_leer") : QStringLiteral("cb_cancelar"));
+            dialogos::pulsarEn(QStringLiteral("pregunta_sin_bloqueo"),
+                               caso == u"solo leer" ? QStringLiteral("cb_solo_leer") : QStringLiteral("cb_cancelar"));
         else
             dialogos::pulsarEn(QStringLiteral("aviso_estudio"), QStringLiteral("Aceptar"));
         QCOMPARE(acciones::abrirArchivo(ventanas::menu(), ruta), caso == u"solo leer");
@@ -1869,7 +1920,10 @@ void TstEstudio::ningunBloqueoQueda()
     QTRY_COMPARE(dialogos::pendientes(), 0);
     const QStringList vistos = dialogos::vistos();
     if (caso == u"cancelado" || caso == u"solo leer")
-        QVERIFY2(vistos.filter(QStringLiteral("pregunta_sin_bloqueo: En la carpeta de «%1» no se puede escribir").arg(QDir::toNativeSeparators(ruta))).size() == 1,
+        QVERIFY2(vistos.filter(QStringLiteral("pregunta_sin_bloqueo: En la carpeta de «%1» no se puede escribir")
+                                   .arg(QDir::toNativeSeparators(ruta)))
+                         .size()
+                     == 1,
                  qPrintable(vistos.join(u'\n')));
     if (caso == u"solo leer") {
         QVERIFY(estudio::actual() && estudio::actual()->soloLectura());
@@ -1918,7 +1972,8 @@ void TstEstudio::cambiadoDesdeFuera()
     QTRY_COMPARE(dialogos::pendientes(), 0);
     const QStringList vistos = dialogos::vistos();
     QVERIFY(!vistos.isEmpty());
-    QVERIFY2(vistos.first().startsWith(QStringLiteral("pregunta_cambiado: El archivo «%1» cambió en el disco").arg(QDir::toNativeSeparators(ruta))),
+    QVERIFY2(vistos.first().startsWith(QStringLiteral("pregunta_cambiado: El archivo «%1» cambió en el disco")
+                                           .arg(QDir::toNativeSeparators(ruta))),
              qPrintable(vistos.join(u'\n')));
     QCOMPARE(guardado, boton != u"cb_cancelar");
     QCOMPARE(estudio::actual()->modificado(), !guardado);
@@ -1944,11 +1999,16 @@ void TstEstudio::informeSinAnadirAlSalir_data()
     QTest::addColumn<QString>("enElInforme"); // what the user did in the report besides typing a load
     QTest::addColumn<QString>("respuesta");   // to "¿Añadirlo al estudio antes de salir?", empty: not asked
     QTest::addColumn<bool>("termina");
-    QTest::newRow("added at the question") << "" << "cb_agregar" << false;
-    QTest::newRow("not added") << "" << "cb_no_agregar" << true;
-    QTest::newRow("cancelled") << "" << "cb_cancelar" << false;
-    QTest::newRow("copied: kept, not asked") << "cb_copiar" << "" << true;
-    QTest::newRow("added in the report: not asked") << "cb_agregar" << "" << true;
+    QTest::newRow("added at the question") << ""
+                                           << "cb_agregar" << false;
+    QTest::newRow("not added") << ""
+                               << "cb_no_agregar" << true;
+    QTest::newRow("cancelled") << ""
+                               << "cb_cancelar" << false;
+    QTest::newRow("copied: kept, not asked") << "cb_copiar"
+                                             << "" << true;
+    QTest::newRow("added in the report: not asked") << "cb_agregar"
+                                                    << "" << true;
 }
 
 // A report closed with a real load typed, which went neither into the study
@@ -1982,7 +2042,8 @@ void TstEstudio::informeSinAnadirAlSalir()
     // A study with the evaluation in it asks to be saved; not here.
     const bool conEstudio = respuesta == u"cb_agregar" || enElInforme == u"cb_agregar";
     if (conEstudio)
-        dialogos::pulsarEn(QStringLiteral("pregunta_guardar"), termina ? QStringLiteral("cb_no_guardar") : QStringLiteral("cb_cancelar"));
+        dialogos::pulsarEn(QStringLiteral("pregunta_guardar"),
+                           termina ? QStringLiteral("cb_no_guardar") : QStringLiteral("cb_cancelar"));
     QVERIFY(pulsar(resultados, QStringLiteral("cb_continuar")));
     QTRY_COMPARE(dialogos::pendientes(), 0);
     const QStringList vistos = dialogos::vistos();

@@ -290,16 +290,22 @@ void TstPlan::medidaMala_data()
         return QJsonValue(o);
     };
     QTest::newRow("a number") << QJsonValue(3) << "la evaluación 1: el campo «medida» debe ser una medida o null";
-    QTest::newRow("no text") << con("texto", QJsonValue::Undefined) << "la evaluación 1, «medida»: el campo «texto» debe ser un texto";
+    QTest::newRow("no text") << con("texto", QJsonValue::Undefined)
+                             << "la evaluación 1, «medida»: el campo «texto» debe ser un texto";
     QTest::newRow("state 4") << con("estado", 4) << "el campo «estado» debe ser un número entero de 0 a 3";
-    QTest::newRow("state as text") << con("estado", QStringLiteral("Hecha")) << "el campo «estado» debe ser un número entero de 0 a 3";
-    QTest::newRow("date 31 February") << con("fecha", QStringLiteral("2027-02-31")) << "el campo «fecha» debe ser una fecha ISO 8601";
+    QTest::newRow("state as text") << con("estado", QStringLiteral("Hecha"))
+                                   << "el campo «estado» debe ser un número entero de 0 a 3";
+    QTest::newRow("date 31 February") << con("fecha", QStringLiteral("2027-02-31"))
+                                      << "el campo «fecha» debe ser una fecha ISO 8601";
     QTest::newRow("date as number") << con("fecha", 20270215) << "el campo «fecha» debe ser una fecha ISO 8601";
     QTest::newRow("negative cost") << con("coste", -1) << "el campo «coste» debe ser un número de 0 a";
     QTest::newRow("cost as text") << con("coste", QStringLiteral("12")) << "el campo «coste» debe ser un número de 0 a";
-    QTest::newRow("proposal as text") << con("propuesta", QStringLiteral("x")) << "el campo «propuesta» debe ser una evaluación (actividad, momento y puesto) o null";
+    QTest::newRow("proposal as text") << con(
+        "propuesta",
+        QStringLiteral("x")) << "el campo «propuesta» debe ser una evaluación (actividad, momento y puesto) o null";
     QTest::newRow("re-evaluation of activity 9")
-        << con("reevaluacion", QJsonObject{{"actividad", 9}, {"momento", "2026-12-22T10:41:07.250+01:00"}, {"puesto", ""}})
+        << con("reevaluacion",
+               QJsonObject{{"actividad", 9}, {"momento", "2026-12-22T10:41:07.250+01:00"}, {"puesto", ""}})
         << "«reevaluacion»: el campo «actividad» debe ser un número entero de 0 a 6";
 }
 
@@ -399,7 +405,8 @@ void TstPlan::vista()
     for (int f = 0; f < orden.rowCount(); ++f) {
         vistas += orden.index(f, ModeloPlan::Puesto).data().toString();
         const int i = orden.evaluacionDe(f);
-        QCOMPARE(estudio->evaluaciones()[i].informe.campos.puesto, orden.index(f, ModeloPlan::Puesto).data().toString());
+        QCOMPARE(estudio->evaluaciones()[i].informe.campos.puesto,
+                 orden.index(f, ModeloPlan::Puesto).data().toString());
         const bool vencida = vistas.endsWith(u'A');
         QCOMPARE(orden.index(f, ModeloPlan::Plazo).data().toString(), vencida ? QStringLiteral("Vencida") : QString());
         QCOMPARE(orden.index(f, ModeloPlan::Plazo).data(Qt::ForegroundRole).isValid(), vencida);

@@ -3,20 +3,20 @@
 #include "dialogos.h"
 #include "disco.h"
 
+#include "actividades/evaluacion.h"
 #include "app/acciones.h"
 #include "app/aplicacion.h"
 #include "app/programa.h"
 #include "app/sesion.h"
+#include "base/ventanas.h"
 #include "estudio/archivo.h"
 #include "estudio/control.h"
 #include "estudio/estudio.h"
 #include "estudio/recuperacion.h"
-#include "actividades/evaluacion.h"
-#include "base/ventanas.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -162,9 +162,11 @@ void TstRecuperacion::trasUnFallo()
     QTRY_COMPARE(dialogos::pendientes(), 0);
     const QStringList vistos = dialogos::vistos();
     QCOMPARE(vistos.size(), 1);
-    QVERIFY2(vistos[0].contains(QStringLiteral("• Estudio «%1» (%2), cambios de las ").arg(kNombreCambiado, QDir::toNativeSeparators(ruta))),
+    QVERIFY2(vistos[0].contains(QStringLiteral("• Estudio «%1» (%2), cambios de las ")
+                                    .arg(kNombreCambiado, QDir::toNativeSeparators(ruta))),
              qPrintable(vistos[0]));
-    QVERIFY2(vistos[0].contains(QStringLiteral("• Informe de «Peso recomendado para levantamientos a dos manos")), qPrintable(vistos[0]));
+    QVERIFY2(vistos[0].contains(QStringLiteral("• Informe de «Peso recomendado para levantamientos a dos manos")),
+             qPrintable(vistos[0]));
     QVERIFY2(vistos[0].contains(QStringLiteral("«Paletizado», cambios de las ")), qPrintable(vistos[0]));
 
     if (boton == u"cb_mas_tarde") {
@@ -266,7 +268,8 @@ void TstRecuperacion::discoLleno()
         recuperacion.escribirYa();
     }
     QCOMPARE(fallos.size(), 1);
-    QVERIFY2(fallos[0][0].toString().contains(QStringLiteral("¿el disco está lleno?")), qPrintable(fallos[0][0].toString()));
+    QVERIFY2(fallos[0][0].toString().contains(QStringLiteral("¿el disco está lleno?")),
+             qPrintable(fallos[0][0].toString()));
     QCOMPARE(bytesDe(ruta), enDisco);
     QVERIFY(estudio::actual()->modificado());
     QCOMPARE(estudio::actual()->datos().nombre, QStringLiteral("cambio 4"));

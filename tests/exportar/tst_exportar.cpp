@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../estudio/evaluaciones.h"
-
 #include "actividades/evaluacion.h"
 #include "estudio/estudio.h"
 #include "estudio/resumen.h"
@@ -85,7 +84,8 @@ QJsonValue python(const QString &programa, const QStringList &argumentos)
     // any other on the path.
     const QString debian = QStringLiteral("/usr/bin/python3");
     QProcess p;
-    p.start(QFile::exists(debian) ? debian : QStringLiteral("python3"), QStringList{QStringLiteral("-c"), programa} + argumentos);
+    p.start(QFile::exists(debian) ? debian : QStringLiteral("python3"),
+            QStringList{QStringLiteral("-c"), programa} + argumentos);
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         qWarning("python3: %s", p.readAllStandardError().constData());
         return QJsonValue();
@@ -227,8 +227,8 @@ void TstExportar::init()
 {
 #if defined(Q_OS_WIN)
     // Python reads the exports back, with the modules Debian gives it.
-    static constexpr const char *kLeidosPorPython[] = {
-        "csvLeidoDeVuelta", "csvSinFormulas", "libroLeidoDeVuelta", "libroConTextosLargos", "nombresYSinValor"};
+    static constexpr const char *kLeidosPorPython[] = {"csvLeidoDeVuelta", "csvSinFormulas", "libroLeidoDeVuelta",
+                                                       "libroConTextosLargos", "nombresYSinValor"};
     for (const char *prueba : kLeidosPorPython) {
         if (qstrcmp(QTest::currentTestFunction(), prueba) == 0)
             QSKIP("skipped on Windows: the file is read back by Debian's python3 and openpyxl");
@@ -278,11 +278,12 @@ void TstExportar::csvLeidoDeVuelta()
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     const QString ruta = dir.filePath(QStringLiteral("estudio.csv"));
     QVERIFY(escribir(ruta, csv));
-    const QJsonArray leidas = python(QStringLiteral("import csv, json, sys\n"
-                                                    "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
-                                                    "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2], strict=True))))\n"),
-                                     {ruta, QString(QLatin1Char(separador))})
-                                  .toArray();
+    const QJsonArray leidas =
+        python(QStringLiteral("import csv, json, sys\n"
+                              "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+                              "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2], strict=True))))\n"),
+               {ruta, QString(QLatin1Char(separador))})
+            .toArray();
     QList<QVariantList> filas;
     for (const QJsonValue &f : leidas)
         filas << f.toArray().toVariantList();
@@ -307,8 +308,9 @@ void TstExportar::csvLeidoDeVuelta()
         if (valor > 0)
             QVERIFY(qAbs(numero(fila[columna(QStringLiteral("Valor recomendado"))]) - valor * 0.453) < 0.006);
         QCOMPARE(fila[columna(QStringLiteral("Carga real"))].toString(),
-                 e.informe.carga ? QString(e.informe.carga->valor == 1 ? "1" : "12.5").replace(u'.', QLatin1Char(c.decimal))
-                                 : QString());
+                 e.informe.carga
+                     ? QString(e.informe.carga->valor == 1 ? "1" : "12.5").replace(u'.', QLatin1Char(c.decimal))
+                     : QString());
         const auto indice = [&c](const std::optional<informe::Carga> &carga, double valor) {
             if (!carga || valor <= 0)
                 return QString();
@@ -352,11 +354,12 @@ void TstExportar::csvSinFormulas()
     datos.evaluaciones.append(e);
     const QString ruta = dir.filePath(QStringLiteral("formulas.csv"));
     QVERIFY(escribir(ruta, exportar::csv(datos, exportar::kCsvPuntoYComa)));
-    const QJsonArray filas = python(QStringLiteral("import csv, json, sys\n"
-                                                   "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
-                                                   "    print(json.dumps(list(csv.reader(f, delimiter=';', strict=True))))\n"),
-                                    {ruta})
-                                 .toArray();
+    const QJsonArray filas =
+        python(QStringLiteral("import csv, json, sys\n"
+                              "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+                              "    print(json.dumps(list(csv.reader(f, delimiter=';', strict=True))))\n"),
+               {ruta})
+            .toArray();
     QCOMPARE(filas.size(), 2);
     const QStringList fila = filas[1].toVariant().toStringList();
     QCOMPARE(fila.size(), exportar::cabecera().size());
@@ -379,12 +382,15 @@ void TstExportar::libroLeidoDeVuelta()
     QCOMPARE(libros.size(), 1);
     const QJsonObject l = libros[0].toObject();
     QCOMPARE(l.value(QStringLiteral("titulo")).toString(), QStringLiteral("Estudio: Almacén «Norte»; turno 1"));
-    QVERIFY2(l.value(QStringLiteral("comentario")).toString().contains(QStringLiteral("Quilmar " QUILMAR_VERSION_ESPERADA)),
-             qPrintable(l.value(QStringLiteral("comentario")).toString()));
+    QVERIFY2(
+        l.value(QStringLiteral("comentario")).toString().contains(QStringLiteral("Quilmar " QUILMAR_VERSION_ESPERADA)),
+        qPrintable(l.value(QStringLiteral("comentario")).toString()));
     QCOMPARE(l.value(QStringLiteral("formulas")).toBool(), false);
-    QVERIFY2(l.value(QStringLiteral("propias")).toString().contains(QStringLiteral(
-                 "name=\"Programa\"><vt:lpwstr>Quilmar " QUILMAR_VERSION_ESPERADA "</vt:lpwstr>")),
-             qPrintable(l.value(QStringLiteral("propias")).toString()));
+    QVERIFY2(
+        l.value(QStringLiteral("propias"))
+            .toString()
+            .contains(QStringLiteral("name=\"Programa\"><vt:lpwstr>Quilmar " QUILMAR_VERSION_ESPERADA "</vt:lpwstr>")),
+        qPrintable(l.value(QStringLiteral("propias")).toString()));
     const QJsonArray hojas = l.value(QStringLiteral("hojas")).toArray();
     QCOMPARE(hojas.size(), 2);
     const QJsonObject ev = hojas[0].toObject();
@@ -481,8 +487,7 @@ void TstExportar::libroLeidoDeVuelta()
     QCOMPARE(resumen[5], (QVariantList{QStringLiteral("Tarea de mayor índice"), resumen::actividad(e)}));
     QCOMPARE(resumen[6], (QVariantList{QStringLiteral("Puesto o tarea"), e.informe.campos.puesto}));
     QCOMPARE(resumen[7][0].toString(), QStringLiteral("Índice"));
-    const QJsonObject indice =
-        hojas[1].toObject().value(QStringLiteral("filas")).toArray()[7].toArray()[1].toObject();
+    const QJsonObject indice = hojas[1].toObject().value(QStringLiteral("filas")).toArray()[7].toArray()[1].toObject();
     QCOMPARE(indice.value(QStringLiteral("t")).toString(), QStringLiteral("n"));
     QCOMPARE(indice.value(QStringLiteral("f")).toString(), QStringLiteral("0.00"));
     QCOMPARE(indice.value(QStringLiteral("v")).toDouble(), std::round(*resumen::indice(e) * 100) / 100);
@@ -509,7 +514,8 @@ void TstExportar::libroConTextosLargos()
     QVERIFY(cortado.size() > 10000 && datos.evaluaciones[0].informe.campos.observaciones.startsWith(cortado));
     const QString emojis = filas[2][columna(QStringLiteral("Observaciones"))].toString();
     QVERIFY(emojis.size() > 10000 && datos.evaluaciones[1].informe.campos.observaciones.startsWith(emojis));
-    QCOMPARE(filas[3][columna(QStringLiteral("Puesto o tarea"))].toString(), datos.evaluaciones[2].informe.campos.puesto);
+    QCOMPARE(filas[3][columna(QStringLiteral("Puesto o tarea"))].toString(),
+             datos.evaluaciones[2].informe.campos.puesto);
 }
 
 // Where no temporary folder can be made (the temporary "folder" is a file,
@@ -643,8 +649,13 @@ void TstExportar::nombresYSinValor()
     QVERIFY(escribir(rutaLibro, *libro));
     const QJsonArray libros = leerLibros({rutaLibro});
     QCOMPARE(libros.size(), 1);
-    const QJsonArray hoja = libros[0].toObject().value(QStringLiteral("hojas")).toArray()[0].toObject()
-                                .value(QStringLiteral("filas")).toArray();
+    const QJsonArray hoja = libros[0]
+                                .toObject()
+                                .value(QStringLiteral("hojas"))
+                                .toArray()[0]
+                                .toObject()
+                                .value(QStringLiteral("filas"))
+                                .toArray();
     QCOMPARE(csv.size(), 5);
     QCOMPARE(hoja.size(), 5);
     for (int i = 0; i < 4; ++i) {

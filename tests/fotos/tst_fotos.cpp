@@ -94,8 +94,8 @@ QByteArray exif(const QByteArray &miniatura = {})
     t += marca;
     t.append('\0'); // to 64
     poner16(t, 2);
-    entrada(t, 0x0001, 2, 2, 'N');      // latitude north
-    entrada(t, 0x0002, 5, 3, 64 + 30);  // latitude
+    entrada(t, 0x0001, 2, 2, 'N');     // latitude north
+    entrada(t, 0x0002, 5, 3, 64 + 30); // latitude
     poner32(t, 0);
     for (quint32 x : {40u, 1u, 25u, 1u, 0u, 1u})
         poner32(t, x);
@@ -207,12 +207,14 @@ void TstFotos::rechazadas_data()
     QTest::newRow("truncated JPEG") << jpeg.left(jpeg.size() * 2 / 3) << "está incompleta";
     QByteArray conMiniatura = jpeg;
     conMiniatura.insert(2, exif(QByteArray("\xFF\xD8\xFF\xD9", 4))); // a thumbnail's end in the record
-    QTest::newRow("truncated JPEG, an end in its record") << conMiniatura.left(conMiniatura.size() - 300) << "está incompleta";
+    QTest::newRow("truncated JPEG, an end in its record")
+        << conMiniatura.left(conMiniatura.size() - 300) << "está incompleta";
     QTest::newRow("truncated PNG") << png.left(png.size() - 20) << "está incompleta";
     QTest::newRow("JPEG bomb") << conTamanoFalso(jpeg, 60000, 60000) << "dice medir 60000 × 60000 píxeles";
     QTest::newRow("bitmap") << codificar(mitades(30, 20), "bmp") << "no es una imagen JPEG ni PNG";
     QTest::newRow("empty") << QByteArray() << "no es una imagen JPEG ni PNG";
-    QTest::newRow("too big") << QByteArray("\xFF\xD8\xFF") + QByteArray(fotos::kBytesMaximos, 'x') << "ocupa más de 64 MiB";
+    QTest::newRow("too big") << QByteArray("\xFF\xD8\xFF") + QByteArray(fotos::kBytesMaximos, 'x')
+                             << "ocupa más de 64 MiB";
 }
 
 void TstFotos::rechazadas()
@@ -230,8 +232,9 @@ void TstFotos::rechazadas()
     f.write(datos);
     f.close();
     const QString mensaje = ::motivo(fotos::deArchivo(ruta));
-    QVERIFY2(mensaje.startsWith(QStringLiteral("No se puede añadir la foto «%1»: ").arg(QDir::toNativeSeparators(ruta))),
-             qPrintable(mensaje));
+    QVERIFY2(
+        mensaje.startsWith(QStringLiteral("No se puede añadir la foto «%1»: ").arg(QDir::toNativeSeparators(ruta))),
+        qPrintable(mensaje));
     QVERIFY(mensaje.contains(motivo));
 }
 
@@ -290,7 +293,8 @@ void TstFotos::enElEstudio()
     mala.replace(base64, QByteArray("Qk0=")); // "BM", a bitmap's start
     const auto r = archivo_estudio::deJson(mala);
     QVERIFY(std::holds_alternative<QString>(r));
-    QVERIFY2(std::get<QString>(r).contains(QStringLiteral("la evaluación 1, foto 1: el campo «datos» debe ser una imagen JPEG o PNG en base64")),
+    QVERIFY2(std::get<QString>(r).contains(
+                 QStringLiteral("la evaluación 1, foto 1: el campo «datos» debe ser una imagen JPEG o PNG en base64")),
              qPrintable(std::get<QString>(r)));
 }
 
@@ -311,9 +315,11 @@ void TstFotos::limiteAntesDeEscribir()
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     // Photos stored as text take a third more than their bytes.
-    d.evaluaciones[0].fotos << fotos::Foto{QByteArray("\xFF\xD8\xFF") + QByteArray(archivo_estudio::kTamanoMaximo * 3 / 4, 'x'), {}};
+    d.evaluaciones[0].fotos << fotos::Foto{
+        QByteArray("\xFF\xD8\xFF") + QByteArray(archivo_estudio::kTamanoMaximo * 3 / 4, 'x'), {}};
     const QString mensaje = archivo_estudio::guardar(ruta, d);
-    QVERIFY2(mensaje.contains(QStringLiteral("un estudio puede ocupar 256 MiB a lo sumo; quite fotos")), qPrintable(mensaje));
+    QVERIFY2(mensaje.contains(QStringLiteral("un estudio puede ocupar 256 MiB a lo sumo; quite fotos")),
+             qPrintable(mensaje));
     QFile f(ruta);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), antes);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "guia/guia.h"
 #include "actividades/evaluacion.h"
+#include "guia/guia.h"
 #include "results/redaccion.h"
 
 #include <QFile>
@@ -49,10 +49,12 @@ void PruebaGuia::extraer_data()
     QTest::newRow("between two sections")
         << "# Q\n\nIntro\n\n## Guía para el usuario\n\nUno\n\n### Dos\n\nTres\n\n## For developers\n\nNo"
         << "## Guía para el usuario\n\nUno\n\n### Dos\n\nTres";
-    QTest::newRow("the last section") << "## Guía para el usuario\nUno\n" << "## Guía para el usuario\nUno";
-    QTest::newRow("no guide") << "# Q\n\n## For developers\n" << "";
-    QTest::newRow("a deeper heading with the words is not the guide")
-        << "### Guía para el usuario\nNo\n" << "";
+    QTest::newRow("the last section") << "## Guía para el usuario\nUno\n"
+                                      << "## Guía para el usuario\nUno";
+    QTest::newRow("no guide") << "# Q\n\n## For developers\n"
+                              << "";
+    QTest::newRow("a deeper heading with the words is not the guide") << "### Guía para el usuario\nNo\n"
+                                                                      << "";
 }
 
 void PruebaGuia::extraer()
@@ -67,18 +69,30 @@ void PruebaGuia::seccionDeCadaVentana_data()
     QTest::addColumn<QString>("ventana");
     QTest::addColumn<QString>("seccion");
     // Every question window: the section of its activity.
-    QTest::newRow("L2Manos") << "L2Manos" << "Levantar o bajar a dos manos";
-    QTest::newRow("L1MANO") << "L1MANO" << "Levantar o bajar a una mano";
-    QTest::newRow("CARRY2") << "CARRY2" << "Acarrear a dos manos";
-    QTest::newRow("CARRY1") << "CARRY1" << "Acarrear a una mano";
-    QTest::newRow("PUSH2") << "PUSH2" << "Empujar a dos manos";
-    QTest::newRow("PULL2") << "PULL2" << "Jalar a dos manos";
-    QTest::newRow("PP1") << "PP1" << "Empujar o jalar a una mano";
-    QTest::newRow("results") << "Respuestas" << "Cómo hacer una evaluación";
-    QTest::newRow("report") << "Informe" << "Cómo hacer una evaluación";
-    QTest::newRow("study") << "Estudio" << "Estudios: las evaluaciones de un puesto de trabajo";
-    QTest::newRow("the menu: the start") << "PDEMATER" << "";
-    QTest::newRow("a window without a name") << "" << "";
+    QTest::newRow("L2Manos") << "L2Manos"
+                             << "Levantar o bajar a dos manos";
+    QTest::newRow("L1MANO") << "L1MANO"
+                            << "Levantar o bajar a una mano";
+    QTest::newRow("CARRY2") << "CARRY2"
+                            << "Acarrear a dos manos";
+    QTest::newRow("CARRY1") << "CARRY1"
+                            << "Acarrear a una mano";
+    QTest::newRow("PUSH2") << "PUSH2"
+                           << "Empujar a dos manos";
+    QTest::newRow("PULL2") << "PULL2"
+                           << "Jalar a dos manos";
+    QTest::newRow("PP1") << "PP1"
+                         << "Empujar o jalar a una mano";
+    QTest::newRow("results") << "Respuestas"
+                             << "Cómo hacer una evaluación";
+    QTest::newRow("report") << "Informe"
+                            << "Cómo hacer una evaluación";
+    QTest::newRow("study") << "Estudio"
+                           << "Estudios: las evaluaciones de un puesto de trabajo";
+    QTest::newRow("the menu: the start") << "PDEMATER"
+                                         << "";
+    QTest::newRow("a window without a name") << ""
+                                             << "";
 }
 
 // F1 opens a section the guide has, and the right one; the section's

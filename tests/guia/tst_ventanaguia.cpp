@@ -2,8 +2,8 @@
 #include "apoyo.h"
 
 #include "app/acciones.h"
-#include "base/accesible.h"
 #include "app/sesion.h"
+#include "base/accesible.h"
 #include "base/ventanas.h"
 #include "estudio/estudio.h"
 #include "guia/guia.h"
@@ -54,12 +54,14 @@ QString enLaSeccion(VentanaGuia *guia, const QString &titulo)
     const int numero = guia::bloqueDe(*texto->document(), titulo);
     if (numero < 0)
         return QStringLiteral("no heading");
-    const QRectF caja = texto->document()->documentLayout()->blockBoundingRect(
-        texto->document()->findBlockByNumber(numero));
+    const QRectF caja =
+        texto->document()->documentLayout()->blockBoundingRect(texto->document()->findBlockByNumber(numero));
     const int arriba = qRound(caja.top());
     return barra->value() == arriba ? QString()
-                         : QStringLiteral("heading at %1, text from %2 (max %3)")
-                               .arg(arriba).arg(barra->value()).arg(barra->maximum());
+                                    : QStringLiteral("heading at %1, text from %2 (max %3)")
+                                          .arg(arriba)
+                                          .arg(barra->value())
+                                          .arg(barra->maximum());
 }
 
 } // namespace
@@ -273,12 +275,11 @@ void PruebaVentanaGuia::leerConElCursor_data()
     const int h = Qt::Key_H, abajo = Qt::Key_Down, control = Qt::ControlModifier;
     QTest::newRow("next heading") << h << 0 << 1 << -1 << 1 << "%1, encabezado de nivel %2";
     QTest::newRow("heading after the next") << h << 0 << 2 << -1 << 2 << "%1, encabezado de nivel %2";
-    QTest::newRow("previous heading") << h << int(Qt::ShiftModifier) << 1 << 3 << 2
-                                      << "%1, encabezado de nivel %2";
+    QTest::newRow("previous heading") << h << int(Qt::ShiftModifier) << 1 << 3 << 2 << "%1, encabezado de nivel %2";
     QTest::newRow("paragraph onto a heading") << abajo << control << 1 << 2 << 2 << "%1, encabezado de nivel %2";
     QTest::newRow("line onto a heading") << abajo << 0 << 1 << 2 << 2 << "Encabezado de nivel %2";
-    QTest::newRow("no heading before the first") << h << int(Qt::ShiftModifier) << 1 << -1 << -1
-                                                  << "No hay encabezados antes.";
+    QTest::newRow("no heading before the first")
+        << h << int(Qt::ShiftModifier) << 1 << -1 << -1 << "No hay encabezados antes.";
 }
 
 // The text is a read-only document read with the caret, as a screen reader

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "informe/informe.h"
-#include "actividades/evaluacion.h"
-#include "results/formato.h"
 #include "../documento.h"
+#include "actividades/evaluacion.h"
+#include "informe/informe.h"
+#include "results/formato.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -17,15 +17,14 @@ using informe::Informe;
 
 namespace {
 
-const QString kNoEsNumero = QStringLiteral(
-    "Escriba solo un número, con una coma o un punto decimal (por ejemplo 12,5)");
+const QString kNoEsNumero =
+    QStringLiteral("Escriba solo un número, con una coma o un punto decimal (por ejemplo 12,5)");
 const QString kNoPositivo = QStringLiteral("El valor debe ser mayor que cero");
 const QString kMuyPoco = QStringLiteral("El valor no llega a 0") + marcaDecimal()
                          + QStringLiteral("005 Kilogramos, menos de lo que pesa una carga real");
-const QString kDecimales = QStringLiteral(
-    "Escriba como mucho dos decimales, los que muestra el informe (por ejemplo 6,81)");
-const QString kDemasiado = QStringLiteral(
-    "El valor pasa de 1000 Kilogramos, más de lo que una persona puede manejar");
+const QString kDecimales =
+    QStringLiteral("Escriba como mucho dos decimales, los que muestra el informe (por ejemplo 6,81)");
+const QString kDemasiado = QStringLiteral("El valor pasa de 1000 Kilogramos, más de lo que una persona puede manejar");
 
 // The lines of a text with something on them.
 QStringList lineas(const QString &texto)
@@ -267,9 +266,8 @@ void PruebaInforme::limites_data()
                 vistos.insert({sostenida, valor});
                 for (const int unidad : {0, 1}) {
                     for (const int mas : {-1, 0, 1}) {
-                        QTest::addRow("activity %d %s %g lb, %s, %+d", actividad,
-                                      sostenida ? "sustained" : "initial", valor,
-                                      unidad ? "kg" : "lb", mas)
+                        QTest::addRow("activity %d %s %g lb, %s, %+d", actividad, sostenida ? "sustained" : "initial",
+                                      valor, unidad ? "kg" : "lb", mas)
                             << r << sostenida << unidad << mas;
                     }
                 }
@@ -285,16 +283,16 @@ void PruebaInforme::limites()
     QFETCH(int, unidad);
     QFETCH(int, centesimas);
     const bool dos = dosFuerzas(registro.tipo_actividad);
-    const QString valorEtiqueta = !dos ? QStringLiteral("Peso máximo recomendado")
+    const QString valorEtiqueta = !dos        ? QStringLiteral("Peso máximo recomendado")
                                   : sostenida ? QStringLiteral("Peso máximo sostenido")
                                               : QStringLiteral("Peso máximo inicial");
-    const QString cargaEtiqueta = !dos ? QStringLiteral("Peso real de la carga")
+    const QString cargaEtiqueta = !dos        ? QStringLiteral("Peso real de la carga")
                                   : sostenida ? QStringLiteral("Fuerza sostenida medida")
                                               : QStringLiteral("Fuerza inicial medida");
-    const QString indiceEtiqueta = !dos ? QStringLiteral("Índice \\(peso real ÷ peso recomendado\\)")
+    const QString indiceEtiqueta = !dos        ? QStringLiteral("Índice \\(peso real ÷ peso recomendado\\)")
                                    : sostenida ? QStringLiteral("Índice de la fuerza sostenida")
                                                : QStringLiteral("Índice de la fuerza inicial");
-    const QString conclusionEtiqueta = !dos ? QStringLiteral("Conclusión")
+    const QString conclusionEtiqueta = !dos        ? QStringLiteral("Conclusión")
                                        : sostenida ? QStringLiteral("Conclusión sobre la fuerza sostenida")
                                                    : QStringLiteral("Conclusión sobre la fuerza inicial");
     const QString nb = QStringLiteral("\u00a0");
@@ -304,9 +302,9 @@ void PruebaInforme::limites()
     Informe i;
     i.registro = registro;
     const QString sinCarga = informe::textoPlano(i);
-    const QRegularExpression valorRe(QStringLiteral("^%1: %2%3Libras \\(%2%3Kilogramos\\)$")
-                                         .arg(valorEtiqueta, numero(), nb),
-                                     QRegularExpression::MultilineOption);
+    const QRegularExpression valorRe(
+        QStringLiteral("^%1: %2%3Libras \\(%2%3Kilogramos\\)$").arg(valorEtiqueta, numero(), nb),
+        QRegularExpression::MultilineOption);
     const QRegularExpressionMatch v = valorRe.match(sinCarga);
     QVERIFY2(v.hasMatch(), qPrintable(sinCarga));
     const qint64 valor[2] = {::centesimas(v.captured(1)), ::centesimas(v.captured(2))};
@@ -334,8 +332,9 @@ void PruebaInforme::limites()
     const qint64 mostrada = ::centesimas(c.captured(1));
     const qint64 otra = ::centesimas(c.captured(2));
 
-    const QRegularExpression indiceRe(QStringLiteral("^%1: ([0-9]+%2[0-9][0-9])$").arg(indiceEtiqueta, QRegularExpression::escape(marcaDecimal())),
-                                      QRegularExpression::MultilineOption);
+    const QRegularExpression indiceRe(
+        QStringLiteral("^%1: ([0-9]+%2[0-9][0-9])$").arg(indiceEtiqueta, QRegularExpression::escape(marcaDecimal())),
+        QRegularExpression::MultilineOption);
     const QRegularExpressionMatch x = indiceRe.match(t);
     QVERIFY2(x.hasMatch(), qPrintable(t));
     QVERIFY(qAbs(double(::centesimas(x.captured(1))) / 100 - double(mostrada) / double(valor[unidad])) <= 0.005 + 1e-9);
@@ -350,7 +349,8 @@ void PruebaInforme::limites()
         QVERIFY2(otra <= valor[1 - unidad] + 1, qPrintable(t));
     } else {
         const QRegularExpressionMatch e =
-            QRegularExpression(QStringLiteral("^Supera el valor recomendado en %1%2%3$").arg(numero(), nb, unidades[unidad]))
+            QRegularExpression(
+                QStringLiteral("^Supera el valor recomendado en %1%2%3$").arg(numero(), nb, unidades[unidad]))
                 .match(conclusion);
         QVERIFY2(e.hasMatch(), qPrintable(conclusion));
         QCOMPARE(::centesimas(e.captured(1)), mostrada - valor[unidad]);
@@ -383,8 +383,7 @@ void PruebaInforme::fallosConocidos_data()
     QTest::newRow("fault: 12 kg against 18 lb sustained")
         << 4 << QList<qint16>{0, 0, 0} << true << 12.0
         << QStringList{"Peso máximo sostenido: 18 Libras (8,15 Kilogramos)",
-                       "Fuerza sostenida medida: 12 Kilogramos (≈ 26,49 Libras)",
-                       "Índice de la fuerza sostenida: 1,47",
+                       "Fuerza sostenida medida: 12 Kilogramos (≈ 26,49 Libras)", "Índice de la fuerza sostenida: 1,47",
                        "Conclusión sobre la fuerza sostenida: Supera el valor recomendado en 3,85 Kilogramos"};
     QTest::newRow("fault: 9 kg against 18 lb sustained")
         << 4 << QList<qint16>{0, 0, 0} << true << 9.0
@@ -476,8 +475,8 @@ void PruebaInforme::excesoPequeno_data()
     const QString supera = QStringLiteral("Conclusión: Supera el valor recomendado en ");
     QTest::newRow("a hundredth of a pound above") << 10.01 << 0 << doc(supera + "0,01 Libras");
     QTest::newRow("a hundredth of a kilogram above") << 4.54 << 1 << doc(supera + "0,01 Kilogramos");
-    QTest::newRow("a stored thousandth above is within as shown") << 4.534 << 1
-                                                                  << "Conclusión: Dentro del valor recomendado";
+    QTest::newRow("a stored thousandth above is within as shown")
+        << 4.534 << 1 << "Conclusión: Dentro del valor recomendado";
     QTest::newRow("a pound above") << 11.0 << 0 << doc(supera + "1 Libras");
     QTest::newRow("a kilogram above") << 5.53 << 1 << doc(supera + "1 Kilogramos");
 }
@@ -503,24 +502,26 @@ void PruebaInforme::sinValor()
     Informe i = informeDe(4, {1, 0, 0}); // 7 m 62 cm every 6 seconds
     i.carga = Carga{20, 0};
     const QStringList l = lineas(informe::textoPlano(i));
-    QVERIFY(l.contains(QStringLiteral(
-        "Pesos máximos recomendados: No se puede calcular el peso máximo para la frecuencia dada")));
+    QVERIFY(l.contains(
+        QStringLiteral("Pesos máximos recomendados: No se puede calcular el peso máximo para la frecuencia dada")));
     QVERIFY(l.contains(doc("Fuerza inicial medida: 20 Libras (≈ 9,06 Kilogramos)")));
-    const QString conclusion = QStringLiteral("Conclusión: Fuera de las tablas: no hay valor recomendado para esta tarea");
+    const QString conclusion =
+        QStringLiteral("Conclusión: Fuera de las tablas: no hay valor recomendado para esta tarea");
     QVERIFY2(l.contains(conclusion), qPrintable(l.join(u'\n')));
     for (const QString &linea : l)
         QVERIFY2(!linea.startsWith(QStringLiteral("Índice")), qPrintable(linea));
-    QVERIFY(informe::html(i).contains(
-        QStringLiteral("<font color=\"#b3261e\">Fuera de las tablas: no hay valor recomendado para esta tarea</font>")));
+    QVERIFY(informe::html(i).contains(QStringLiteral(
+        "<font color=\"#b3261e\">Fuera de las tablas: no hay valor recomendado para esta tarea</font>")));
     QVERIFY(informe::comparacionHablada(i).contains(conclusion));
 
     const qsizetype desde = l.indexOf(QStringLiteral("Cambios que dan a la tarea un valor recomendado y dejan la carga "
                                                      "dentro de él"));
     QVERIFY2(desde > 0, qPrintable(l.join(u'\n')));
     // One change, the lowest index first: the least frequent pushes.
-    QCOMPARE(l[desde + 1], doc("1. «Frecuencia de empuje»: «Uno cada 8 horas» (antes «Uno cada 6 segundos»). Valor recomendado: "
-                               "inicial 53 Libras (24,01 Kilogramos), sostenido 35 Libras (15,86 Kilogramos); "
-                               "índice inicial 0,38"));
+    QCOMPARE(l[desde + 1],
+             doc("1. «Frecuencia de empuje»: «Uno cada 8 horas» (antes «Uno cada 6 segundos»). Valor recomendado: "
+                 "inicial 53 Libras (24,01 Kilogramos), sostenido 35 Libras (15,86 Kilogramos); "
+                 "índice inicial 0,38"));
     const QList<informe::Cambio> c = informe::cambiosPropuestos(i);
     QVERIFY(!c.isEmpty());
     QCOMPARE(c.first().opciones, (QList<qint16>{1, 6, 0}));
@@ -549,18 +550,16 @@ void PruebaInforme::cambios_data()
     // which is no smaller change and is not listed.
     QTest::newRow("one-hand carry, one change")
         << 3 << QList<qint16>{1, 1} << 12.5 << 0
-        << QStringList{titulo,
-                       doc("1. «Frecuencia del acarreo»: «Menos de un acarreo por minuto» (antes "
-                           "«Más de un acarreo por minuto»). Valor recomendado: 14,3 Libras (6,48 "
-                           "Kilogramos), índice 0,87")};
+        << QStringList{titulo, doc("1. «Frecuencia del acarreo»: «Menos de un acarreo por minuto» (antes "
+                                   "«Más de un acarreo por minuto»). Valor recomendado: 14,3 Libras (6,48 "
+                                   "Kilogramos), índice 0,87")};
     QTest::newRow("one-hand lift, a woman's age and sex kept")
         << 1 << QList<qint16>{0, 1, 2, 0, 1} << 40.0 << 0
-        << QStringList{titulo,
-                       doc("1. «Postura»: «Sentado» (antes «De pie»); «Distancia de alcance»: "
-                           "«5 cm (2,0 pulgadas)» (antes «65 cm (25,6 pulgadas)»); «Frecuencia»: "
-                           "«Menos de un levantamiento por minuto» (antes «Más de un levantamiento por "
-                           "minuto»). Valor recomendado: 40,04 Libras (18,14 Kilogramos), índice "
-                           "1,00")};
+        << QStringList{titulo, doc("1. «Postura»: «Sentado» (antes «De pie»); «Distancia de alcance»: "
+                                   "«5 cm (2,0 pulgadas)» (antes «65 cm (25,6 pulgadas)»); «Frecuencia»: "
+                                   "«Menos de un levantamiento por minuto» (antes «Más de un levantamiento por "
+                                   "minuto»). Valor recomendado: 40,04 Libras (18,14 Kilogramos), índice "
+                                   "1,00")};
     QTest::newRow("nothing possible")
         << 0 << QList<qint16>{0, 4, 0} << 20.0 << 1
         << QStringList{titulo,
@@ -642,10 +641,10 @@ void PruebaInforme::aperturaHablada_data()
     QTest::newRow("plain report") << qint16(3) << "Estiba" << 0 << "" << QStringList();
     QTest::newRow("proposal") << qint16(3) << "Estiba" << 1 << "Propuesta para «Estiba» del 5 de enero de 2026, 09:07. "
                               << peso;
-    QTest::newRow("proposal for no task") << qint16(3) << " " << 1
-                                          << "Propuesta para la evaluación del 5 de enero de 2026, 09:07. " << peso;
-    QTest::newRow("correction") << qint16(3) << "Estiba" << 2 << "Corrección de «Estiba» del 5 de enero de 2026, 09:07. "
-                                << peso;
+    QTest::newRow("proposal for no task")
+        << qint16(3) << " " << 1 << "Propuesta para la evaluación del 5 de enero de 2026, 09:07. " << peso;
+    QTest::newRow("correction") << qint16(3) << "Estiba" << 2
+                                << "Corrección de «Estiba» del 5 de enero de 2026, 09:07. " << peso;
     QTest::newRow("two forces") << qint16(4) << "Carros" << 1 << "Propuesta para «Carros» del "
                                 << QStringList{QStringLiteral("Fuerza inicial medida: "),
                                                QStringLiteral("Fuerza sostenida medida: "),

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
-#include "app/sesion.h"
 #include "disco.h"
 #include "documento.h"
 
+#include "actividades/evaluacion.h"
+#include "app/sesion.h"
 #include "base/accesible.h"
+#include "base/traduccion.h"
 #include "informe/eleccionunidad.h"
 #include "informe/informe.h"
 #include "informe/ventanainforme.h"
-#include "actividades/evaluacion.h"
 #include "results/redaccion.h"
-#include "base/traduccion.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -25,15 +25,15 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
-#include <QTextEdit>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
@@ -57,7 +57,6 @@ QStringList lineas(const QString &texto)
     }
     return l;
 }
-
 
 // Every text a dialog shows or may show: its labels, buttons, lists,
 // menus and tips, joined by "|".
@@ -230,7 +229,9 @@ void PruebaVentanaInforme::contenido_data()
         << QStringList{};
     QTest::newRow("one-hand lift, exactly 1.00")
         << 1 << QList<int>{0, 1, 0, 0, 0, 0} << "14,3" << QString()
-        << QStringList{"Postura: De pie", "Sexo: Femenino", "Edad: Menor de 40 años",
+        << QStringList{"Postura: De pie",
+                       "Sexo: Femenino",
+                       "Edad: Menor de 40 años",
                        doc("Distancia de alcance: 65 cm (25,6 pulgadas)"),
                        "Frecuencia: Menos de un levantamiento por minuto",
                        doc("Peso máximo recomendado: 14,3 Libras (6,48 Kilogramos)"),
@@ -266,10 +267,12 @@ void PruebaVentanaInforme::contenido_data()
                        doc("Peso máximo recomendado: 9,2 Libras (4,17 Kilogramos)")}
         << QStringList{"Peso real", "Índice", "Conclusión"};
     QTest::newRow("push, both forces")
-        << 4 << QList<int>{2, 3, 1, 0} << "30.5" << "25"
+        << 4 << QList<int>{2, 3, 1, 0} << "30.5"
+        << "25"
         << QStringList{"Pesos recomendados para empujar objetos a dos manos",
                        "Distancia empujada: 15 m 24 cm (50 pies)",
-                       "Frecuencia de empuje: Uno cada 2 minutos", "Altura de las manos: Al nivel de los codos",
+                       "Frecuencia de empuje: Uno cada 2 minutos",
+                       "Altura de las manos: Al nivel de los codos",
                        doc("Peso máximo inicial: 37 Libras (16,76 Kilogramos)"),
                        doc("Peso máximo sostenido: 22 Libras (9,97 Kilogramos)"),
                        doc("Fuerza inicial medida: 30,5 Libras (≈ 13,82 Kilogramos)"),
@@ -282,7 +285,8 @@ void PruebaVentanaInforme::contenido_data()
     QTest::newRow("pull, no value")
         << 5 << QList<int>{1, 0, 0, 1} << "9,06" << QString()
         << QStringList{"Pesos recomendados para jalar objetos a dos manos",
-                       "Distancia jalada: 7 m 62 cm (25 pies)", "Frecuencia del jalón: Uno cada 6 segundos",
+                       "Distancia jalada: 7 m 62 cm (25 pies)",
+                       "Frecuencia del jalón: Uno cada 6 segundos",
                        "Altura de las manos: Al nivel de los hombros",
                        "Pesos máximos recomendados: No se puede calcular el peso máximo para la "
                        "frecuencia dada",
@@ -291,7 +295,8 @@ void PruebaVentanaInforme::contenido_data()
         << QStringList{"Índice", "Peso máximo inicial"};
     QTest::newRow("one hand, kilograms as shown")
         << 6 << QList<int>{1, 0, 1, 1} << "8,97" << QString()
-        << QStringList{"Peso recomendado para jalar objetos a una mano", "Actividad: Jalar",
+        << QStringList{"Peso recomendado para jalar objetos a una mano",
+                       "Actividad: Jalar",
                        "Frecuencia: Menos de una vez por minuto",
                        "Mano que usa: La mano que no domina",
                        doc("Peso máximo recomendado: 19,8 Libras (8,97 Kilogramos)"),
@@ -326,20 +331,21 @@ void PruebaVentanaInforme::contenido()
     const QStringList texto = textoVentana(w);
     QCOMPARE(texto.value(0), QStringLiteral("Informe de la evaluación"));
     QVERIFY2(texto.value(1).startsWith(QStringLiteral("Quilmar ")), qPrintable(texto.value(1)));
-    QCOMPARE(texto.value(2), QStringLiteral("Resultados del ")
-                                 + informe::fechaEnEspanol(resultadoAbierto().registro.momento));
+    QCOMPARE(texto.value(2),
+             QStringLiteral("Resultados del ") + informe::fechaEnEspanol(resultadoAbierto().registro.momento));
     QVERIFY(texto.contains(QStringLiteral("Empresa o área: Almacén Ñandú")));
     QVERIFY(texto.contains(QStringLiteral("Evaluador: Ana")));
     QVERIFY(!texto.join(u'\n').contains(QStringLiteral("Puesto o tarea")));
     const Registro &r = resultadoAbierto().registro;
     for (int paso = 0; paso < r.respuestas.size(); ++paso) {
-        const QString linea = lineas(redaccion::pregunta(r, paso) + QStringLiteral(": ")
-                                     + redaccion::respuesta(r, paso)).value(0);
+        const QString linea =
+            lineas(redaccion::pregunta(r, paso) + QStringLiteral(": ") + redaccion::respuesta(r, paso)).value(0);
         QVERIFY2(texto.contains(linea), qPrintable(linea));
     }
     // Written here with decimal commas.
     for (const QString &e : esperadas)
-        QVERIFY2(texto.contains(lineas(doc(e)).value(0)), qPrintable(e + QStringLiteral("\nnot in:\n") + texto.join(u'\n')));
+        QVERIFY2(texto.contains(lineas(doc(e)).value(0)),
+                 qPrintable(e + QStringLiteral("\nnot in:\n") + texto.join(u'\n')));
     for (const QString &a : ausentes) {
         for (const QString &l : texto)
             QVERIFY2(!l.startsWith(a), qPrintable(l));
@@ -494,15 +500,15 @@ void PruebaVentanaInforme::teclado_data()
     QTest::addColumn<int>("actividad");
     QTest::addColumn<QList<int>>("opciones");
     QTest::addColumn<QStringList>("orden");
-    const QStringList botones = {"texto_informe", "cb_imprimir", "cb_guardar", "cb_copiar",
-                                 "cb_agregar", "cb_cerrar"};
+    const QStringList botones = {"texto_informe", "cb_imprimir", "cb_guardar", "cb_copiar", "cb_agregar", "cb_cerrar"};
     QTest::newRow("one load") << 3 << QList<int>{0, 0, 0}
-                              << QStringList{"empresa", "puesto", "evaluador", "observaciones",
-                                             "carga", "carga_unidad(0)"} + botones;
+                              << QStringList{"empresa",       "puesto", "evaluador",
+                                             "observaciones", "carga",  "carga_unidad(0)"}
+                                     + botones;
     QTest::newRow("two forces") << 5 << QList<int>{0, 0, 0, 0}
-                                << QStringList{"empresa", "puesto", "evaluador", "observaciones",
-                                               "carga", "carga_unidad(0)", "sostenida",
-                                               "sostenida_unidad(0)"} + botones;
+                                << QStringList{"empresa", "puesto",          "evaluador", "observaciones",
+                                               "carga",   "carga_unidad(0)", "sostenida", "sostenida_unidad(0)"}
+                                       + botones;
 }
 
 // Tab goes top to bottom; every field has a label with a mnemonic of its
@@ -551,10 +557,11 @@ void PruebaVentanaInforme::teclado()
     QCOMPARE(unicos.size(), mnemonicos.size());
 
     // The report itself is text a screen reader can read.
-    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(
-        control<QWidget>(w, QStringLiteral("texto_informe")));
+    QAccessibleInterface *a =
+        QAccessible::queryAccessibleInterface(control<QWidget>(w, QStringLiteral("texto_informe")));
     QVERIFY(a && a->textInterface());
-    QVERIFY(a->textInterface()->text(0, a->textInterface()->characterCount())
+    QVERIFY(a->textInterface()
+                ->text(0, a->textInterface()->characterCount())
                 .contains(QStringLiteral("Informe de la evaluación")));
 
     // Enter in a field goes on to the next one and presses nothing.
@@ -619,7 +626,8 @@ void PruebaVentanaInforme::cambiosAlLector()
     QCOMPARE(lista->accessibleName(),
              QStringLiteral("Cambios que dejan la carga dentro del valor recomendado: 2 cambios posibles."));
     const QString dicho = accesible::ultimoAnuncio(w);
-    QVERIFY2(dicho.startsWith(QStringLiteral("Índice")) && dicho.endsWith(QStringLiteral("Libras. 2 cambios posibles.")),
+    QVERIFY2(dicho.startsWith(QStringLiteral("Índice"))
+                 && dicho.endsWith(QStringLiteral("Libras. 2 cambios posibles.")),
              qPrintable(dicho));
     // The same list, with other indices, is not said again.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
@@ -688,8 +696,9 @@ void PruebaVentanaInforme::soloLectura()
         QVERIFY2(l ? l->isReadOnly() : p && p->isReadOnly(), nombre);
         const QImage dibujo = campo->grab().toImage();
         const QColor visto = dibujo.pixelColor(dibujo.width() - 6, dibujo.height() / 2);
-        QVERIFY2(visto == fondo, qPrintable(QStringLiteral("%1: %2, the window %3")
-                                                 .arg(QLatin1String(nombre), visto.name(), fondo.name())));
+        QVERIFY2(
+            visto == fondo,
+            qPrintable(QStringLiteral("%1: %2, the window %3").arg(QLatin1String(nombre), visto.name(), fondo.name())));
         QWidget *bajoElPuntero = p ? p->viewport() : campo;
         QVERIFY2(bajoElPuntero->cursor().shape() != Qt::IBeamCursor, nombre);
     }
@@ -849,10 +858,14 @@ void PruebaVentanaInforme::fallos_data()
 {
     QTest::addColumn<QString>("caso");
     QTest::addColumn<QString>("motivo");
-    QTest::newRow("a name that is a folder") << "carpeta" << "ese nombre es el de una carpeta";
-    QTest::newRow("a folder that vanished") << "desaparecida" << "se borró» no existe";
-    QTest::newRow("no permission") << "permiso" << "no tiene permiso para escribir en esa carpeta";
-    QTest::newRow("disk full, over an existing file") << "lleno" << "no se pudo escribir el archivo completo";
+    QTest::newRow("a name that is a folder") << "carpeta"
+                                             << "ese nombre es el de una carpeta";
+    QTest::newRow("a folder that vanished") << "desaparecida"
+                                            << "se borró» no existe";
+    QTest::newRow("no permission") << "permiso"
+                                   << "no tiene permiso para escribir en esa carpeta";
+    QTest::newRow("disk full, over an existing file") << "lleno"
+                                                      << "no se pudo escribir el archivo completo";
 }
 
 // A failed save says which file and why, in Spanish, leaves any earlier
@@ -1036,16 +1049,19 @@ void PruebaVentanaInforme::limiteDeLinea_data()
     QTest::addColumn<bool>("pegado");
     QTest::addColumn<QString>("queda");
     QTest::addColumn<QString>("nota");
-    const QString familia = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // one character of five code points
+    const QString familia =
+        QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // one character of five code points
     const QString limite = QStringLiteral("Hasta 200 caracteres.");
-    const QString cortado = QStringLiteral("Este campo admite hasta 200 caracteres: lo que pasaba de ahí no se escribió.");
+    const QString cortado =
+        QStringLiteral("Este campo admite hasta 200 caracteres: lo que pasaba de ahí no se escribió.");
     QTest::newRow("a paste cut where an emoji sequence straddles the limit")
         << "puesto" << QString(199, u'a') + familia + familia + QStringLiteral("resto") << true
         << QString(199, u'a') + familia << cortado;
     QTest::newRow("accented letters of two code points count once")
         << "empresa" << QString(200, u'e').replace(u'e', QStringLiteral("e\u0301")) << true
         << QString(200, u'e').replace(u'e', QStringLiteral("e\u0301")) << limite;
-    QTest::newRow("typed up to the limit") << "evaluador" << QString(200, u'x') << false << QString(200, u'x') << limite;
+    QTest::newRow("typed up to the limit")
+        << "evaluador" << QString(200, u'x') << false << QString(200, u'x') << limite;
     QTest::newRow("typed one past it") << "evaluador" << QString(201, u'x') << false << QString(200, u'x') << cortado;
     QTest::newRow("under the limit") << "evaluador" << QString(199, u'x') << true << QString(199, u'x') << QString();
 }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 
-#include "lifting/tabla_l1mano.h"
+#include "app/pdemater.h"
 #include "base/carpeta.h"
 #include "base/controles.h"
-#include "app/pdemater.h"
 #include "base/plataforma.h"
 #include "base/ventanas.h"
+#include "lifting/tabla_l1mano.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,24 +27,18 @@ const QStringList kFrecuencias = {"Menos de uno por minuto", "Más de uno por mi
 
 // The reach distances offered for each posture, exactly as shown.
 const QList<QStringList> kAlcances = {
-    {"65 centimetros (25.6 pulgadas)", "60 centimetros (23.6 pulgadas)",
-     "50 centimetros (19.7 pulgadas)", "35 centimetros (13.8 pulgadas)",
-     "20 centimetros ( 7.9 pulgadas)", " 5 centimetros ( 2.0 pulgadas)"},
-    {"65 centimetros (25.6 pulgadas)", "50 centimetros (19.7 pulgadas)",
-     "40 centimetros (15.7 pulgadas)", "30 centimetros (11.8 pulgadas)",
-     "15 centimetros (5.9 puldadas)", " 5 centimetros (2.0 pulgadas)"},
-    {"65 centimetros (25.6 pulgadas)", "60 centimetros (23.6 pulgadas)",
-     "55 centimetros (21.6 pulgadas)", "30 centimetros (11.8 pulgadas)",
-     "25 centimetros ( 9.8 pulgadas)", "15 centimetros ( 5.9 pulgadas"},
+    {"65 centimetros (25.6 pulgadas)", "60 centimetros (23.6 pulgadas)", "50 centimetros (19.7 pulgadas)",
+     "35 centimetros (13.8 pulgadas)", "20 centimetros ( 7.9 pulgadas)", " 5 centimetros ( 2.0 pulgadas)"},
+    {"65 centimetros (25.6 pulgadas)", "50 centimetros (19.7 pulgadas)", "40 centimetros (15.7 pulgadas)",
+     "30 centimetros (11.8 pulgadas)", "15 centimetros (5.9 puldadas)", " 5 centimetros (2.0 pulgadas)"},
+    {"65 centimetros (25.6 pulgadas)", "60 centimetros (23.6 pulgadas)", "55 centimetros (21.6 pulgadas)",
+     "30 centimetros (11.8 pulgadas)", "25 centimetros ( 9.8 pulgadas)", "15 centimetros ( 5.9 pulgadas"},
 };
 
 const QString kInfoPostura = QStringLiteral("Seleccione la postura en que se realiza la actividad");
-const QString kInfoAlcance =
-    QStringLiteral("Seleccione la distacia de alcance aproximada (medida desde los hombros)");
-const QString kInfoFrecuencia =
-    QStringLiteral("Seleccione la frecuencia con que se realizan los levantamientos");
-const QString kInfoUnidades =
-    QStringLiteral("Seleccione la unidad de medida en que desea ver los resultados");
+const QString kInfoAlcance = QStringLiteral("Seleccione la distacia de alcance aproximada (medida desde los hombros)");
+const QString kInfoFrecuencia = QStringLiteral("Seleccione la frecuencia con que se realizan los levantamientos");
+const QString kInfoUnidades = QStringLiteral("Seleccione la unidad de medida en que desea ver los resultados");
 
 // Presses Next `veces` times without touching an option.
 bool siguiente(QWidget *w, int veces)
@@ -83,7 +77,6 @@ private slots:
     void todasLasRespuestas();
     void regresarCargaElMenu();
     void reabrirTrasCancelar();
-
 };
 
 // Cells read off the two printed tables.
@@ -192,22 +185,21 @@ void TstL1Mano::pasos_data()
     QTest::addColumn<QStringList>("opciones");
     QTest::addColumn<QString>("pista");
     QTest::addColumn<QString>("siguiente");
-    QTest::newRow("1 posture") << QList<int>{} << "Postura" << kPosturas << kInfoPostura
-                               << "&Siguiente  >";
+    QTest::newRow("1 posture") << QList<int>{} << "Postura" << kPosturas << kInfoPostura << "&Siguiente  >";
     QTest::newRow("2 sex") << QList<int>{2} << "Sexo" << kSexos << "Sexo del trabajador"
                            << "&Siguiente  >";
     QTest::newRow("3 age") << QList<int>{2, 1} << "Edad" << kEdades << "Edad del trabajador"
                            << "&Siguiente  >";
-    QTest::newRow("4 reach, standing") << QList<int>{0, 1, 2} << "Distancia de alcance"
-                                       << kAlcances[0] << kInfoAlcance << "&Siguiente  >";
-    QTest::newRow("4 reach, sitting") << QList<int>{1, 1, 2} << "Distancia de alcance"
-                                      << kAlcances[1] << kInfoAlcance << "&Siguiente  >";
-    QTest::newRow("4 reach, kneeling") << QList<int>{2, 0, 1} << "Distancia de alcance"
-                                       << kAlcances[2] << kInfoAlcance << "&Siguiente  >";
-    QTest::newRow("5 frequency") << QList<int>{2, 1, 2, 5} << "Frecuancia " << kFrecuencias
-                                 << kInfoFrecuencia << "&Siguiente  >";
-    QTest::newRow("6 unit") << QList<int>{2, 1, 2, 5, 1} << "Unidades" << kUnidades
-                            << kInfoUnidades << "Ver &Resultados";
+    QTest::newRow("4 reach, standing") << QList<int>{0, 1, 2} << "Distancia de alcance" << kAlcances[0] << kInfoAlcance
+                                       << "&Siguiente  >";
+    QTest::newRow("4 reach, sitting") << QList<int>{1, 1, 2} << "Distancia de alcance" << kAlcances[1] << kInfoAlcance
+                                      << "&Siguiente  >";
+    QTest::newRow("4 reach, kneeling") << QList<int>{2, 0, 1} << "Distancia de alcance" << kAlcances[2] << kInfoAlcance
+                                       << "&Siguiente  >";
+    QTest::newRow("5 frequency") << QList<int>{2, 1, 2, 5} << "Frecuancia " << kFrecuencias << kInfoFrecuencia
+                                 << "&Siguiente  >";
+    QTest::newRow("6 unit") << QList<int>{2, 1, 2, 5, 1} << "Unidades" << kUnidades << kInfoUnidades
+                            << "Ver &Resultados";
 }
 
 void TstL1Mano::pasos()
@@ -243,21 +235,18 @@ void TstL1Mano::anterior_data()
     QTest::addColumn<QString>("siguiente");
     QTest::addColumn<QByteArray>("respuesta");
     QTest::addColumn<int>("valor");
-    QTest::newRow("to 1 posture") << QList<int>{2} << "Postura" << kPosturas << kInfoPostura
-                                  << "&Siguiente  >" << QByteArray("postura") << 2;
+    QTest::newRow("to 1 posture") << QList<int>{2} << "Postura" << kPosturas << kInfoPostura << "&Siguiente  >"
+                                  << QByteArray("postura") << 2;
     QTest::newRow("to 2 sex") << QList<int>{2, 1} << "Sexo" << kSexos << "Sexo del trabajador"
                               << "&Siguiente >" << QByteArray("sexo") << 1;
     QTest::newRow("to 3 age") << QList<int>{0, 1, 2} << "Edad" << kEdades << "Edad del trabajador"
                               << "&Siguiente  >" << QByteArray("edad") << 3;
-    QTest::newRow("to 4 reach, sitting")
-        << QList<int>{1, 0, 0, 5} << "Distancia de alcance" << kAlcances[1] << kInfoAlcance
-        << "&Siguiente  >" << QByteArray("alcance") << 12;
-    QTest::newRow("to 4 reach, kneeling")
-        << QList<int>{2, 0, 0, 3} << "Distancia de alcance" << kAlcances[2] << kInfoAlcance
-        << "&Siguiente  >" << QByteArray("alcance") << 16;
-    QTest::newRow("to 5 frequency") << QList<int>{0, 0, 0, 0, 1} << "Frecuancia " << kFrecuencias
-                                    << kInfoFrecuencia << "&Siguiente >"
-                                    << QByteArray("frecuencia") << 1;
+    QTest::newRow("to 4 reach, sitting") << QList<int>{1, 0, 0, 5} << "Distancia de alcance" << kAlcances[1]
+                                         << kInfoAlcance << "&Siguiente  >" << QByteArray("alcance") << 12;
+    QTest::newRow("to 4 reach, kneeling") << QList<int>{2, 0, 0, 3} << "Distancia de alcance" << kAlcances[2]
+                                          << kInfoAlcance << "&Siguiente  >" << QByteArray("alcance") << 16;
+    QTest::newRow("to 5 frequency") << QList<int>{0, 0, 0, 0, 1} << "Frecuancia " << kFrecuencias << kInfoFrecuencia
+                                    << "&Siguiente >" << QByteArray("frecuencia") << 1;
 }
 
 void TstL1Mano::anterior()
@@ -287,8 +276,9 @@ void TstL1Mano::anterior()
     QVERIFY(!colorDibujo(w).isValid());
     // Next records option 0 in its place.
     QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
-    QCOMPARE(propiedad(w, respuesta.constData()),
-             respuesta == "edad" ? 1 : respuesta == "alcance" ? 1 + 6 * camino[0] : 0);
+    QCOMPARE(propiedad(w, respuesta.constData()), respuesta == "edad"      ? 1
+                                                  : respuesta == "alcance" ? 1 + 6 * camino[0]
+                                                                           : 0);
 }
 
 // The reach list and the row follow the posture recorded last, after going
@@ -374,8 +364,7 @@ void TstL1Mano::ejemplos_data()
     QTest::addColumn<double>("libras");
     QTest::addColumn<QString>("mostrado");
     QTest::newRow("no clicks") << QList<int>{0, 0, 0, 0, 0, 0} << 1 << 22.0 << "22.  Libras";
-    QTest::newRow("the same, Femenino") << QList<int>{0, 1, 0, 0, 0, 0} << 1 << 14.3
-                                        << "14.3  Libras";
+    QTest::newRow("the same, Femenino") << QList<int>{0, 1, 0, 0, 0, 0} << 1 << 14.3 << "14.3  Libras";
     QTest::newRow("sitting at 5 cm, the largest, in kilograms")
         << QList<int>{1, 0, 0, 5, 0, 1} << 12 << 77.0 << "34.88  Kilogramos";
     QTest::newRow("kneeling at 30 cm, 51 to 60, more often")
@@ -442,18 +431,18 @@ void TstL1Mano::todasLasRespuestas()
                 QCOMPARE(textosVisibles(w), kFrecuencias);
                 QVERIFY(responder(w, {f}));
                 const int alcance = a + 1 + 6 * postura;
-                const double esperado =
-                    l1mano::peso(qint16(f), qint16(sexo), qint16(e + 1), qint16(alcance));
-                const QString donde = kEdades[e] + QStringLiteral(", ") + kAlcances[postura][a]
-                                      + QStringLiteral(", ") + kFrecuencias[f];
+                const double esperado = l1mano::peso(qint16(f), qint16(sexo), qint16(e + 1), qint16(alcance));
+                const QString donde =
+                    kEdades[e] + QStringLiteral(", ") + kAlcances[postura][a] + QStringLiteral(", ") + kFrecuencias[f];
                 QVERIFY2(propiedad(w, "paso") == 6, qPrintable(donde));
                 QVERIFY2(propiedad(w, "edad") == e + 1, qPrintable(donde));
                 QVERIFY2(propiedad(w, "alcance") == alcance, qPrintable(donde));
                 QVERIFY2(propiedad(w, "frecuencia") == f, qPrintable(donde));
                 QVERIFY2(resultadoAbierto().registro.peso_resultado == esperado,
-                         qPrintable(donde + QStringLiteral(": %1 instead of %2")
-                                                .arg(resultadoAbierto().registro.peso_resultado)
-                                                .arg(esperado)));
+                         qPrintable(donde
+                                    + QStringLiteral(": %1 instead of %2")
+                                          .arg(resultadoAbierto().registro.peso_resultado)
+                                          .arg(esperado)));
                 QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
             }
             QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));

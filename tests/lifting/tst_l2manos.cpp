@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 
-#include "lifting/tabla_l2manos.h"
+#include "app/pdemater.h"
 #include "base/carpeta.h"
 #include "base/controles.h"
-#include "app/pdemater.h"
 #include "base/plataforma.h"
 #include "base/ventanas.h"
+#include "lifting/tabla_l2manos.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,18 +25,15 @@ const QStringList kRangos = {"Del piso a las rodillas",
                              "De las rodillas a los hombros",
                              "De las rodillas a la altura de la cabeza",
                              "De los hombros a la altura de la cabeza"};
-const QStringList kFrecuencias = {"8 por hora",   "1 cada 30 minutos", "1 cada 5 minutos",
-                                  "1 por minuto", "4 por minuto",      "8 por minuto",
-                                  "12 por minuto", "16 por minuto"};
+const QStringList kFrecuencias = {"8 por hora",   "1 cada 30 minutos", "1 cada 5 minutos", "1 por minuto",
+                                  "4 por minuto", "8 por minuto",      "12 por minuto",    "16 por minuto"};
 const QStringList kCajas = {"75 centimetros (29.5 pulgadas)", "48 centimetros (19.0 pulgadas)",
                             "33 centimetros (13.0 pulgadas)"};
 
 const QString kAlturaInicial = QStringLiteral("Del piso a 80 cm (31.5 pulgadas)");
-const QString kInfoFrecuencia =
-    QStringLiteral("Seleccione la frecuencia de levantamiento mas aproximada a la deseada");
+const QString kInfoFrecuencia = QStringLiteral("Seleccione la frecuencia de levantamiento mas aproximada a la deseada");
 const QString kInfoCaja = QStringLiteral("Seleccione el tamaño de la caja mas aproximado a el deseado");
-const QString kInfoUnidades =
-    QStringLiteral("Seleccione la unidad de medida en que desea ver los resultados");
+const QString kInfoUnidades = QStringLiteral("Seleccione la unidad de medida en que desea ver los resultados");
 
 QString etiqueta(QWidget *w, const QString &nombre)
 {
@@ -71,7 +68,6 @@ private slots:
     void unidad_data();
     void unidad();
     void reabrirTrasKilogramos();
-
 };
 
 // Cells read off the printed table: its corners, its extremes, the one
@@ -163,12 +159,10 @@ void TstL2Manos::alturas_data()
 {
     QTest::addColumn<QList<int>>("clics");
     QTest::addColumn<QString>("pista");
-    const QStringList alturas = {"Del piso a 80 cm (0 - 31.5 pulgadas)",
-                                 "Del piso a 132 cm (0 - 52.0 pulgadas)",
-                                 "Del piso a 183 cm (0 - 72.0 pulgadas)",
-                                 "De 80 cm  a 132 cm (31.5 - 52.0 pulgadas)",
-                                 "De 80 cm  a 183 cm (31.5 - 72.0 pulgadas)",
-                                 "De 132 cm  a 183 cm (52.0 - 72.0 pulgadas)"};
+    const QStringList alturas = {
+        "Del piso a 80 cm (0 - 31.5 pulgadas)",      "Del piso a 132 cm (0 - 52.0 pulgadas)",
+        "Del piso a 183 cm (0 - 72.0 pulgadas)",     "De 80 cm  a 132 cm (31.5 - 52.0 pulgadas)",
+        "De 80 cm  a 183 cm (31.5 - 72.0 pulgadas)", "De 132 cm  a 183 cm (52.0 - 72.0 pulgadas)"};
     QTest::newRow("no click") << QList<int>{} << kAlturaInicial;
     for (int i = 0; i < kRangos.size(); ++i)
         QTest::addRow("%s", qPrintable(kRangos[i])) << QList<int>{i} << alturas[i];
@@ -305,9 +299,10 @@ void TstL2Manos::todasLasRespuestas()
             QVERIFY2(propiedad(w, "frecuencia") == f + 1, qPrintable(donde));
             QVERIFY2(propiedad(w, "columna") == columna, qPrintable(donde));
             QVERIFY2(resultadoAbierto().registro.peso_resultado == esperado,
-                     qPrintable(donde + QStringLiteral(": %1 instead of %2")
-                                            .arg(resultadoAbierto().registro.peso_resultado)
-                                            .arg(esperado)));
+                     qPrintable(donde
+                                + QStringLiteral(": %1 instead of %2")
+                                      .arg(resultadoAbierto().registro.peso_resultado)
+                                      .arg(esperado)));
             QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));
         }
         QVERIFY(pulsar(w, QStringLiteral("cb_anterior")));

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 
-#include "pushpull/tabla_pull2.h"
-#include "pushpull/tabla_push2.h"
+#include "app/pdemater.h"
 #include "base/carpeta.h"
 #include "base/controles.h"
-#include "app/pdemater.h"
 #include "base/plataforma.h"
 #include "base/ventanas.h"
+#include "pushpull/tabla_pull2.h"
+#include "pushpull/tabla_push2.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,18 +20,14 @@ using namespace apoyo;
 
 namespace {
 
-const QStringList kDistancias = {"2 m 13 cm (7 pies)",    "7 m 62 cm (25 pies)",
-                                 "15 m 24 cm (50 pies)",  "30 m 48 cm (100 pies)",
-                                 "45 m 72 cm (150 pies)", "60 m 96 cm (200 pies)"};
+const QStringList kDistancias = {"2 m 13 cm (7 pies)",    "7 m 62 cm (25 pies)",   "15 m 24 cm (50 pies)",
+                                 "30 m 48 cm (100 pies)", "45 m 72 cm (150 pies)", "60 m 96 cm (200 pies)"};
 const QStringList kFrecuencias = {"6 segundos", "12 segundos", "1 minuto", "2 minutos",
                                   "5 minutos",  "30 minutos",  "8 horas"};
-const QStringList kAlturas = {"Al nivel de los hombros", "Al nivel de los codos",
-                              "Al nivel de las rodillas"};
+const QStringList kAlturas = {"Al nivel de los hombros", "Al nivel de los codos", "Al nivel de las rodillas"};
 const QString kAlturaInfo = QStringLiteral("Seleccione la altura de las manos");
-const QString kUnidadesInfo =
-    QStringLiteral("Seleccione la unidad de medida en que desea ver los resultados");
-const QString kTextoSinValor =
-    QStringLiteral("No se puede calcular el peso máximo para la frecuencia dada");
+const QString kUnidadesInfo = QStringLiteral("Seleccione la unidad de medida en que desea ver los resultados");
+const QString kTextoSinValor = QStringLiteral("No se puede calcular el peso máximo para la frecuencia dada");
 
 // What tells the two twin windows apart, as the user sees it.
 struct Gemela {
@@ -56,14 +52,36 @@ struct Gemela {
 
 const Gemela &gemela(int actividad)
 {
-    static const Gemela empujar{
-        "PUSH2", "Empujar a dos manos", "Pesos recomendados para empujar objetos a dos manos",
-        "Distancia empujada", "Seleccione la distancia empujada", "Frecuencia de empuje",
-        "1 empuje cada ", 120, 360, 3840, 960, 4440, false, 0, &push2::kFuerzas};
-    static const Gemela jalar{
-        "PULL2", "Jalar a dos manos", "Pesos recomendados para jalar objetos a dos manos",
-        "Distancia ", "Seleccione la distancia", "Frecuencia", "Uno cada ", 0, 240, 3720, 720, 4320,
-        true, 1, &pull2::kFuerzas};
+    static const Gemela empujar{"PUSH2",
+                                "Empujar a dos manos",
+                                "Pesos recomendados para empujar objetos a dos manos",
+                                "Distancia empujada",
+                                "Seleccione la distancia empujada",
+                                "Frecuencia de empuje",
+                                "1 empuje cada ",
+                                120,
+                                360,
+                                3840,
+                                960,
+                                4440,
+                                false,
+                                0,
+                                &push2::kFuerzas};
+    static const Gemela jalar{"PULL2",
+                              "Jalar a dos manos",
+                              "Pesos recomendados para jalar objetos a dos manos",
+                              "Distancia ",
+                              "Seleccione la distancia",
+                              "Frecuencia",
+                              "Uno cada ",
+                              0,
+                              240,
+                              3720,
+                              720,
+                              4320,
+                              true,
+                              1,
+                              &pull2::kFuerzas};
     return actividad == 4 ? empujar : jalar;
 }
 
@@ -115,7 +133,6 @@ private slots:
     void reabrir();
     void textosCaben_data() { porVentana(); }
     void textosCaben();
-
 };
 
 // Printed cells: the corners, and every cell with a value that borders on
@@ -132,20 +149,18 @@ void TstFuerzaDosManos::celdas_data()
         double inicial, sostenida;
     };
     const QList<Celda> empujar = {
-        {1, 1, 37, 18},  {1, 7, 37, 15},  {1, 13, 31, 13}, {2, 1, 40, 22},  {2, 7, 40, 20},
-        {2, 13, 33, 18}, {3, 2, 42, 24},  {3, 3, 37, 18},  {3, 4, 33, 13},  {3, 5, 33, 13},
-        {3, 7, 46, 29},  {3, 8, 44, 24},  {3, 9, 37, 18},  {3, 10, 33, 15}, {3, 11, 33, 13},
-        {3, 13, 37, 24}, {3, 14, 37, 22}, {3, 15, 31, 18}, {3, 16, 29, 13}, {3, 17, 29, 13},
-        {4, 6, 31, 9},   {4, 12, 33, 9},  {4, 18, 26, 9},  {7, 1, 59, 46},  {7, 18, 35, 18},
-        {4, 9, 37, 22},
+        {1, 1, 37, 18},  {1, 7, 37, 15},  {1, 13, 31, 13}, {2, 1, 40, 22},  {2, 7, 40, 20},  {2, 13, 33, 18},
+        {3, 2, 42, 24},  {3, 3, 37, 18},  {3, 4, 33, 13},  {3, 5, 33, 13},  {3, 7, 46, 29},  {3, 8, 44, 24},
+        {3, 9, 37, 18},  {3, 10, 33, 15}, {3, 11, 33, 13}, {3, 13, 37, 24}, {3, 14, 37, 22}, {3, 15, 31, 18},
+        {3, 16, 29, 13}, {3, 17, 29, 13}, {4, 6, 31, 9},   {4, 12, 33, 9},  {4, 18, 26, 9},  {7, 1, 59, 46},
+        {7, 18, 35, 18}, {4, 9, 37, 22},
     };
     const QList<Celda> jalar = {
-        {1, 1, 35, 15},  {1, 7, 35, 15},  {1, 13, 37, 13}, {2, 1, 42, 22},  {2, 7, 42, 22},
-        {2, 13, 44, 20}, {3, 2, 42, 26},  {3, 3, 35, 20},  {3, 4, 31, 15},  {3, 5, 31, 13},
-        {3, 7, 46, 29},  {3, 8, 42, 24},  {3, 9, 37, 20},  {3, 10, 33, 15}, {3, 11, 33, 13},
-        {3, 13, 48, 26}, {3, 14, 44, 24}, {3, 15, 37, 18}, {3, 16, 35, 13}, {3, 17, 35, 13},
-        {4, 6, 31, 13},  {4, 12, 33, 11}, {4, 18, 33, 11}, {7, 1, 57, 44},  {7, 18, 44, 20},
-        {4, 9, 37, 22},  {7, 13, 62, 40},
+        {1, 1, 35, 15},  {1, 7, 35, 15},  {1, 13, 37, 13}, {2, 1, 42, 22},  {2, 7, 42, 22},  {2, 13, 44, 20},
+        {3, 2, 42, 26},  {3, 3, 35, 20},  {3, 4, 31, 15},  {3, 5, 31, 13},  {3, 7, 46, 29},  {3, 8, 42, 24},
+        {3, 9, 37, 20},  {3, 10, 33, 15}, {3, 11, 33, 13}, {3, 13, 48, 26}, {3, 14, 44, 24}, {3, 15, 37, 18},
+        {3, 16, 35, 13}, {3, 17, 35, 13}, {4, 6, 31, 13},  {4, 12, 33, 11}, {4, 18, 33, 11}, {7, 1, 57, 44},
+        {7, 18, 44, 20}, {4, 9, 37, 22},  {7, 13, 62, 40},
     };
     for (int actividad : {4, 5}) {
         for (const Celda &c : actividad == 4 ? empujar : jalar) {
@@ -233,12 +248,9 @@ void TstFuerzaDosManos::alAbrir()
                  QPoint(twips(480), twips(g.primeraOpcionTop + 360 * i)));
     }
     QCOMPARE(geometria(w, QStringLiteral("info")), rectTwips(240, g.infoTop, 6495, 375));
-    QCOMPARE(geometria(w, QStringLiteral("cb_anterior")),
-             rectTwips(g.botonesLeft, g.botonesTop, 1335, 495));
-    QCOMPARE(geometria(w, QStringLiteral("cb_siguiente")),
-             rectTwips(g.botonesLeft + 1800, g.botonesTop, 1335, 495));
-    QCOMPARE(geometria(w, QStringLiteral("cb_cancel")),
-             rectTwips(g.botonesLeft + 3600, g.botonesTop, 1335, 495));
+    QCOMPARE(geometria(w, QStringLiteral("cb_anterior")), rectTwips(g.botonesLeft, g.botonesTop, 1335, 495));
+    QCOMPARE(geometria(w, QStringLiteral("cb_siguiente")), rectTwips(g.botonesLeft + 1800, g.botonesTop, 1335, 495));
+    QCOMPARE(geometria(w, QStringLiteral("cb_cancel")), rectTwips(g.botonesLeft + 3600, g.botonesTop, 1335, 495));
 }
 
 // Every step forwards, then back to the first; the picture box stays empty
@@ -434,8 +446,8 @@ void TstFuerzaDosManos::siguienteSinTocar()
     QCOMPARE(opcionMarcada(w), 0);
     QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
     QCOMPARE(resultadoAbierto().unidad_medida, 0);
-    QCOMPARE(textoResultado(), actividad == 4 ? dosFuerzas("37.", "18.", kUnidades[0])
-                                              : dosFuerzas("35.", "15.", kUnidades[0]));
+    QCOMPARE(textoResultado(),
+             actividad == 4 ? dosFuerzas("37.", "18.", kUnidades[0]) : dosFuerzas("35.", "15.", kUnidades[0]));
 }
 
 // Every answer through the window: each distance, frequency and height
@@ -460,17 +472,18 @@ void TstFuerzaDosManos::recorrido()
             QCOMPARE(w->property("frecuencia").toInt(), f + 1);
             for (int h = 0; h < 3; ++h) {
                 QVERIFY(pulsar(w, opcion(h)) && pulsar(w, siguiente));
-                const QString caso = kDistancias[d] + QStringLiteral(", ") + kFrecuencias[f] + QStringLiteral(", ") + kAlturas[h];
+                const QString caso =
+                    kDistancias[d] + QStringLiteral(", ") + kFrecuencias[f] + QStringLiteral(", ") + kAlturas[h];
                 const qint16 columna = qint16(d + 6 * h + 1);
                 QVERIFY2(w->property("paso").toInt() == 4, qPrintable(caso));
                 QVERIFY2(w->property("columna").toInt() == columna,
-                         qPrintable(caso + QStringLiteral(": column %1")
-                                               .arg(w->property("columna").toInt())));
+                         qPrintable(caso + QStringLiteral(": column %1").arg(w->property("columna").toInt())));
                 QVERIFY2(resultadoAbierto().registro.peso_resultado == g.inicial(qint16(f + 1), columna)
                              && resultadoAbierto().registro.peso_sostenido == g.sostenida(qint16(f + 1), columna),
-                         qPrintable(caso + QStringLiteral(": %1 and %2")
-                                               .arg(resultadoAbierto().registro.peso_resultado)
-                                               .arg(resultadoAbierto().registro.peso_sostenido)));
+                         qPrintable(caso
+                                    + QStringLiteral(": %1 and %2")
+                                          .arg(resultadoAbierto().registro.peso_resultado)
+                                          .arg(resultadoAbierto().registro.peso_sostenido)));
                 ++vistas;
                 QVERIFY(pulsar(w, anterior));
             }
@@ -491,11 +504,9 @@ void TstFuerzaDosManos::evaluacion_data()
     QTest::addColumn<QString>("resultado");
     const QString lb = kUnidades[0];
     const QString kg = kUnidades[1];
-    auto fila = [](int actividad, const QList<int> &r, double inicial, double sostenida,
-                   const QString &resultado) {
-        QTest::addRow("%s, %s, %s, %s, %s", qPrintable(gemela(actividad).nombre),
-                      qPrintable(kDistancias[r[0]]), qPrintable(kFrecuencias[r[1]]),
-                      qPrintable(kAlturas[r[2]]), qPrintable(kUnidades[r[3]]))
+    auto fila = [](int actividad, const QList<int> &r, double inicial, double sostenida, const QString &resultado) {
+        QTest::addRow("%s, %s, %s, %s, %s", qPrintable(gemela(actividad).nombre), qPrintable(kDistancias[r[0]]),
+                      qPrintable(kFrecuencias[r[1]]), qPrintable(kAlturas[r[2]]), qPrintable(kUnidades[r[3]]))
             << actividad << r << inicial << sostenida << resultado;
     };
     for (int actividad : {4, 5}) {
@@ -559,9 +570,8 @@ void TstFuerzaDosManos::cambiarUnidades_data()
         << 4 << QList<int>{3, 1, 1, 1} << kTextoSinValor << kTextoSinValor;
     QTest::newRow("PULL2, no value, chosen in pounds")
         << 5 << QList<int>{5, 2, 2, 0} << kTextoSinValor << kTextoSinValor;
-    QTest::newRow("PUSH2, 37 and 22 pounds")
-        << 4 << QList<int>{2, 3, 1, 0} << dosFuerzas("37.", "22.", kUnidades[0])
-        << dosFuerzas("16.76", "9.97", kUnidades[1]);
+    QTest::newRow("PUSH2, 37 and 22 pounds") << 4 << QList<int>{2, 3, 1, 0} << dosFuerzas("37.", "22.", kUnidades[0])
+                                             << dosFuerzas("16.76", "9.97", kUnidades[1]);
     QTest::newRow("PULL2, 62 and 40 pounds, chosen in kilograms")
         << 5 << QList<int>{0, 6, 2, 1} << dosFuerzas("62.", "40.", kUnidades[0])
         << dosFuerzas("28.09", "18.12", kUnidades[1]);

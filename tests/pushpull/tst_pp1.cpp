@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 
-#include "pushpull/tabla_pp1.h"
+#include "app/pdemater.h"
 #include "base/carpeta.h"
 #include "base/controles.h"
-#include "app/pdemater.h"
 #include "base/plataforma.h"
 #include "base/ventanas.h"
+#include "pushpull/tabla_pp1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,10 +21,8 @@ namespace {
 
 const QStringList kActividades = {"Empujar", "Jalar"};
 const QStringList kFrecuencias = {"Menos de una vez por minuto", "Mas de una vez por minuto"};
-const QStringList kManos = {"La mano que usa es la mano que domina",
-                            "La mano que usa es la mano que no domina"};
-const QString kUnidadesInfo =
-    QStringLiteral("Seleccione la unidad de medida en que desea ver los resultados");
+const QStringList kManos = {"La mano que usa es la mano que domina", "La mano que usa es la mano que no domina"};
+const QString kUnidadesInfo = QStringLiteral("Seleccione la unidad de medida en que desea ver los resultados");
 
 } // namespace
 
@@ -49,7 +47,6 @@ private slots:
     void reabrirTrasCancelar_data();
     void reabrirTrasCancelar();
     void textosCaben();
-
 };
 
 void TstPp1::init()
@@ -253,10 +250,12 @@ void TstPp1::recorrido()
             QCOMPARE(w->property("frecuencia").toInt(), f + 1);
             for (int m = 0; m < 2; ++m) {
                 QVERIFY(pulsar(w, opcion(m)) && pulsar(w, siguiente));
-                const QString caso = kActividades[a] + QStringLiteral(", ") + kFrecuencias[f] + QStringLiteral(", ") + kManos[m];
+                const QString caso =
+                    kActividades[a] + QStringLiteral(", ") + kFrecuencias[f] + QStringLiteral(", ") + kManos[m];
                 QVERIFY2(w->property("paso").toInt() == 4, qPrintable(caso));
                 QVERIFY2(w->property("mano").toInt() == m, qPrintable(caso));
-                QVERIFY2(resultadoAbierto().registro.peso_resultado == pp1::peso(qint16(f + 1), qint16(a + 1), qint16(m)),
+                QVERIFY2(resultadoAbierto().registro.peso_resultado
+                             == pp1::peso(qint16(f + 1), qint16(a + 1), qint16(m)),
                          qPrintable(caso + QStringLiteral(": %1").arg(resultadoAbierto().registro.peso_resultado)));
                 QCOMPARE(resultadoAbierto().registro.peso_sostenido, 0.0);
                 ++vistas;
@@ -276,9 +275,8 @@ void TstPp1::evaluacion_data()
     QTest::addColumn<double>("libras");
     QTest::addColumn<QString>("mostrado");
     auto fila = [](const QList<int> &r, double libras, const QString &mostrado) {
-        QTest::addRow("%s, %s, %s, %s", qPrintable(kActividades[r[0]]),
-                      qPrintable(kFrecuencias[r[1]]), qPrintable(kManos[r[2]]),
-                      qPrintable(kUnidades[r[3]]))
+        QTest::addRow("%s, %s, %s, %s", qPrintable(kActividades[r[0]]), qPrintable(kFrecuencias[r[1]]),
+                      qPrintable(kManos[r[2]]), qPrintable(kUnidades[r[3]]))
             << r << libras << mostrado;
     };
     fila({0, 0, 0, 0}, 24, "24.");
@@ -308,8 +306,7 @@ void TstPp1::evaluacion()
     QWidget *r = ventana(QStringLiteral("Respuestas"));
     QCOMPARE(control<QLabel>(r, QStringLiteral("Label1"))->text(),
              QStringLiteral("Peso recomendados para jalar objetos a una mano"));
-    QCOMPARE(textoResultado(),
-             QString(50, u' ') + mostrado + QStringLiteral("  ") + kUnidades[respuestas[3]]);
+    QCOMPARE(textoResultado(), QString(50, u' ') + mostrado + QStringLiteral("  ") + kUnidades[respuestas[3]]);
 }
 
 // Back from the units step shows the hand question again; Next looks the
@@ -387,8 +384,7 @@ void TstPp1::textosCaben()
         QVERIFY2(textosQueNoCaben(w).isEmpty(),
                  qPrintable(QStringLiteral("step %1: ").arg(paso) + textosQueNoCaben(w).join(u"; ")));
         // Wrapped captions stay clear of the option below.
-        QVERIFY(geometria(w, QStringLiteral("Rangos1(0)")).bottom()
-                < geometria(w, QStringLiteral("Rangos1(1)")).top());
+        QVERIFY(geometria(w, QStringLiteral("Rangos1(0)")).bottom() < geometria(w, QStringLiteral("Rangos1(1)")).top());
         if (paso < 4)
             QVERIFY(pulsar(w, QStringLiteral("cb_siguiente")));
     }
