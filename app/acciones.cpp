@@ -13,6 +13,7 @@
 #include "estudio/archivo.h"
 #include "estudio/control.h"
 #include "estudio/estudio.h"
+#include "estudio/plan.h"
 #include "estudio/preguntasventana.h"
 #include "estudio/recuperacion.h"
 #include "estudio/resumen.h"
@@ -333,6 +334,16 @@ void verEstudio(QWidget *padre)
         ventana->close();
         probarCambio(original, opciones, unidad);
     });
+    QObject::connect(ventana, &VentanaEstudio::comprobar, ventana, [ventana](int i) {
+        const Estudio *e = estudio::actual();
+        if (!e || i < 0 || i >= e->evaluaciones().size())
+            return;
+        const informe::Informe original = e->evaluaciones()[i].informe;
+        const QList<qint16> opciones = plan::respuestasParaComprobar(e->evaluaciones(), i);
+        const qint16 unidad = e->datos().unidad;
+        ventana->close();
+        comprobar(original, opciones, unidad);
+    });
     ventana->open();
 }
 
@@ -537,6 +548,32 @@ void ponerBotonAgregar(VentanaInforme *ventana)
         EvaluacionEstudio e;
         e.informe = ventana->informeActual();
         agregar(ventana, e);
+    });
+}
+
+void ponerBotonReevaluacion(VentanaInforme *ventana, const Registro &original)
+{
+    ventana->ponerEstado(QStringLiteral("Comprobación de la medida: «Añadir al estudio» la guarda como la "
+                                        "reevaluación de la tarea."));
+    QPushButton *boton =
+        ventana->agregarBoton(QStringLiteral("&Añadir al estudio"), QStringLiteral("cb_agregar_reevaluacion"));
+    QObject::connect(boton, &QPushButton::clicked, ventana, [ventana, boton, original] {
+        if (!cargaValida(ventana))
+            return;
+        Estudio *e = estudio::actual();
+        const int i = e ? e->indiceDe(original) : -1;
+        if (i < 0 || !e->evaluaciones()[i].medida) {
+            avisar(ventana, QStringLiteral("La evaluación cuya medida se comprobaba ya no está en el estudio abierto, "
+                                           "o ya no tiene medida."));
+            return;
+        }
+        EvaluacionEstudio nueva;
+        nueva.informe = ventana->informeActual();
+        verEstudio(ventana);
+        if (ventanaEstudio() && ventanaEstudio()->isVisible())
+            ventanaEstudio()->agregarReevaluacion(i, nueva);
+        boton->setEnabled(false); // done: the study window undoes it
+        ventana->ponerEstado(QStringLiteral("La reevaluación se añadió al estudio."));
     });
 }
 

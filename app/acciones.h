@@ -93,6 +93,19 @@ void editar(const EvaluacionEstudio &evaluacion, qint16 unidad);
 // report it leads to is a proposal for `original`, which is in the study.
 void probarCambio(const informe::Informe &original, const QList<qint16> &opciones, qint16 unidad);
 
+// "Comprobar..." on the done measure of a study's evaluation `original`:
+// its question window opens with `opciones` (the answers of the proposal
+// the measure was taken from, else its own) and `unidad`; the report it
+// leads to is the task's re-evaluation (ponerBotonReevaluacion).
+void comprobar(const informe::Informe &original, const QList<qint16> &opciones, qint16 unidad);
+
+// Gives the report of a task checked again its "&Añadir al estudio": it is
+// added as the re-evaluation of the study's evaluation of record
+// `original`, whose measure becomes "Comprobada" when the task is within
+// its value and stays "Hecha" otherwise, in the study window, where
+// "Deshacer" takes it back.
+void ponerBotonReevaluacion(VentanaInforme *ventana, const Registro &original);
+
 // Gives the report of a corrected evaluation its "Reempla&zar en el
 // estudio" button: the study's evaluation of record `original` is replaced
 // by it in the study window, where "Deshacer" brings the old one back.

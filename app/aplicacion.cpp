@@ -16,19 +16,19 @@ namespace {
 
 // The question window of the report's activity, opened as the menu's
 // "&Continuar" opens it, with `opciones` and the unit selected.
-void responderDeNuevo(const informe::Informe &desde, bool editar, const QList<qint16> &opciones, qint16 unidad,
-                      bool originalAnadido = false)
+void responderDeNuevo(const Continuacion &c, const QList<qint16> &opciones, qint16 unidad)
 {
     ventanas::mostrarMenu();
     auto *menu = qobject_cast<PDEMATER *>(ventanas::menu());
-    auto continuacion = std::make_shared<const Continuacion>(Continuacion{desde, editar, originalAnadido});
-    auto *pasos = menu ? qobject_cast<VentanaPasos *>(menu->abrirActividad(desde.registro.tipo_actividad, continuacion))
-                       : nullptr;
+    auto continuacion = std::make_shared<const Continuacion>(c);
+    auto *pasos =
+        menu ? qobject_cast<VentanaPasos *>(menu->abrirActividad(c.original.registro.tipo_actividad, continuacion))
+             : nullptr;
     if (!pasos)
         return;
     pasos->preseleccionar(QList<qint16>(opciones) << unidad);
-    pasos->ponerContexto(editar ? informe::queEs(true, desde.campos.puesto)
-                                : informe::queEs(false, informe::originalDe(desde).puesto));
+    pasos->ponerContexto(informe::queEs(c.que, c.que == informe::Que::Propuesta ? informe::originalDe(c.original).puesto
+                                                                                : c.original.campos.puesto));
 }
 
 // "&Probar el cambio...": the report and its results window close, and the
@@ -44,7 +44,7 @@ void probarCambio(VentanaInforme *ventana, Respuestas *resultados, const QList<q
     if (anadir)
         acciones::agregarOriginal(original);
     ventanas::descargar(resultados); // the report, modal to it, goes with it
-    responderDeNuevo(original, false, opciones, unidad, anadir);
+    responderDeNuevo({original, informe::Que::Propuesta, anadir}, opciones, unidad);
 }
 
 // What every report the user may type in does with the run: its fields
@@ -87,7 +87,9 @@ void abrirInforme(Respuestas *resultados, const Continuacion *c)
     informe::Informe nuevo;
     nuevo.registro = resultados->resultado().registro;
     nuevo.campos = sesion().campos;
-    if (c && c->editar) {
+    const bool editar = c && c->que == informe::Que::Correccion;
+    const bool comprobar = c && c->que == informe::Que::Comprobacion;
+    if (editar) {
         // A correction is the same evaluation: its fields, loads, moment and
         // original kept, its answers and values the new ones.
         const Registro nuevas = nuevo.registro;
@@ -95,11 +97,13 @@ void abrirInforme(Respuestas *resultados, const Continuacion *c)
         nuevo.registro = nuevas;
         nuevo.registro.momento = c->original.registro.momento;
     } else if (c) {
-        // A change tried from a report starts with that report's fields and loads.
+        // A change tried from a report, or the check of a task, starts with
+        // that report's fields and loads.
         nuevo.campos = c->original.campos;
         nuevo.carga = c->original.carga;
         nuevo.sostenida = c->original.sostenida;
-        nuevo.propuestaDe = informe::originalDe(c->original);
+        if (!comprobar)
+            nuevo.propuestaDe = informe::originalDe(c->original);
     }
     // The workplace's fields, left empty, are the open study's.
     if (const Estudio *e = estudio::actual()) {
@@ -109,22 +113,30 @@ void abrirInforme(Respuestas *resultados, const Continuacion *c)
             nuevo.campos.evaluador = e->datos().evaluador;
     }
     auto *ventana = new VentanaInforme(nuevo, resultados->resultado().unidad_medida, resultados);
-    if (c && c->editar)
+    if (editar)
         acciones::ponerBotonReemplazar(ventana, c->original.registro);
+    else if (comprobar)
+        acciones::ponerBotonReevaluacion(ventana, c->original.registro);
     else
         acciones::ponerBotonAgregar(ventana);
-    QObject::connect(
-        ventana, &VentanaInforme::probarCambio, resultados,
-        [ventana, resultados](const QList<qint16> &opciones) { probarCambio(ventana, resultados, opciones); });
+    // A check is recorded as it is: changes are tried from the study, once
+    // it is there.
+    if (comprobar)
+        ventana->sinProbarCambios();
+    else
+        QObject::connect(
+            ventana, &VentanaInforme::probarCambio, resultados,
+            [ventana, resultados](const QList<qint16> &opciones) { probarCambio(ventana, resultados, opciones); });
     if (c && c->originalAnadido)
         acciones::ponerDeshacerOriginal(ventana, c->original);
     conectarInforme(ventana);
-    // A proposal or a correction says so, with the loads it carries over.
+    // A proposal, a correction or a check says so, with the loads it carries over.
     ventana->anunciarAlAbrir(informe::aperturaHablada(
         ventana->informeActual(),
-        c && c->editar ? std::optional(informe::Original{c->original.registro.tipo_actividad,
-                                                         c->original.registro.momento, c->original.campos.puesto})
-                       : std::nullopt));
+        editar || comprobar ? std::optional(informe::Original{c->original.registro.tipo_actividad,
+                                                              c->original.registro.momento, c->original.campos.puesto})
+                            : std::nullopt,
+        c ? c->que : informe::Que::Propuesta));
     ventana->show();
 }
 
@@ -137,12 +149,17 @@ void editar(const EvaluacionEstudio &evaluacion, qint16 unidad)
     QList<qint16> opciones;
     for (const Respuesta &r : evaluacion.informe.registro.respuestas)
         opciones << r.opcion;
-    responderDeNuevo(evaluacion.informe, true, opciones, unidad);
+    responderDeNuevo({evaluacion.informe, informe::Que::Correccion}, opciones, unidad);
 }
 
 void probarCambio(const informe::Informe &original, const QList<qint16> &opciones, qint16 unidad)
 {
-    responderDeNuevo(original, false, opciones, unidad);
+    responderDeNuevo({original, informe::Que::Propuesta}, opciones, unidad);
+}
+
+void comprobar(const informe::Informe &original, const QList<qint16> &opciones, qint16 unidad)
+{
+    responderDeNuevo({original, informe::Que::Comprobacion}, opciones, unidad);
 }
 
 } // namespace acciones

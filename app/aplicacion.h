@@ -12,13 +12,14 @@ struct Resultado;
 
 // What an evaluation answered again from an earlier one carries from its
 // question window to its results and its report: that earlier report, and
-// whether it is being corrected in the study ("&Editar...") or a change of
-// it tried ("&Probar el cambio..."). The windows' connections hold it, so
+// whether a change of it is tried ("&Probar el cambio..."), it is being
+// corrected in the study ("&Editar...") or its task checked once its
+// measure was done ("Comprobar..."). The windows' connections hold it, so
 // that it goes when they do (a cancelled question window takes it along,
 // and with it the whole errand).
 struct Continuacion {
     informe::Informe original;
-    bool editar = false;
+    informe::Que que = informe::Que::Propuesta;
     // A change tried from a report that was not in the study: its original
     // was added first, and the proposal's report can take that back.
     bool originalAnadido = false;

@@ -2,6 +2,7 @@
 #include "estudio/modelo.h"
 
 #include "estudio/estudio.h"
+#include "estudio/plan.h"
 #include "estudio/resumen.h"
 
 #include <QColor>
@@ -80,7 +81,11 @@ QVariant ModeloEstudio::data(const QModelIndex &indice, int rol) const
     case Resultado:
         return resumen::veredicto(e);
     case Nota: {
-        const QString nota = resumen::nota(estudio_->evaluaciones(), indice.row(), mayor_, originales_);
+        QString nota = resumen::nota(estudio_->evaluaciones(), indice.row(), mayor_, originales_);
+        // What the check of its measure found, beside the task.
+        if (const QString despues = e.medida ? plan::textoComprobacion(estudio_->evaluaciones(), *e.medida) : QString();
+            !despues.isEmpty())
+            nota += (nota.isEmpty() ? QString() : QStringLiteral("; ")) + despues;
         if (rol == Qt::ToolTipRole && !e.diferencias.isEmpty())
             return QString(nota).replace(QStringLiteral("Valores guardados distintos de las tablas"),
                                          e.diferencias.join(u'\n'));

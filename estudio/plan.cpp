@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace plan {
 
 QString textoEstado(Estado estado)
@@ -61,6 +63,57 @@ int reevaluacionDe(const QList<EvaluacionEstudio> &evaluaciones, const Medida &m
             return i;
     }
     return -1;
+}
+
+QString textoComprobacion(const QList<EvaluacionEstudio> &evaluaciones, const Medida &m)
+{
+    const int j = reevaluacionDe(evaluaciones, m);
+    if (j < 0)
+        return {};
+    const QString indice = resumen::textoIndice(evaluaciones[j]);
+    const QString veredicto = resumen::veredicto(evaluaciones[j]).toLower();
+    const QString hallado = !indice.isEmpty()      ? QStringLiteral("índice después %1").arg(indice)
+                            : !veredicto.isEmpty() ? veredicto
+                                                   : QStringLiteral("reevaluada sin carga real");
+    return QStringLiteral("Medida %1, %2").arg(textoEstado(m.estado).toLower(), hallado);
+}
+
+bool esReevaluacion(const QList<EvaluacionEstudio> &evaluaciones, int i)
+{
+    if (i < 0 || i >= evaluaciones.size())
+        return false;
+    const Registro &r = evaluaciones[i].informe.registro;
+    return std::any_of(evaluaciones.begin(), evaluaciones.end(), [&r](const EvaluacionEstudio &e) {
+        return e.medida && e.medida->reevaluacion && e.medida->reevaluacion->actividad == r.tipo_actividad
+               && e.medida->reevaluacion->momento == r.momento;
+    });
+}
+
+bool sePuedeComprobar(const Medida &m)
+{
+    return m.estado == Estado::Hecha || m.estado == Estado::Comprobada;
+}
+
+QList<qint16> respuestasParaComprobar(const QList<EvaluacionEstudio> &evaluaciones, int i)
+{
+    if (i < 0 || i >= evaluaciones.size())
+        return {};
+    const EvaluacionEstudio *desde = &evaluaciones[i];
+    // The proposal answers the same questions: it was tried from this task.
+    if (const std::optional<Medida> &m = desde->medida;
+        m && m->propuesta && m->propuesta->actividad == desde->informe.registro.tipo_actividad) {
+        for (const EvaluacionEstudio &e : evaluaciones) {
+            const Registro &r = e.informe.registro;
+            if (r.tipo_actividad == m->propuesta->actividad && r.momento == m->propuesta->momento) {
+                desde = &e;
+                break;
+            }
+        }
+    }
+    QList<qint16> opciones;
+    for (const Respuesta &r : desde->informe.registro.respuestas)
+        opciones << r.opcion;
+    return opciones;
 }
 
 PonerMedida::PonerMedida(Estudio *estudio, int i, const std::optional<Medida> &medida)

@@ -40,6 +40,23 @@ Medida conReevaluacion(Medida m, const EvaluacionEstudio &reevaluacion);
 // none is there.
 int reevaluacionDe(const QList<EvaluacionEstudio> &evaluaciones, const Medida &m);
 
+// What the re-evaluation found, said beside the task the measure is for:
+// "Medida comprobada, índice después 0,85" (its verdict where it has no
+// index); empty while the measure has none in the study.
+QString textoComprobacion(const QList<EvaluacionEstudio> &evaluaciones, const Medida &m);
+
+// Whether evaluation `i` is the re-evaluation some measure of the study names.
+bool esReevaluacion(const QList<EvaluacionEstudio> &evaluaciones, int i);
+
+// "Comprobar...": a measure is checked once done, and may be checked again
+// after it was ("Comprobada"), as follow-up visits do.
+bool sePuedeComprobar(const Medida &m);
+
+// The answers the check of evaluation `i`'s measure starts from, one option
+// index per question: those of the proposal it was taken from while that is
+// in the study, else the evaluation's own.
+QList<qint16> respuestasParaComprobar(const QList<EvaluacionEstudio> &evaluaciones, int i);
+
 // Gives evaluation `i` of the study a measure, or edits or removes its
 // own; undoing gives back the one it had.
 class PonerMedida : public QUndoCommand

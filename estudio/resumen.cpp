@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "estudio/resumen.h"
 
+#include "estudio/plan.h"
 #include "informe/pdf.h"
 #include "results/carga.h"
 #include "results/formato.h"
@@ -231,6 +232,8 @@ QString nota(const QList<EvaluacionEstudio> &evaluaciones, int i, int mayor, con
         nota << QStringLiteral("Mayor índice del estudio");
     if (i < originales.size() && originales[i] >= 0)
         nota << QStringLiteral("Propuesta");
+    if (plan::esReevaluacion(evaluaciones, i))
+        nota << QStringLiteral("Reevaluación");
     if (!evaluaciones[i].diferencias.isEmpty())
         nota << QStringLiteral("Valores guardados distintos de las tablas");
     return nota.join(QStringLiteral("; "));

@@ -32,8 +32,8 @@ int mayorIndice(const QList<EvaluacionEstudio> &evaluaciones);
 QList<int> originales(const QList<EvaluacionEstudio> &evaluaciones);
 
 // The "Nota" of evaluation `i`: whether it sets the job's risk (the one
-// `mayor` names), is a proposal of an evaluation in the study, or holds
-// values the tables do not give.
+// `mayor` names), is a proposal of an evaluation in the study or the
+// re-evaluation of a measure, or holds values the tables do not give.
 QString nota(const QList<EvaluacionEstudio> &evaluaciones, int i, int mayor, const QList<int> &originales);
 
 // An order of the evaluations with each proposal moved right under its

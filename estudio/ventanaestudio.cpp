@@ -213,6 +213,7 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     // row above stays as wide, and as reached from the keyboard, as it was.
     auto *botonesPlan = new QHBoxLayout;
     medida_ = boton(this, botonesPlan, QStringLiteral("cb_medida"), QStringLiteral("Medida de la &tarea..."));
+    comprobar_ = boton(this, botonesPlan, QStringLiteral("cb_comprobar"), QStringLiteral("Compro&bar..."));
     QPushButton *plan = boton(this, botonesPlan, QStringLiteral("cb_plan"), QStringLiteral("Plan de acci&ón..."));
     botonesPlan->addStretch();
 
@@ -246,9 +247,16 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     });
     connect(deshacerBoton_, &QPushButton::clicked, deshacer_, &QUndoStack::undo);
     connect(medida_, &QPushButton::clicked, this, [this] { editarMedida(estudio_, seleccionada(), deshacer_, this); });
+    connect(comprobar_, &QPushButton::clicked, this, [this] {
+        if (const int i = seleccionada(); i >= 0)
+            emit comprobar(i);
+    });
     connect(plan, &QPushButton::clicked, this, [this] {
-        if (estudio_)
-            (new VentanaPlan(estudio_, deshacer_, this))->open();
+        if (!estudio_)
+            return;
+        auto *ventana = new VentanaPlan(estudio_, deshacer_, this);
+        connect(ventana, &VentanaPlan::comprobar, this, &VentanaEstudio::comprobar);
+        ventana->open();
     });
     connect(informe_, &QPushButton::clicked, this, &VentanaEstudio::alVerInforme);
     connect(tabla_, &QTableView::activated, this, &VentanaEstudio::alVerInforme);
@@ -330,8 +338,9 @@ void VentanaEstudio::mostrar()
     editar_->setEnabled(hay);
     // A measure for a task over its value or without one, or one it has.
     const int i = seleccionada();
-    medida_->setEnabled(i >= 0
-                        && (estudio_->evaluaciones()[i].medida || plan::necesitaMedida(estudio_->evaluaciones()[i])));
+    const std::optional<plan::Medida> *m = i >= 0 ? &estudio_->evaluaciones()[i].medida : nullptr;
+    medida_->setEnabled(m && (*m || plan::necesitaMedida(estudio_->evaluaciones()[i])));
+    comprobar_->setEnabled(m && *m && plan::sePuedeComprobar(**m));
     deshacerBoton_->setEnabled(deshacer_->canUndo());
 }
 
@@ -405,6 +414,19 @@ void VentanaEstudio::reemplazar(int i, const EvaluacionEstudio &evaluacion)
     deshacer_->push(new Reemplazar(estudio_, i, corregida));
     tabla_->selectRow(orden_->filaDe(i));
     accesible::anunciar(this, QStringLiteral("Evaluación reemplazada en el estudio."));
+}
+
+void VentanaEstudio::agregarReevaluacion(int i, const EvaluacionEstudio &reevaluacion)
+{
+    if (!estudio_ || i < 0 || i >= estudio_->evaluaciones().size() || !estudio_->evaluaciones()[i].medida)
+        return;
+    deshacer_->push(new plan::Reevaluar(estudio_, i, reevaluacion));
+    const QList<EvaluacionEstudio> &todas = estudio_->evaluaciones();
+    if (const int j = estudio_->indiceDe(reevaluacion.informe.registro); j >= 0)
+        tabla_->selectRow(orden_->filaDe(j));
+    accesible::anunciar(
+        this,
+        QStringLiteral("Reevaluación añadida al estudio. %1.").arg(plan::textoComprobacion(todas, *todas[i].medida)));
 }
 
 void VentanaEstudio::alVerInforme()

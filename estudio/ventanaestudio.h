@@ -29,6 +29,10 @@ public:
     // selects it; "Deshacer" brings the old one back.
     void reemplazar(int i, const EvaluacionEstudio &evaluacion);
 
+    // Adds `reevaluacion` as the re-evaluation of the task of evaluation `i`,
+    // whose measure it checks, and selects it; "Deshacer" takes both back.
+    void agregarReevaluacion(int i, const EvaluacionEstudio &reevaluacion);
+
 signals:
     // "&Editar...": the study's evaluation `i` is to be answered again. The
     // application closes this window and opens its question window.
@@ -37,6 +41,10 @@ signals:
     // the change of option indices `opciones` is to be tried. The
     // application closes this window and opens the question window.
     void probarCambio(int i, const QList<qint16> &opciones);
+    // "Comprobar..." on the done measure of evaluation `i`, here or in the
+    // plan: the application closes this window and opens the task's
+    // question window to evaluate it again.
+    void comprobar(int i);
     // "Exportar a E&xcel...": the application writes the open study to a
     // workbook over this window.
     void exportarExcel();
@@ -70,4 +78,5 @@ private:
     QPushButton *quitar_;
     QPushButton *deshacerBoton_;
     QPushButton *medida_;
+    QPushButton *comprobar_;
 };

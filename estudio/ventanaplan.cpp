@@ -169,7 +169,7 @@ void editarMedida(Estudio *estudio, int i, QUndoStack *deshacer, QWidget *padre)
     ventana->open();
 }
 
-VentanaPlan::VentanaPlan(Estudio *estudio, QUndoStack *deshacer, QWidget *padre)
+VentanaPlan::VentanaPlan(Estudio *estudio, QUndoStack *deshacer, QWidget *padre, const QDate &hoy)
     : QDialog(padre)
     , estudio_(estudio)
     , deshacer_(deshacer)
@@ -177,7 +177,7 @@ VentanaPlan::VentanaPlan(Estudio *estudio, QUndoStack *deshacer, QWidget *padre)
     setObjectName(QStringLiteral("PlanDeAccion"));
     setWindowTitle(QStringLiteral("Quilmar, Plan de acción"));
     setAttribute(Qt::WA_DeleteOnClose);
-    orden_ = new OrdenPlan(estudio, QDate::currentDate(), this);
+    orden_ = new OrdenPlan(estudio, hoy, this);
 
     auto *filtros = new QHBoxLayout;
     filtro_ = new QComboBox(this);
@@ -219,10 +219,14 @@ VentanaPlan::VentanaPlan(Estudio *estudio, QUndoStack *deshacer, QWidget *padre)
     editar_ = new QPushButton(QStringLiteral("&Editar medida..."), this);
     editar_->setObjectName(QStringLiteral("cb_editar_medida"));
     editar_->setAutoDefault(false);
+    comprobar_ = new QPushButton(QStringLiteral("Compro&bar..."), this);
+    comprobar_->setObjectName(QStringLiteral("cb_comprobar"));
+    comprobar_->setAutoDefault(false);
     auto *cerrar = new QPushButton(QStringLiteral("&Cerrar"), this);
     cerrar->setObjectName(QStringLiteral("cb_cerrar"));
     cerrar->setAutoDefault(false);
     botones->addWidget(editar_);
+    botones->addWidget(comprobar_);
     botones->addStretch();
     botones->addWidget(cerrar);
 
@@ -237,6 +241,13 @@ VentanaPlan::VentanaPlan(Estudio *estudio, QUndoStack *deshacer, QWidget *padre)
     connect(persona_, &QComboBox::currentIndexChanged, this,
             [this](int p) { orden_->ponerResponsable(p <= 0 ? QString() : persona_->itemText(p)); });
     connect(editar_, &QPushButton::clicked, this, [this] { editarMedida(estudio_, seleccionada(), deshacer_, this); });
+    connect(comprobar_, &QPushButton::clicked, this, [this] {
+        // The plan goes first: the study window behind it closes next.
+        if (const int i = seleccionada(); i >= 0) {
+            accept();
+            emit comprobar(i);
+        }
+    });
     connect(tabla_, &QTableView::activated, editar_, &QPushButton::click);
     connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
     connect(tabla_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &VentanaPlan::mostrar);
@@ -267,5 +278,8 @@ void VentanaPlan::mostrar()
         persona_->setCurrentIndex(std::max(0, int(nombres.indexOf(elegido)) + 1));
         orden_->ponerResponsable(persona_->currentIndex() > 0 ? persona_->currentText() : QString());
     }
-    editar_->setEnabled(seleccionada() >= 0);
+    const int i = seleccionada();
+    editar_->setEnabled(i >= 0);
+    comprobar_->setEnabled(i >= 0 && estudio_ && estudio_->evaluaciones()[i].medida
+                           && plan::sePuedeComprobar(*estudio_->evaluaciones()[i].medida));
 }

@@ -3,6 +3,7 @@
 
 #include "estudio/medida.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QPointer>
 
@@ -50,13 +51,18 @@ private:
 void editarMedida(Estudio *estudio, int i, QUndoStack *deshacer, QWidget *padre);
 
 // "Plan de acción": every measure of the study with its task, index before,
-// state, person and date; sorted by any column and filtered.
+// state, person and date; sorted by any column and filtered. "Vencida" is
+// found for the day `hoy`.
 class VentanaPlan : public QDialog
 {
     Q_OBJECT
 
 public:
-    VentanaPlan(Estudio *estudio, QUndoStack *deshacer, QWidget *padre);
+    VentanaPlan(Estudio *estudio, QUndoStack *deshacer, QWidget *padre, const QDate &hoy = QDate::currentDate());
+
+signals:
+    // "Comprobar..." on the done measure of the study's evaluation `i`.
+    void comprobar(int i);
 
 private:
     void mostrar();
@@ -69,4 +75,5 @@ private:
     QComboBox *persona_;
     QTableView *tabla_;
     QPushButton *editar_;
+    QPushButton *comprobar_;
 };

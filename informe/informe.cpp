@@ -166,7 +166,7 @@ Documento componer(const Informe &inf)
     d.cabecera << u8(kTitulo) << QStringLiteral("Quilmar %1").arg(QStringLiteral(QUILMAR_VERSION))
                << QStringLiteral("Resultados del ") + fechaEnEspanol(r.momento);
     if (const std::optional<Original> &o = inf.propuestaDe) {
-        d.cabecera << queEs(false, o->puesto) + QStringLiteral(" del ") + fechaEnEspanol(o->momento);
+        d.cabecera << queEs(Que::Propuesta, o->puesto) + QStringLiteral(" del ") + fechaEnEspanol(o->momento);
     }
 
     Bloque campos;
@@ -305,19 +305,20 @@ QString comparacionHablada(const Informe &informe)
     return partes.isEmpty() ? QString() : partes.join(QStringLiteral(". ")) + u'.';
 }
 
-QString queEs(bool correccion, const QString &puesto)
+QString queEs(Que que, const QString &puesto)
 {
+    static constexpr const char *kQue[] = {"Propuesta para ", "Corrección de ", "Comprobación de "};
     const QString de =
         puesto.trimmed().isEmpty() ? QStringLiteral("la evaluación") : QStringLiteral("«%1»").arg(puesto.trimmed());
-    return (correccion ? QStringLiteral("Corrección de ") : QStringLiteral("Propuesta para ")) + de;
+    return QString::fromUtf8(kQue[int(que)]) + de;
 }
 
-QString aperturaHablada(const Informe &informe, const std::optional<Original> &corregido)
+QString aperturaHablada(const Informe &informe, const std::optional<Original> &deOtra, Que que)
 {
-    const std::optional<Original> &de = corregido ? corregido : informe.propuestaDe;
+    const std::optional<Original> &de = deOtra ? deOtra : informe.propuestaDe;
     if (!de)
         return {};
-    QStringList partes{queEs(corregido.has_value(), de->puesto) + QStringLiteral(" del ")
+    QStringList partes{queEs(deOtra ? que : Que::Propuesta, de->puesto) + QStringLiteral(" del ")
                        + fechaEnEspanol(de->momento)};
     static constexpr const char *kMedidas[] = {"Peso real de la carga", "Fuerza inicial medida",
                                                "Fuerza sostenida medida"};

@@ -94,15 +94,21 @@ Original originalDe(const Informe &informe);
 // to say as a load is typed; empty when there is none.
 QString comparacionHablada(const Informe &informe);
 
-// What a report is about, said when it opens as a proposal or a correction
-// of `original`: "Propuesta para «Puesto» del ..." or "Corrección de ...",
-// then its measured loads, indices and verdicts. Empty for a report that
-// is neither.
-QString aperturaHablada(const Informe &informe, const std::optional<Original> &corregido = std::nullopt);
+// What a report answered again from an earlier evaluation is to it: a
+// change tried, the same evaluation corrected, or the task checked again
+// once its measure was done.
+enum class Que { Propuesta, Correccion, Comprobacion };
 
-// "Propuesta para «Puesto»" or "Corrección de «Puesto»" (of "la
-// evaluación" when it names no task).
-QString queEs(bool correccion, const QString &puesto);
+// What a report is about, said when it opens as a proposal, or as the
+// correction or the check (`que`) of `de`: "Propuesta para «Puesto» del
+// ...", "Corrección de ..." or "Comprobación de ...", then its measured
+// loads, indices and verdicts. Empty for a report that is none of them.
+QString aperturaHablada(const Informe &informe, const std::optional<Original> &de = std::nullopt,
+                        Que que = Que::Correccion);
+
+// "Propuesta para «Puesto»", "Corrección de «Puesto»" or "Comprobación de
+// «Puesto»" (of "la evaluación" when it names no task).
+QString queEs(Que que, const QString &puesto);
 
 // A file name for the report's PDF from its activity and the moment of its
 // results: "Informe acarrear a una mano 2026-12-22 10.41.pdf".

@@ -353,9 +353,16 @@ bool VentanaInforme::mostrarCambios(const informe::Informe &actual)
 void VentanaInforme::alProbar()
 {
     const int fila = listaCambios->currentRow();
-    if (!cb_probar || fila < 0 || fila >= opcionesCambios.size())
+    if (!cb_probar || sinProbar_ || fila < 0 || fila >= opcionesCambios.size())
         return;
     emit probarCambio(opcionesCambios[fila]);
+}
+
+void VentanaInforme::sinProbarCambios()
+{
+    sinProbar_ = true;
+    if (cb_probar)
+        cb_probar->hide();
 }
 
 void VentanaInforme::ponerEstado(const QString &texto)

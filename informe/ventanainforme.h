@@ -50,6 +50,10 @@ public:
     // the others in the Tab order. The window keeps it.
     QPushButton *agregarBoton(const QString &texto, const QString &nombre);
 
+    // The changes stay listed but are not tried from here: no "&Probar el
+    // cambio...".
+    void sinProbarCambios();
+
     // Says `texto` in the window's status line, under the report.
     void ponerEstado(const QString &texto);
 
@@ -114,6 +118,7 @@ private:
     QPushButton *cb_guardar;
     QPushButton *cb_copiar;
     QPushButton *cb_probar = nullptr; // shown in a read-only report only when it has changes
+    bool sinProbar_ = false;          // sinProbarCambios
     QPushButton *cb_cerrar;
     QPushButton *ultimoBoton;                    // the one agregarBoton puts the next after
     std::optional<informe::Informe> conservado_; // as printed, saved or copied last

@@ -28,6 +28,8 @@
 #include "base/plataforma.h"
 #include "base/ventanas.h"
 #include "estudio/estudio.h"
+#include "estudio/plan.h"
+#include "estudio/ventanaplan.h"
 #include "results/respuestas.h"
 
 #include <QAbstractButton>
@@ -41,6 +43,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTextStream>
+#include <QUndoStack>
 #include <QWidget>
 
 namespace {
@@ -56,7 +59,7 @@ static constexpr Documentada kDocumentadas[] = {
     {"PDEMATER-3", "menu"},        {"CARRY1-paso1", "pregunta"},
     {"CARRY1-paso3", "unidades"},  {"Respuestas-CARRY1", "resultado"},
     {"Informe-CARRY1", "informe"}, {"Informe-L2Manos-cambios", "cambios"},
-    {"Estudio", "estudio"},
+    {"Estudio", "estudio"},        {"PlanDeAccion", "plan"},
 };
 
 // When every evaluation pictured took place.
@@ -213,6 +216,69 @@ public:
         // As on a common laptop's screen, wider than the headless one.
         w->resize(1240, 640);
         const bool bien = guardar(w, QStringLiteral("Estudio"));
+        w->close();
+        procesar();
+        estudio::abrir(nullptr);
+        return plan(datos, menu) && bien;
+    }
+
+    // The same study's plan of action: a measure for each task over its
+    // value, one of them done and checked by a re-evaluation.
+    bool plan(DatosEstudio datos, QWidget *menu)
+    {
+        struct Decidida {
+            const char *texto;
+            const char *responsable;
+            QDate fecha;
+            double coste; // 0 for none
+            plan::Estado estado;
+        };
+        static const Decidida kMedidas[] = {
+            {"Mesa elevadora para el palé", "Luis Peña", QDate(2026, 12, 12), 1850, plan::Estado::Hecha},
+            {"Ruedas nuevas y mantenimiento del carro", "Marta Ríos", QDate(2026, 12, 15), 320,
+             plan::Estado::Pendiente},
+        };
+        int hechas = 0;
+        int comprobada = -1;
+        for (int i = 0; i < datos.evaluaciones.size() && hechas < int(std::size(kMedidas)); ++i) {
+            if (!plan::necesitaMedida(datos.evaluaciones[i]))
+                continue;
+            const Decidida &d = kMedidas[hechas++];
+            plan::Medida m;
+            m.texto = QString::fromUtf8(d.texto);
+            m.responsable = QString::fromUtf8(d.responsable);
+            m.fecha = d.fecha;
+            if (d.coste > 0)
+                m.coste = d.coste;
+            m.estado = d.estado;
+            datos.evaluaciones[i].medida = m;
+            if (d.estado == plan::Estado::Hecha)
+                comprobada = i;
+        }
+        estudio::abrir(std::make_unique<Estudio>(datos));
+        Estudio *e = estudio::actual();
+        QUndoStack deshacer;
+        if (comprobada >= 0) {
+            // Checked a week later with a lighter load.
+            EvaluacionEstudio despues = datos.evaluaciones[comprobada];
+            despues.medida.reset();
+            despues.informe.registro.momento = kMomento.addDays(7);
+            if (despues.informe.carga)
+                despues.informe.carga->valor /= 2;
+            if (despues.informe.sostenida)
+                despues.informe.sostenida->valor /= 2;
+            deshacer.push(new plan::Reevaluar(e, comprobada, despues));
+        }
+        acciones::verEstudio(menu);
+        procesar();
+        QWidget *w = ventana(QStringLiteral("Estudio"));
+        if (!w)
+            return fallo(QStringLiteral("the study window does not open for its plan"));
+        auto *ventanaPlan = new VentanaPlan(e, &deshacer, w, kMomento.date());
+        ventanaPlan->resize(1100, 240);
+        ventanaPlan->show();
+        const bool bien = guardar(ventanaPlan, QStringLiteral("PlanDeAccion"));
+        ventanaPlan->close();
         w->close();
         procesar();
         estudio::abrir(nullptr);

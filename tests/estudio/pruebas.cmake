@@ -17,3 +17,6 @@ quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_plan.cpp LOCALES)
 target_sources(tst_plan PRIVATE ${CMAKE_CURRENT_LIST_DIR}/evaluaciones.h)
 quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_ventanaplan.cpp WINDOWS)
 target_sources(tst_ventanaplan PRIVATE ${CMAKE_CURRENT_LIST_DIR}/evaluaciones.h)
+quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_comprobar.cpp WINDOWS)
+target_sources(tst_comprobar PRIVATE ${CMAKE_CURRENT_LIST_DIR}/evaluaciones.h
+  ${CMAKE_CURRENT_LIST_DIR}/dialogos.h ${CMAKE_CURRENT_LIST_DIR}/dialogos.cpp)

@@ -28,6 +28,10 @@ private slots:
     void cambiosDeshechos();
     void reevaluacion_data();
     void reevaluacion();
+    void loQueHallo_data();
+    void loQueHallo();
+    void respuestasParaComprobar_data();
+    void respuestasParaComprobar();
     void vencida_data();
     void vencida();
     void archivoIdaYVuelta();
@@ -193,6 +197,71 @@ void TstPlan::reevaluacion()
     QCOMPARE(plan::reevaluacionDe(estudio.evaluaciones(), m), -1);
     deshacer.redo();
     QCOMPARE(estudio.evaluaciones()[0].medida->estado, estado);
+}
+
+void TstPlan::loQueHallo_data()
+{
+    QTest::addColumn<int>("caso"); // 0 within, 1 over, 2 no load, 3 re-evaluation removed
+    QTest::addColumn<QString>("empieza");
+    QTest::newRow("within") << 0 << "Medida comprobada, índice después ";
+    QTest::newRow("over") << 1 << "Medida hecha, índice después ";
+    QTest::newRow("no load typed") << 2 << "Medida hecha, reevaluada sin carga real";
+    QTest::newRow("re-evaluation removed from the study") << 3 << "";
+}
+
+// What the check found, said beside the task, and the re-evaluation marked
+// in the notes while it is in the study.
+void TstPlan::loQueHallo()
+{
+    QFETCH(int, caso);
+    QFETCH(QString, empieza);
+    DatosEstudio d = conPropuesta();
+    plan::Medida hecha = plan::desdePropuesta(d.evaluaciones[0], d.evaluaciones[1]);
+    hecha.estado = plan::Estado::Hecha;
+    d.evaluaciones[0].medida = hecha;
+    Estudio estudio(d);
+    EvaluacionEstudio nueva = levantar(caso == 0 ? 1 : 100, 86400);
+    if (caso == 2)
+        nueva.informe.carga.reset();
+    plan::Reevaluar(&estudio, 0, nueva).redo();
+    const int j = int(estudio.evaluaciones().size()) - 1;
+    if (caso == 3)
+        estudio.quitar(j);
+    const QList<EvaluacionEstudio> &todas = estudio.evaluaciones();
+    const QString dicho = plan::textoComprobacion(todas, *todas[0].medida);
+    QVERIFY2(empieza.isEmpty() ? dicho.isEmpty() : dicho.startsWith(empieza), qPrintable(dicho));
+    if (caso < 2)
+        QCOMPARE(dicho, empieza + resumen::textoIndice(todas[j]));
+    const QList<int> originales = resumen::originales(todas);
+    for (int i = 0; i < todas.size(); ++i) {
+        const bool marcada = resumen::nota(todas, i, -1, originales).contains(QStringLiteral("Reevaluación"));
+        QVERIFY2(marcada == (i == j && caso != 3), qPrintable(QString::number(i)));
+    }
+}
+
+void TstPlan::respuestasParaComprobar_data()
+{
+    QTest::addColumn<int>("caso"); // 0 its proposal, 1 typed, 2 proposal removed
+    QTest::addColumn<QList<qint16>>("respuestas");
+    QTest::newRow("taken from its proposal") << 0 << QList<qint16>{0, 0, 2};
+    QTest::newRow("typed") << 1 << QList<qint16>{0, 0, 1};
+    QTest::newRow("its proposal no longer in the study") << 2 << QList<qint16>{0, 0, 1};
+}
+
+// "Comprobar..." starts from the answers of the proposal the measure was
+// taken from while it is there to take them from, else the task's own.
+void TstPlan::respuestasParaComprobar()
+{
+    QFETCH(int, caso);
+    QFETCH(QList<qint16>, respuestas);
+    DatosEstudio d = conPropuesta();
+    plan::Medida m = caso == 1 ? unaMedida() : plan::desdePropuesta(d.evaluaciones[0], d.evaluaciones[1]);
+    m.estado = plan::Estado::Hecha;
+    d.evaluaciones[0].medida = m;
+    if (caso == 2)
+        d.evaluaciones.removeAt(1);
+    QCOMPARE(plan::respuestasParaComprobar(d.evaluaciones, 0), respuestas);
+    QVERIFY(plan::respuestasParaComprobar(d.evaluaciones, int(d.evaluaciones.size())).isEmpty());
 }
 
 void TstPlan::vencida_data()

@@ -634,7 +634,7 @@ void PruebaInforme::aperturaHablada_data()
 {
     QTest::addColumn<qint16>("actividad");
     QTest::addColumn<QString>("puesto");
-    QTest::addColumn<int>("que"); // 0 a plain report, 1 a proposal, 2 a correction
+    QTest::addColumn<int>("que"); // 0 a plain report, 1 a proposal, 2 a correction, 3 a check
     QTest::addColumn<QString>("empieza");
     QTest::addColumn<QStringList>("contiene");
     const QStringList peso{QStringLiteral("Peso real de la carga: "), QStringLiteral("Conclusión: ")};
@@ -645,6 +645,8 @@ void PruebaInforme::aperturaHablada_data()
         << qint16(3) << " " << 1 << "Propuesta para la evaluación del 5 de enero de 2026, 09:07. " << peso;
     QTest::newRow("correction") << qint16(3) << "Estiba" << 2
                                 << "Corrección de «Estiba» del 5 de enero de 2026, 09:07. " << peso;
+    QTest::newRow("check") << qint16(3) << "Estiba" << 3 << "Comprobación de «Estiba» del 5 de enero de 2026, 09:07. "
+                           << peso;
     QTest::newRow("two forces") << qint16(4) << "Carros" << 1 << "Propuesta para «Carros» del "
                                 << QStringList{QStringLiteral("Fuerza inicial medida: "),
                                                QStringLiteral("Fuerza sostenida medida: "),
@@ -667,7 +669,8 @@ void PruebaInforme::aperturaHablada()
     const informe::Original original{actividad, QDateTime(QDate(2026, 1, 5), QTime(9, 7)), puesto};
     if (que == 1)
         i.propuestaDe = original;
-    const QString dicho = informe::aperturaHablada(i, que == 2 ? std::optional(original) : std::nullopt);
+    const QString dicho = informe::aperturaHablada(i, que >= 2 ? std::optional(original) : std::nullopt,
+                                                   que == 3 ? informe::Que::Comprobacion : informe::Que::Correccion);
     QVERIFY2(empieza.isEmpty() || dicho.startsWith(empieza), qPrintable(dicho));
     QCOMPARE(dicho.isEmpty(), que == 0);
     for (const QString &parte : contiene)
