@@ -4,6 +4,7 @@
 #include "estudio/estudio.h"
 #include "estudio/plan.h"
 #include "estudio/resumen.h"
+#include "results/carga.h"
 
 #include <QColor>
 #include <QLocale>
@@ -50,13 +51,37 @@ QVariant ModeloPlan::data(const QModelIndex &indice, int rol) const
 {
     if (!estudio_ || !indice.isValid() || indice.row() >= filas_.size())
         return {};
-    const QList<EvaluacionEstudio> &todas = estudio_->evaluaciones();
-    const EvaluacionEstudio &e = todas[filas_[indice.row()]];
-    const plan::Medida &m = *e.medida;
-    const int despues = plan::reevaluacionDe(todas, m);
-    const bool vencida = plan::vencida(m, hoy_);
+    return celda(estudio_->evaluaciones(), filas_[indice.row()], indice.column(), hoy_, rol);
+}
+
+namespace {
+
+// The index as the study's table writes it; for a task the tables give no
+// value, which has none, the start of its conclusion.
+QString indiceOConclusion(const EvaluacionEstudio &e)
+{
+    const QString indice = resumen::textoIndice(e);
+    if (!indice.isEmpty() || !cargas::sinValor(e.informe.registro))
+        return indice;
+    return QStringLiteral("Fuera de las tablas");
+}
+
+} // namespace
+
+QVariant ModeloPlan::celda(const QList<EvaluacionEstudio> &todas, int i, int columna, const QDate &hoy, int rol)
+{
+    if (i < 0 || i >= todas.size())
+        return {};
+    const EvaluacionEstudio &e = todas[i];
+    // Without a measure, only the task's own columns.
+    if (!e.medida && columna != Puesto && columna != IndiceAntes)
+        return {};
+    static const plan::Medida kNinguna;
+    const plan::Medida &m = e.medida ? *e.medida : kNinguna;
+    const int despues = e.medida ? plan::reevaluacionDe(todas, m) : -1;
+    const bool vencida = e.medida && plan::vencida(m, hoy);
     if (rol == kRolOrden) {
-        switch (indice.column()) {
+        switch (columna) {
         case IndiceAntes:
             return resumen::orden(e);
         case Estado:
@@ -73,20 +98,20 @@ QVariant ModeloPlan::data(const QModelIndex &indice, int rol) const
         case Responsable:
             return m.responsable.simplified().toCaseFolded(); // one person however spelt
         default:
-            return data(indice, Qt::DisplayRole);
+            return celda(todas, i, columna, hoy, Qt::DisplayRole);
         }
     }
-    if (rol == Qt::ForegroundRole && indice.column() == Plazo && vencida)
-        return QColor(190, 0, 0);
+    if (rol == Qt::ForegroundRole && columna == Plazo && vencida)
+        return QColor(kRojoVencida);
     if (rol != Qt::DisplayRole && rol != Qt::ToolTipRole)
         return {};
-    switch (indice.column()) {
+    switch (columna) {
     case Puesto: {
         const QString puesto = e.informe.campos.puesto.trimmed();
         return puesto.isEmpty() ? resumen::actividad(e) : puesto;
     }
     case IndiceAntes:
-        return resumen::textoIndice(e).isEmpty() ? resumen::veredicto(e) : resumen::textoIndice(e);
+        return indiceOConclusion(e);
     case Medida:
         return m.texto;
     case Estado:
@@ -100,20 +125,25 @@ QVariant ModeloPlan::data(const QModelIndex &indice, int rol) const
     case Coste:
         return m.coste ? QLocale().toString(*m.coste, 'f', 2) : QString();
     case IndiceDespues:
-        return despues >= 0 ? resumen::textoIndice(todas[despues]) : QString();
+        return despues >= 0 ? indiceOConclusion(todas[despues]) : QString();
     default:
         return {};
     }
+}
+
+QString ModeloPlan::titulo(int columna)
+{
+    static constexpr const char *kCabeceras[Columnas] = {"Puesto o tarea", "Índice antes",   "Medida",
+                                                         "Estado",         "Plazo",          "Responsable",
+                                                         "Fecha prevista", "Coste estimado", "Índice después"};
+    return columna >= 0 && columna < Columnas ? QString::fromUtf8(kCabeceras[columna]) : QString();
 }
 
 QVariant ModeloPlan::headerData(int seccion, Qt::Orientation orientacion, int rol) const
 {
     if (orientacion != Qt::Horizontal || rol != Qt::DisplayRole)
         return QAbstractTableModel::headerData(seccion, orientacion, rol);
-    static constexpr const char *kCabeceras[Columnas] = {"Puesto o tarea", "Índice antes",   "Medida",
-                                                         "Estado",         "Plazo",          "Responsable",
-                                                         "Fecha prevista", "Coste estimado", "Índice después"};
-    return seccion >= 0 && seccion < Columnas ? QString::fromUtf8(kCabeceras[seccion]) : QVariant();
+    return seccion >= 0 && seccion < Columnas ? titulo(seccion) : QVariant();
 }
 
 OrdenPlan::OrdenPlan(Estudio *estudio, const QDate &hoy, QObject *padre)

@@ -4,9 +4,11 @@
 #include <QAbstractTableModel>
 #include <QDate>
 #include <QPointer>
+#include <QRgb>
 #include <QSortFilterProxyModel>
 
 class Estudio;
+struct EvaluacionEstudio;
 
 // "Plan de acción": the measures of a study as a table, one row for each
 // evaluation with a measure, kept in step with the study. "Vencida" is
@@ -19,6 +21,8 @@ class ModeloPlan : public QAbstractTableModel
 public:
     enum Columna { Puesto, IndiceAntes, Medida, Estado, Plazo, Responsable, Fecha, Coste, IndiceDespues, Columnas };
     static constexpr int kRolOrden = Qt::UserRole;
+    // "Vencida" is written in it.
+    static constexpr QRgb kRojoVencida = qRgb(190, 0, 0);
 
     ModeloPlan(Estudio *estudio, const QDate &hoy, QObject *padre = nullptr);
 
@@ -26,6 +30,14 @@ public:
     int columnCount(const QModelIndex &padre = {}) const override;
     QVariant data(const QModelIndex &indice, int rol = Qt::DisplayRole) const override;
     QVariant headerData(int seccion, Qt::Orientation orientacion, int rol = Qt::DisplayRole) const override;
+
+    // A column's heading.
+    static QString titulo(int columna);
+    // Column `columna` of evaluation `i` of `todas` for role `rol`, as the
+    // plan shows it and the study's documents write it; for an evaluation
+    // without a measure only its task and its index.
+    static QVariant celda(const QList<EvaluacionEstudio> &todas, int i, int columna, const QDate &hoy,
+                          int rol = Qt::DisplayRole);
 
     // The study's evaluation of row `fila`.
     int evaluacionDe(int fila) const { return filas_.value(fila, -1); }

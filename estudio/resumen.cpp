@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "estudio/resumen.h"
 
+#include "estudio/modeloplan.h"
 #include "estudio/plan.h"
+#include "fotos/fotos.h"
 #include "informe/pdf.h"
 #include "results/carga.h"
 #include "results/formato.h"
 #include "results/redaccion.h"
 #include "results/textos.h"
 
+#include <QColor>
+#include <QDate>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
@@ -264,8 +268,8 @@ constexpr double kPuntosTabla = 9;
 // a page out by the percentages alone and cuts a word that does not fit,
 // so each column gets at least its longest word in the table's font (the
 // titles bold), and what is left goes by how much longer than that its
-// longest text is. A typed word wider than an eighth of the table may
-// still be cut.
+// longest text is. A typed word wider than an eighth of the table (and
+// than its column's title) may still be cut.
 QList<double> anchosDeColumnas(const QStringList &titulos, const QList<QStringList> &filas,
                                const QList<bool> &tecleadas)
 {
@@ -299,14 +303,17 @@ QList<double> anchosDeColumnas(const QStringList &titulos, const QList<QStringLi
     const auto medir = [&](qsizetype c, const QString &texto, bool negrita) {
         for (const QString &palabra : texto.split(espacios, Qt::SkipEmptyParts))
             minimo[c] = std::max(minimo[c], puntos(palabra, negrita) * 1.05 + kBordes);
-        largo[c] = std::max(largo[c], puntos(texto.simplified(), negrita) + kBordes);
+        // A cell of several lines is as long as its longest.
+        for (const QString &linea : texto.split(u'\n'))
+            largo[c] = std::max(largo[c], puntos(linea.simplified(), negrita) + kBordes);
     };
     for (qsizetype c = 0; c < n; ++c) {
-        medir(c, titulos[c], true);
         for (const QStringList &fila : filas)
             medir(c, fila.value(c), false);
         if (tecleadas.value(c))
             minimo[c] = std::min(minimo[c], kAncho / 8);
+        // The title's words whole, typed column or not.
+        medir(c, titulos[c], true);
         largo[c] = std::max(largo[c], minimo[c]);
     }
     const double minimos = std::accumulate(minimo.begin(), minimo.end(), 0.0);
@@ -325,6 +332,58 @@ QList<double> anchosDeColumnas(const QStringList &titulos, const QList<QStringLi
     return anchos;
 }
 
+// A table across the page, its columns as wide as their words need (see
+// anchosDeColumnas), the cells' texts escaped; `html` gives a cell's
+// markup where it is more than its text.
+QString tabla(const QStringList &titulos, const QList<QStringList> &filas, const QList<bool> &tecleadas,
+              const QList<QStringList> &html = {})
+{
+    const QList<double> anchos = anchosDeColumnas(titulos, filas, tecleadas);
+    QString h = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
+                               "style=\"font-size: %1pt; margin-top: 12px; margin-bottom: 18px\"><tr>")
+                    .arg(kPuntosTabla);
+    for (qsizetype c = 0; c < titulos.size(); ++c)
+        h += QStringLiteral("<th width=\"%1%\">%2</th>").arg(anchos[c], 0, 'f', 1).arg(titulos[c].toHtmlEscaped());
+    h += QStringLiteral("</tr>");
+    for (qsizetype f = 0; f < filas.size(); ++f) {
+        h += QStringLiteral("<tr>");
+        for (qsizetype c = 0; c < filas[f].size(); ++c) {
+            const QString marcado = html.value(f).value(c);
+            h += QStringLiteral("<td>%1</td>").arg(marcado.isEmpty() ? filas[f][c].toHtmlEscaped() : marcado);
+        }
+        h += QStringLiteral("</tr>");
+    }
+    return h + QStringLiteral("</table>");
+}
+
+// For each task of the summary's order with a measure, or over its value
+// without one, its index before, its measure, its state and its index
+// after, as the plan shows them; nothing when no task has a measure.
+QString medidasDeLasTareas(const DatosEstudio &datos, const QList<int> &orden, const QList<int> &deQuien)
+{
+    const QList<EvaluacionEstudio> &todas = datos.evaluaciones;
+    if (std::none_of(todas.begin(), todas.end(), [](const EvaluacionEstudio &e) { return e.medida.has_value(); }))
+        return {};
+    const auto celda = [&todas](int i, int columna) {
+        return ModeloPlan::celda(todas, i, columna, QDate()).toString();
+    };
+    QList<QStringList> filas;
+    for (int i : orden) {
+        const EvaluacionEstudio &e = todas[i];
+        // A proposal or a re-evaluation is the task it was tried for.
+        if (!e.medida && (!plan::necesitaMedida(e) || deQuien.value(i, -1) >= 0 || plan::esReevaluacion(todas, i)))
+            continue;
+        filas << QStringList{celda(i, ModeloPlan::Puesto), celda(i, ModeloPlan::IndiceAntes),
+                             e.medida ? celda(i, ModeloPlan::Medida) : QStringLiteral("Sin medida"),
+                             celda(i, ModeloPlan::Estado), celda(i, ModeloPlan::IndiceDespues)};
+    }
+    QStringList titulos;
+    for (int c : {ModeloPlan::Puesto, ModeloPlan::IndiceAntes, ModeloPlan::Medida, ModeloPlan::Estado,
+                  ModeloPlan::IndiceDespues})
+        titulos << ModeloPlan::titulo(c);
+    return QStringLiteral("<h2 style=\"margin-top: 18px\">Medidas de las tareas</h2>")
+           + tabla(titulos, filas, {true, false, true, false, false});
+}
 } // namespace
 
 QString cuantasEvaluaciones(qsizetype n)
@@ -380,20 +439,9 @@ QString htmlResumen(const DatosEstudio &datos)
                              veredicto(e),
                              nota(datos.evaluaciones, i, mayor, deQuien)};
     }
-    const QList<double> anchos = anchosDeColumnas(titulos, filas, tecleadas);
-    h += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
-                        "style=\"font-size: %1pt; margin-top: 12px; margin-bottom: 18px\"><tr>")
-             .arg(kPuntosTabla);
-    for (qsizetype c = 0; c < titulos.size(); ++c)
-        h += QStringLiteral("<th width=\"%1%\">%2</th>").arg(anchos[c], 0, 'f', 1).arg(esc(titulos[c]));
-    h += QStringLiteral("</tr>");
-    for (const QStringList &fila : filas) {
-        h += QStringLiteral("<tr>");
-        for (const QString &c : fila)
-            h += QStringLiteral("<td>%1</td>").arg(esc(c));
-        h += QStringLiteral("</tr>");
-    }
-    h += QStringLiteral("</table>");
+    h += tabla(titulos, filas, tecleadas);
+
+    h += medidasDeLasTareas(datos, orden, deQuien);
 
     // Each original with its proposals: the index before and after.
     QString antesYDespues;
@@ -417,6 +465,97 @@ QString htmlResumen(const DatosEstudio &datos)
     if (!antesYDespues.isEmpty())
         h += QStringLiteral("<h2 style=\"margin-top: 18px\">Antes y después de los cambios propuestos</h2>")
              + antesYDespues;
+    return h;
+}
+
+QString htmlPlan(const DatosEstudio &datos, const QDate &hoy)
+{
+    const QList<EvaluacionEstudio> &todas = datos.evaluaciones;
+    QList<int> medidas;
+    for (int i = 0; i < todas.size(); ++i) {
+        if (todas[i].medida)
+            medidas << i;
+    }
+    if (medidas.isEmpty())
+        return {};
+    // By the date planned, as the plan opens; no date last.
+    const auto orden = [&](int i) {
+        return ModeloPlan::celda(todas, i, ModeloPlan::Fecha, hoy, ModeloPlan::kRolOrden);
+    };
+    std::stable_sort(medidas.begin(), medidas.end(),
+                     [&](int a, int b) { return orden(a).toDate() < orden(b).toDate(); });
+
+    static constexpr ModeloPlan::Columna kColumnas[] = {
+        ModeloPlan::Puesto, ModeloPlan::IndiceAntes, ModeloPlan::Medida, ModeloPlan::Responsable,
+        ModeloPlan::Fecha,  ModeloPlan::Coste,       ModeloPlan::Estado, ModeloPlan::IndiceDespues};
+    QStringList titulos;
+    QList<bool> tecleadas;
+    for (ModeloPlan::Columna c : kColumnas) {
+        titulos << ModeloPlan::titulo(c);
+        tecleadas << (c == ModeloPlan::Puesto || c == ModeloPlan::Medida || c == ModeloPlan::Responsable);
+    }
+    QList<QStringList> filas, marcadas;
+    int vencidas = 0;
+    for (int i : medidas) {
+        QStringList fila, marcada;
+        for (ModeloPlan::Columna c : kColumnas) {
+            fila << ModeloPlan::celda(todas, i, c, hoy).toString();
+            marcada << QString();
+        }
+        const QString plazo = ModeloPlan::celda(todas, i, ModeloPlan::Plazo, hoy).toString();
+        if (!plazo.isEmpty()) {
+            ++vencidas;
+            const qsizetype estado =
+                std::find(std::begin(kColumnas), std::end(kColumnas), ModeloPlan::Estado) - std::begin(kColumnas);
+            marcada[estado] =
+                QStringLiteral("%1<br><span style=\"color: %2; font-weight: bold\">%3</span>")
+                    .arg(fila[estado].toHtmlEscaped(), QColor(ModeloPlan::kRojoVencida).name(), plazo.toHtmlEscaped());
+            fila[estado] += u'\n' + plazo;
+        }
+        filas << fila;
+        marcadas << marcada;
+    }
+    const QString cuantas =
+        medidas.size() == 1 ? QStringLiteral("1 medida") : QStringLiteral("%1 medidas").arg(medidas.size());
+    const QString cuantasVencidas = vencidas == 0   ? QStringLiteral("ninguna vencida")
+                                    : vencidas == 1 ? QStringLiteral("1 vencida")
+                                                    : QStringLiteral("%1 vencidas").arg(vencidas);
+    return QStringLiteral("<div style=\"page-break-before: always\"><h1>Plan de acción</h1>"
+                          "<p>%1; %2 a fecha de %3 (con la fecha prevista pasada y sin hacer).</p>%4</div>")
+        .arg(cuantas, cuantasVencidas, QLocale().toString(hoy, QLocale::ShortFormat),
+             tabla(titulos, filas, tecleadas, marcadas));
+}
+
+QString htmlFotos(const EvaluacionEstudio &e)
+{
+    if (e.fotos.isEmpty())
+        return {};
+    // At most this many pixels of the page (a 96th of an inch) a side: two
+    // photos and their captions on a page.
+    constexpr int kLado = 380;
+    QString h = QStringLiteral("<h2 style=\"margin-top: 18px\">Fotos de la tarea</h2>");
+    for (qsizetype n = 0; n < e.fotos.size(); ++n) {
+        const fotos::Foto &foto = e.fotos[n];
+        const QString pie = foto.pie.simplified();
+        const QString titulo =
+            pie.isEmpty() ? QStringLiteral("Foto %1").arg(n + 1) : QStringLiteral("Foto %1: %2").arg(n + 1).arg(pie);
+        // Read under the photos' own guards first: a study file may hold
+        // anything where a photo should be.
+        const QImage imagen = fotos::imagen(foto);
+        if (imagen.isNull()) {
+            h += QStringLiteral("<p>%1 (no se puede mostrar: está dañada).</p>").arg(titulo.toHtmlEscaped());
+            continue;
+        }
+        const QSize lado = imagen.size().scaled(kLado, kLado, Qt::KeepAspectRatio);
+        const char *tipo = foto.datos.startsWith("\x89PNG") ? "image/png" : "image/jpeg";
+        h += QStringLiteral(
+                 "<p style=\"margin-top: 12px\"><img src=\"data:%1;base64,%2\" width=\"%3\" height=\"%4\"></p>"
+                 "<p><i>%5</i></p>")
+                 .arg(QLatin1String(tipo), QString::fromLatin1(foto.datos.toBase64()))
+                 .arg(lado.width())
+                 .arg(lado.height())
+                 .arg(titulo.toHtmlEscaped());
+    }
     return h;
 }
 

@@ -3,6 +3,7 @@
 
 #include "estudio/estudio.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -56,6 +57,15 @@ bool conValorDentro(const EvaluacionEstudio &e);
 // task that sets the job's risk and a table of the evaluations, worst
 // index first.
 QString htmlResumen(const DatosEstudio &datos);
+
+// The plan of action as the study's PDF gives it after the summary, on a
+// page of its own: every measure by its planned date, with its task, index
+// before and after, person in charge, cost and state, those overdue on the
+// day `hoy` marked "Vencida" in red. Nothing when no evaluation has one.
+QString htmlPlan(const DatosEstudio &datos, const QDate &hoy);
+
+// An evaluation's photos, each with its caption, to follow its report.
+QString htmlFotos(const EvaluacionEstudio &e);
 
 // "1 evaluación", "2 evaluaciones".
 QString cuantasEvaluaciones(qsizetype n);

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QFocusEvent>
@@ -440,16 +441,17 @@ void VentanaEstudio::alVerInforme()
     informe->show();
 }
 
-// The summary page, then every evaluation's report on pages of its own,
-// in the table's order.
+// The summary page, the plan of action, then every evaluation's report with
+// its photos on pages of its own, in the table's order.
 QString VentanaEstudio::html() const
 {
     if (!estudio_)
         return {};
-    QString h = resumen::htmlResumen(estudio_->datos());
+    QString h = resumen::htmlResumen(estudio_->datos()) + resumen::htmlPlan(estudio_->datos(), QDate::currentDate());
     for (int fila = 0; fila < orden_->rowCount(); ++fila) {
         const EvaluacionEstudio &e = estudio_->evaluaciones()[orden_->evaluacionDe(fila)];
-        h += QStringLiteral("<div style=\"page-break-before: always\">%1</div>").arg(informe::html(e.informe));
+        h += QStringLiteral("<div style=\"page-break-before: always\">%1%2</div>")
+                 .arg(informe::html(e.informe), resumen::htmlFotos(e));
     }
     return h;
 }

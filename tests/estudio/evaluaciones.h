@@ -3,6 +3,7 @@
 
 #include "actividades/evaluacion.h"
 #include "estudio/estudio.h"
+#include "estudio/plan.h"
 
 #include <QDateTime>
 #include <QList>
@@ -37,5 +38,65 @@ inline DatosEstudio unaDeCadaActividad(const QString &nombre)
             opciones.last() = 1;
         d.evaluaciones.append(evaluacionDe(a, opciones));
     }
+    return d;
+}
+
+// A study's plan of action as looked at on the day `hoy`, in `unidad`
+// (loads typed in both): a measure in every state, each task named:
+//   0 "Paletizado", over its value: "Pendiente", due two weeks before
+//     `hoy` (overdue), with a cost and a text to escape;
+//   1 "Reposición de estantes", over its value: "En curso", due two months
+//     after, no cost;
+//   2 "Carga de camiones", over its value: done a month before and
+//     re-evaluated by 3, still over: "Hecha";
+//   3 its re-evaluation;
+//   4 "Descarga de bobinas", over its value: re-evaluated by 5, within:
+//     "Comprobada";
+//   5 its re-evaluation;
+//   6 "Embalaje", over its value, without a measure;
+//   7 "Etiquetado", within its value, without one;
+//   8 "Traslado de carros", a push the tables give no value: "Pendiente",
+//     without a date.
+inline DatosEstudio conUnPlan(const QDate &hoy, qint16 unidad)
+{
+    DatosEstudio d;
+    d.nombre = QStringLiteral("Planta «Sur»");
+    d.unidad = unidad;
+    const auto tarea = [&d](qint16 actividad, const QList<qint16> &opciones, const char *puesto,
+                            std::optional<informe::Carga> carga) {
+        EvaluacionEstudio e = evaluacionDe(actividad, opciones);
+        e.informe.registro.momento = e.informe.registro.momento.addSecs(600 * d.evaluaciones.size());
+        e.informe.campos.puesto = QString::fromUtf8(puesto);
+        e.informe.carga = carga;
+        d.evaluaciones << e;
+    };
+    const auto medida = [](const char *texto, const char *responsable, plan::Estado estado, const QDate &fecha) {
+        plan::Medida m;
+        m.texto = QString::fromUtf8(texto);
+        m.responsable = QString::fromUtf8(responsable);
+        m.estado = estado;
+        m.fecha = fecha;
+        return m;
+    };
+    tarea(0, {0, 0, 1}, "Paletizado", informe::Carga{100, 1});
+    tarea(3, {1, 1}, "Reposición de estantes", informe::Carga{30, 0});
+    tarea(0, {0, 0, 1}, "Carga de camiones", informe::Carga{60, 1});
+    tarea(0, {0, 0, 1}, "Carga de camiones", informe::Carga{40, 1});
+    tarea(0, {0, 0, 1}, "Descarga de bobinas", informe::Carga{80, 0});
+    tarea(0, {0, 0, 1}, "Descarga de bobinas", informe::Carga{5, 1});
+    tarea(0, {0, 0, 1}, "Embalaje", informe::Carga{70, 1});
+    tarea(0, {0, 0, 1}, "Etiquetado", informe::Carga{1, 1});
+    tarea(4, {1, 0, 0}, "Traslado de carros", informe::Carga{20, 0});
+    QList<EvaluacionEstudio> &e = d.evaluaciones;
+    e[0].medida =
+        medida("Mesa elevadora «tijera» para cargas < 25 kg", "Ana Muñoz", plan::Estado::Pendiente, hoy.addDays(-14));
+    e[0].medida->coste = 1250.5;
+    e[1].medida = medida("Estantes a la altura del codo", "Luis Peña", plan::Estado::EnCurso, hoy.addDays(60));
+    e[2].medida =
+        plan::conReevaluacion(medida("Rampa de carga", "Ana Muñoz", plan::Estado::Hecha, hoy.addDays(-30)), e[3]);
+    e[2].medida->coste = 300;
+    e[4].medida = plan::conReevaluacion(
+        medida("Bobinas de media carga", "Eva Ríos", plan::Estado::Hecha, hoy.addDays(-45)), e[5]);
+    e[8].medida = medida("Carros con ruedas grandes", "Luis Peña", plan::Estado::Pendiente, QDate());
     return d;
 }

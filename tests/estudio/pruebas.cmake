@@ -7,7 +7,7 @@ target_compile_definitions(tst_estudio PRIVATE QUILMAR_PROGRAMA="$<TARGET_FILE:q
 target_link_libraries(tst_estudio PRIVATE quilmar_disco Qt6::PrintSupport)
 add_dependencies(tst_estudio quilmar)
 target_sources(tst_estudio PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/dialogos.h ${CMAKE_CURRENT_LIST_DIR}/dialogos.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/dialogos.h ${CMAKE_CURRENT_LIST_DIR}/dialogos.cpp ${CMAKE_CURRENT_LIST_DIR}/evaluaciones.h)
 target_sources(tst_archivo_estudio PRIVATE ${CMAKE_CURRENT_LIST_DIR}/evaluaciones.h)
 quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_recuperacion.cpp WINDOWS)
 target_link_libraries(tst_recuperacion PRIVATE quilmar_disco)

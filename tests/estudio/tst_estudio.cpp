@@ -3,6 +3,7 @@
 #include "dialogos.h"
 #include "disco.h"
 #include "documento.h"
+#include "evaluaciones.h"
 
 #include "actividades/evaluacion.h"
 #include "app/acciones.h"
@@ -13,8 +14,10 @@
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
+#include "estudio/modeloplan.h"
 #include "estudio/resumen.h"
 #include "exportar/csv.h"
+#include "fotos/fotos.h"
 #include "informe/informe.h"
 
 #include <QAbstractButton>
@@ -118,6 +121,90 @@ QStringList informes(QWidget *ventana)
     return textos;
 }
 
+// pdftotext parts words at a non-breaking space too.
+const QRegularExpression kEspacioDePdf(QStringLiteral("[ \u00a0]"));
+
+// A word of a PDF's page where pdftotext -bbox puts it, in points.
+struct Palabra {
+    double izquierda, arriba, derecha;
+    QString texto;
+};
+
+struct PaginaPdf {
+    double ancho = 0, alto = 0;
+    QList<Palabra> palabras;
+};
+
+// Page `n` (from 1) of the PDF `ruta`, its words as pdftotext places them;
+// `error` says why when it cannot be read.
+PaginaPdf paginaDePdf(const QString &ruta, int n, QString *error)
+{
+    const QString pagina = QString::number(n);
+    const QString cajas =
+        textoDePdf(ruta, {QStringLiteral("-bbox"), QStringLiteral("-f"), pagina, QStringLiteral("-l"), pagina}, error);
+    PaginaPdf p;
+    const QRegularExpressionMatch hoja =
+        QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"")).match(cajas);
+    if (!error->isEmpty() || !hoja.hasMatch()) {
+        if (error->isEmpty())
+            *error = QStringLiteral("no page %1 in: ").arg(n) + cajas.left(500);
+        return p;
+    }
+    p.ancho = hoja.captured(1).toDouble();
+    p.alto = hoja.captured(2).toDouble();
+    auto cajasDePalabras =
+        QRegularExpression(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)<"))
+            .globalMatch(cajas);
+    while (cajasDePalabras.hasNext()) {
+        const QRegularExpressionMatch m = cajasDePalabras.next();
+        QString texto = m.captured(4);
+        texto.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        p.palabras << Palabra{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), texto};
+    }
+    return p;
+}
+
+// What is wrong with the table of `pagina` whose titles start with the word
+// `primera`, down to the page's end: a word past the right margin (2 cm), a
+// word of its rows that is only part of one (not in `enteras`, nor of a
+// typed word of `tecleadas` longer than a column may hold), or a table
+// narrower than 90 % of the text's width. Empty when nothing is.
+QString tablaMal(const PaginaPdf &pagina, const QString &primera, const QStringList &enteras,
+                 const QStringList &tecleadas)
+{
+    const double margen = pagina.ancho - 72 * 2 / 2.54;
+    for (const Palabra &p : pagina.palabras) {
+        if (p.derecha > margen)
+            return QStringLiteral("«%1» ends past the margin, at %2").arg(p.texto).arg(p.derecha);
+    }
+    const auto titulo = std::find_if(pagina.palabras.begin(), pagina.palabras.end(),
+                                     [&primera](const Palabra &p) { return p.texto == primera; });
+    if (titulo == pagina.palabras.end())
+        return QStringLiteral("no «%1» on the page").arg(primera);
+    const double arriba = titulo->arriba - 1;
+    // The title starts at the margin, the page number is below the lower one.
+    const double margenes = pagina.palabras.first().izquierda;
+    const double abajo = pagina.alto - margenes;
+    double izquierda = pagina.ancho, derecha = 0;
+    for (const Palabra &p : pagina.palabras) {
+        if (p.arriba < arriba || p.arriba > abajo)
+            continue;
+        izquierda = std::min(izquierda, p.izquierda);
+        derecha = std::max(derecha, p.derecha);
+        const bool cortable = std::any_of(tecleadas.begin(), tecleadas.end(),
+                                          [&p](const QString &t) { return t.size() > 20 && t.contains(p.texto); });
+        if (!enteras.contains(p.texto) && !cortable)
+            return QStringLiteral("«%1» is part of a word").arg(p.texto);
+    }
+    const double texto = pagina.ancho - 2 * margenes;
+    if (derecha - izquierda < 0.9 * texto)
+        return QStringLiteral("the table spans %1 of %2 points").arg(derecha - izquierda).arg(texto);
+    return {};
+}
 } // namespace
 
 // Studies through the windows: made of evaluations of several windows,
@@ -175,6 +262,8 @@ private slots:
     void camposDelEstudio();
     void pdfPalabrasEnteras_data();
     void pdfPalabrasEnteras();
+    void pdfDelPlan_data();
+    void pdfDelPlan();
     void guardarFalla_data();
     void guardarFalla();
     void dosProgramas();
@@ -1347,74 +1436,154 @@ void TstEstudio::pdfPalabrasEnteras()
                 QVERIFY2(leidas.contains(palabra), qPrintable(palabra + QStringLiteral(" in:\n") + pagina));
         }
     }
-    if (!sinLectorDePdf().isEmpty())
-        QSKIP(qPrintable(sinLectorDePdf()));
-    const QString cajas =
-        textoDePdf(ruta, {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1")}, &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    const QRegularExpressionMatch hoja = QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(cajas);
-    QVERIFY2(hoja.hasMatch(), qPrintable(cajas.left(500)));
-    const double ancho = hoja.captured(1).toDouble();
-    const double margen = ancho - 72 * 2 / 2.54; // 2 cm
-    struct Palabra {
-        double izquierda, arriba, derecha;
-        QString texto;
-    };
-    QList<Palabra> palabras;
-    auto cajasDePalabras =
-        QRegularExpression(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)<"))
-            .globalMatch(cajas);
-    while (cajasDePalabras.hasNext()) {
-        const QRegularExpressionMatch m = cajasDePalabras.next();
-        QString texto = m.captured(4);
-        texto.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
-            .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
-            .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-        palabras << Palabra{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), texto};
-        QVERIFY2(palabras.last().derecha <= margen, qPrintable(texto + u' ' + m.captured(3)));
-    }
-    QVERIFY(palabras.size() > 20);
-
     // The table: from its first title to the page's end.
     // The titles' words the rows below do not give: the figures' unit.
     QStringList enteras{QStringLiteral("Puesto"), QStringLiteral("o"), QStringLiteral("tarea"),
                         QStringLiteral("(Libras)"), QStringLiteral("(Kilogramos)")};
     QStringList tecleadas;
-    // pdftotext parts words at a non-breaking space too.
-    static const QRegularExpression espacio(QStringLiteral("[ \u00a0]"));
     for (const QString &fila : filas + tabla(w)) {
         for (const QString &celda : fila.split(u'|'))
-            enteras << celda.split(espacio, Qt::SkipEmptyParts);
+            enteras << celda.split(kEspacioDePdf, Qt::SkipEmptyParts);
     }
     for (const EvaluacionEstudio &e : estudio::actual()->evaluaciones())
-        tecleadas << e.informe.campos.puesto.split(espacio, Qt::SkipEmptyParts);
-    const auto titulo =
-        std::find_if(palabras.begin(), palabras.end(), [](const Palabra &p) { return p.texto == u"Fecha"; });
-    QVERIFY(titulo != palabras.end());
-    const double arriba = titulo->arriba - 1;
-    // The title starts at the margin, the page number is below the lower one.
-    const double margenes = palabras.first().izquierda;
-    const double abajo = QRegularExpression(QStringLiteral("<page width=\"[0-9.]+\" height=\"([0-9.]+)\""))
-                             .match(cajas)
-                             .captured(1)
-                             .toDouble()
-                         - margenes;
-    double izquierda = ancho, derecha = 0;
-    for (const Palabra &p : palabras) {
-        if (p.arriba < arriba || p.arriba > abajo)
-            continue;
-        izquierda = std::min(izquierda, p.izquierda);
-        derecha = std::max(derecha, p.derecha);
-        const bool cortable = std::any_of(tecleadas.begin(), tecleadas.end(),
-                                          [&p](const QString &t) { return t.size() > 20 && t.contains(p.texto); });
-        QVERIFY2(enteras.contains(p.texto) || cortable,
-                 qPrintable(QStringLiteral("«%1» is part of a word in:\n").arg(p.texto) + pagina));
+        tecleadas << e.informe.campos.puesto.split(kEspacioDePdf, Qt::SkipEmptyParts);
+    const PaginaPdf cajas = paginaDePdf(ruta, 1, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(cajas.palabras.size() > 20);
+    const QString mal = tablaMal(cajas, QStringLiteral("Fecha"), enteras, tecleadas);
+    QVERIFY2(mal.isEmpty(), qPrintable(mal + QStringLiteral(" in:\n") + pagina));
+}
+
+void TstEstudio::pdfDelPlan_data()
+{
+    QTest::addColumn<qint16>("unidad");
+    QTest::addColumn<bool>("conMedidas");
+    QTest::newRow("kilograms") << qint16(1) << true;
+    QTest::newRow("pounds") << qint16(0) << true;
+    QTest::newRow("no measure at all") << qint16(1) << false;
+}
+
+// The study's PDF with a plan of action and photos: the summary with the
+// tasks' measures, then the plan on a page of its own, before the reports,
+// its table across the page without a word cut and "Vencida" where a
+// measure is overdue today; each photo after its task's report with its
+// caption, put in the PDF as the picture it is (a damaged one named, not
+// drawn). Without measures, neither of the plan's parts.
+void TstEstudio::pdfDelPlan()
+{
+    QFETCH(qint16, unidad);
+    QFETCH(bool, conMedidas);
+    DatosEstudio d = conUnPlan(QDate::currentDate(), unidad);
+    if (!conMedidas) {
+        for (EvaluacionEstudio &e : d.evaluaciones)
+            e.medida.reset();
     }
-    const double texto = ancho - 2 * margenes;
-    QVERIFY2(derecha - izquierda >= 0.9 * texto,
-             qPrintable(QStringLiteral("the table spans %1 of %2 points").arg(derecha - izquierda).arg(texto)));
+    // Photos: a wide one and a tall one of the overdue task, the second
+    // without a caption, a PNG with transparent parts of another task, and
+    // one that a damaged file holds where a photo should be.
+    const auto foto = [](int ancho, int alto, bool transparente, const QString &pie) {
+        QImage imagen(ancho, alto, transparente ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        imagen.fill(transparente ? QColor(0, 128, 0, 100) : QColor(30, 90, 160));
+        fotos::Foto f = fotos::deImagen(imagen);
+        f.pie = pie;
+        return f;
+    };
+    d.evaluaciones[0].fotos << foto(1200, 800, false, QStringLiteral("Vista lateral de la mesa"))
+                            << foto(600, 900, false, QString());
+    d.evaluaciones[6].fotos << foto(300, 200, true, QStringLiteral("Embalaje «A»"));
+    d.evaluaciones[7].fotos << fotos::Foto{QByteArray("\xFF\xD8\xFF\xE0 dañada"), QStringLiteral("Etiquetas")};
+    QList<QSize> tamanos;
+    for (const EvaluacionEstudio &e : d.evaluaciones) {
+        for (const fotos::Foto &f : e.fotos) {
+            const QImage imagen = fotos::imagen(f);
+            if (!imagen.isNull())
+                tamanos << imagen.size();
+        }
+    }
+    QCOMPARE(tamanos.size(), 3);
+    estudio::abrir(std::make_unique<Estudio>(d));
+    ventanas::mostrarMenu();
+    QWidget *w = verEstudio();
+    QVERIFY(w);
+    const QString ruta = archivos.filePath(QStringLiteral("plan.pdf"));
+    dialogos::elegirArchivo(ruta);
+    QVERIFY(pulsar(w, QStringLiteral("cb_pdf")));
+    QVERIFY(QFile::exists(ruta));
+    if (!sinLectorDePdf().isEmpty())
+        QSKIP(qPrintable(sinLectorDePdf()));
+    QString error;
+    const QStringList paginas = textoDePdf(ruta, {}, &error).split(u'\f');
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const auto primera = [&paginas](const QString &texto) {
+        for (int p = 0; p < paginas.size(); ++p) {
+            if (paginas[p].contains(texto))
+                return p;
+        }
+        return -1;
+    };
+    const int plan = primera(QStringLiteral("Plan de acción"));
+    const int informes = primera(QStringLiteral("Informe de la evaluación"));
+    QVERIFY(informes > 0);
+    QCOMPARE(primera(QStringLiteral("Medidas de las tareas")) >= 0, conMedidas);
+    QVERIFY(primera(QStringLiteral("Medidas de las tareas")) < informes);
+    // Each photo's caption on a page of its task's report; the damaged one
+    // said to be so.
+    const int fotos = primera(QStringLiteral("Foto 1: Vista lateral de la mesa"));
+    QVERIFY2(fotos > informes, qPrintable(paginas.join(u'\f')));
+    QVERIFY(paginas[fotos].contains(QStringLiteral("Fotos de la tarea")));
+    QVERIFY(paginas.join(u'\n').contains(QStringLiteral("Foto 2\n")));
+    QVERIFY(primera(QStringLiteral("Foto 1: Embalaje «A»")) > informes);
+    QVERIFY(primera(QStringLiteral("Foto 1: Etiquetas (no se puede mostrar: está dañada).")) > informes);
+
+    // Every photo drawn is in the PDF as the picture stored.
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), ruta});
+    QVERIFY(pdfimages.waitForFinished(60000));
+    QCOMPARE(pdfimages.exitCode(), 0);
+    QList<QSize> enElPdf;
+    for (const QString &linea : QString::fromUtf8(pdfimages.readAllStandardOutput()).split(u'\n')) {
+        const QStringList campos = linea.simplified().split(u' ');
+        if (campos.size() > 4 && campos[2] == u"image")
+            enElPdf << QSize(campos[3].toInt(), campos[4].toInt());
+    }
+    QCOMPARE(enElPdf, tamanos);
+
+    if (!conMedidas) {
+        QCOMPARE(plan, -1);
+        return;
+    }
+    // The plan right after the summary, on a page of its own.
+    QVERIFY2(plan > 0 && plan < informes, qPrintable(paginas.join(u'\f')));
+    QVERIFY(paginas[plan].trimmed().startsWith(QStringLiteral("Plan de acción")));
+    QVERIFY(!paginas[plan - 1].contains(QStringLiteral("Plan de acción")));
+    QCOMPARE(paginas[plan].count(QStringLiteral("Vencida")), 1);
+    QVERIFY(paginas[plan].contains(QStringLiteral("5 medidas; 1 vencida a fecha de ")
+                                   + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+    // Its table: each cell's words as the plan shows them, none cut.
+    const QList<int> columnas = {ModeloPlan::Puesto,      ModeloPlan::IndiceAntes,  ModeloPlan::Medida,
+                                 ModeloPlan::Responsable, ModeloPlan::Fecha,        ModeloPlan::Coste,
+                                 ModeloPlan::Estado,      ModeloPlan::IndiceDespues};
+    QStringList enteras{QStringLiteral("Vencida")};
+    QStringList tecleadas;
+    const QList<QString> leidas = paginas[plan].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (int c : columnas)
+        enteras << ModeloPlan::titulo(c).split(kEspacioDePdf, Qt::SkipEmptyParts);
+    for (int i = 0; i < d.evaluaciones.size(); ++i) {
+        if (!d.evaluaciones[i].medida)
+            continue;
+        for (int c : columnas) {
+            const QStringList palabras = ModeloPlan::celda(d.evaluaciones, i, c, QDate::currentDate())
+                                             .toString()
+                                             .split(kEspacioDePdf, Qt::SkipEmptyParts);
+            enteras << palabras;
+            for (const QString &p : palabras)
+                QVERIFY2(leidas.contains(p), qPrintable(p + QStringLiteral(" in:\n") + paginas[plan]));
+        }
+    }
+    const PaginaPdf cajas = paginaDePdf(ruta, plan + 1, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QString mal = tablaMal(cajas, QStringLiteral("Puesto"), enteras, tecleadas);
+    QVERIFY2(mal.isEmpty(), qPrintable(mal + QStringLiteral(" in:\n") + paginas[plan]));
 }
 
 // Tab and Shift+Tab leave the table as they leave every control; the arrows

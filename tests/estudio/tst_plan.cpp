@@ -3,6 +3,7 @@
 
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
+#include "estudio/modelo.h"
 #include "estudio/modeloplan.h"
 #include "estudio/plan.h"
 #include "estudio/resumen.h"
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +42,10 @@ private slots:
     void medidaMala();
     void vista_data();
     void vista();
+    void resumenDelPlan_data();
+    void resumenDelPlan();
+    void seccionDelPlan_data();
+    void seccionDelPlan();
 
 private:
     QTemporaryDir dir;
@@ -487,6 +493,223 @@ void TstPlan::vista()
     otra.estado = plan::Estado::Hecha;
     estudio->ponerMedida(0, otra);
     QCOMPARE(orden.rowCount(), int(tareas.size()) - int(tareas.contains(u'A') && filtro != 0));
+}
+
+namespace {
+
+// The tables of an HTML text, each as its rows of cells' texts: the
+// markup left out, a line break read as a space, the entities read back.
+QList<QList<QStringList>> tablasDe(const QString &html)
+{
+    static const QRegularExpression tabla(QStringLiteral("<table[^>]*>(.*?)</table>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression fila(QStringLiteral("<tr>(.*?)</tr>"));
+    static const QRegularExpression celda(QStringLiteral("<t[hd][^>]*>(.*?)</t[hd]>"));
+    static const QRegularExpression salto(QStringLiteral("<br>"));
+    static const QRegularExpression marca(QStringLiteral("<[^>]*>"));
+    QList<QList<QStringList>> tablas;
+    for (const QRegularExpressionMatch &t : tabla.globalMatch(html)) {
+        QList<QStringList> filas;
+        for (const QRegularExpressionMatch &f : fila.globalMatch(t.captured(1))) {
+            QStringList celdas;
+            for (const QRegularExpressionMatch &c : celda.globalMatch(f.captured(1))) {
+                QString texto = c.captured(1);
+                texto.replace(salto, QStringLiteral(" ")).remove(marca);
+                texto.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                    .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                    .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                    .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+                celdas << texto;
+            }
+            filas << celdas;
+        }
+        tablas << filas;
+    }
+    return tablas;
+}
+
+// What the study window's table shows as the index of evaluation `i`.
+QString indiceEnLaTabla(Estudio &estudio, int i)
+{
+    ModeloEstudio modelo(&estudio);
+    return modelo.index(i, ModeloEstudio::Indice).data().toString();
+}
+
+} // namespace
+
+void TstPlan::resumenDelPlan_data()
+{
+    QTest::addColumn<qint16>("unidad");
+    QTest::addColumn<bool>("sinMedidas");
+    QTest::newRow("kilograms") << qint16(1) << false;
+    QTest::newRow("pounds") << qint16(0) << false;
+    QTest::newRow("no measure at all") << qint16(1) << true;
+}
+
+// The summary's measures of the tasks: each task with a measure, or over
+// its value without one, in the order of the summary's table (never a
+// re-evaluation on its own); its index before and after what the study's
+// table and the summary's own table show for the evaluations, in either
+// unit; nothing of it when no task has a measure.
+void TstPlan::resumenDelPlan()
+{
+    QFETCH(qint16, unidad);
+    QFETCH(bool, sinMedidas);
+    DatosEstudio d = conUnPlan(QDate(2027, 3, 1), unidad);
+    for (int i : {0, 1, 2, 4, 6})
+        QVERIFY(plan::necesitaMedida(d.evaluaciones[i]));
+    QVERIFY(!plan::necesitaMedida(d.evaluaciones[5]) && !plan::necesitaMedida(d.evaluaciones[7]));
+    if (sinMedidas) {
+        for (EvaluacionEstudio &e : d.evaluaciones)
+            e.medida.reset();
+    }
+    Estudio estudio(d);
+    const QString html = resumen::htmlResumen(d);
+    const QList<QList<QStringList>> tablas = tablasDe(html);
+    QVERIFY(!tablas.isEmpty());
+    if (sinMedidas) {
+        QCOMPARE(tablas.size(), 1);
+        QVERIFY(!html.contains(QStringLiteral("Medidas de las tareas")));
+        return;
+    }
+    QVERIFY(html.contains(QStringLiteral("<h2 style=\"margin-top: 18px\">Medidas de las tareas</h2>")));
+    QCOMPARE(tablas.size(), 2);
+    const QList<QStringList> &resumen = tablas[0];
+    const QList<QStringList> &medidas = tablas[1];
+    QCOMPARE(medidas[0],
+             (QStringList{QStringLiteral("Puesto o tarea"), QStringLiteral("Índice antes"), QStringLiteral("Medida"),
+                          QStringLiteral("Estado"), QStringLiteral("Índice después")}));
+
+    // The summary's table, by the evaluation of each row (its date).
+    const int fecha = int(resumen[0].indexOf(QStringLiteral("Fecha")));
+    const int indice = int(resumen[0].indexOf(QStringLiteral("Índice")));
+    QVERIFY(fecha >= 0 && indice >= 0);
+    QList<int> filaDe(d.evaluaciones.size(), -1);
+    for (int f = 1; f < resumen.size(); ++f) {
+        for (int i = 0; i < d.evaluaciones.size(); ++i) {
+            if (resumen[f][fecha] == resumen::fecha(d.evaluaciones[i]))
+                filaDe[i] = f;
+        }
+    }
+    QVERIFY(!filaDe.contains(-1));
+
+    struct Tarea {
+        int evaluacion, despues;
+        const char *estado;
+    };
+    const QList<Tarea> tareas = {{0, -1, "Pendiente"}, {1, -1, "En curso"}, {2, 3, "Hecha"},
+                                 {4, 5, "Comprobada"}, {6, -1, ""},         {8, -1, "Pendiente"}};
+    QCOMPARE(medidas.size(), tareas.size() + 1);
+    QList<int> vistas;
+    for (int f = 1; f < medidas.size(); ++f) {
+        const QStringList &fila = medidas[f];
+        QCOMPARE(fila.size(), 5);
+        const auto t = std::find_if(tareas.begin(), tareas.end(), [&](const Tarea &t) {
+            return d.evaluaciones[t.evaluacion].informe.campos.puesto == fila[0];
+        });
+        QVERIFY2(t != tareas.end(), qPrintable(fila.join(u'|')));
+        const EvaluacionEstudio &e = d.evaluaciones[t->evaluacion];
+        vistas << filaDe[t->evaluacion];
+        const QString antes = resumen[filaDe[t->evaluacion]][indice];
+        QCOMPARE(antes, indiceEnLaTabla(estudio, t->evaluacion));
+        // The task without a value has no index: the start of its conclusion.
+        QCOMPARE(fila[1], antes.isEmpty() ? QStringLiteral("Fuera de las tablas") : antes);
+        QCOMPARE(antes.isEmpty(), t->evaluacion == 8);
+        QCOMPARE(fila[2], e.medida ? e.medida->texto : QStringLiteral("Sin medida"));
+        QCOMPARE(fila[3], QString::fromUtf8(t->estado));
+        if (t->despues < 0) {
+            QVERIFY(fila[4].isEmpty());
+        } else {
+            QCOMPARE(fila[4], resumen[filaDe[t->despues]][indice]);
+            QCOMPARE(fila[4], indiceEnLaTabla(estudio, t->despues));
+            QVERIFY(!fila[4].isEmpty());
+        }
+    }
+    // In the summary's order: the task outside the tables first.
+    QVERIFY(std::is_sorted(vistas.begin(), vistas.end()));
+    QCOMPARE(medidas[1][0], QStringLiteral("Traslado de carros"));
+}
+
+void TstPlan::seccionDelPlan_data()
+{
+    QTest::addColumn<int>("dias");             // after the study's day
+    QTest::addColumn<QStringList>("vencidas"); // the tasks overdue that day
+    QTest::addColumn<QString>("frase");
+    QTest::newRow("a year before") << -365 << QStringList() << QStringLiteral("5 medidas; ninguna vencida");
+    QTest::newRow("the study's day") << 0 << QStringList{QStringLiteral("Paletizado")}
+                                     << QStringLiteral("5 medidas; 1 vencida");
+    QTest::newRow("the day one is due") << 60 << QStringList{QStringLiteral("Paletizado")}
+                                        << QStringLiteral("5 medidas; 1 vencida");
+    QTest::newRow("the day after") << 61
+                                   << QStringList{QStringLiteral("Paletizado"),
+                                                  QStringLiteral("Reposición de estantes")}
+                                   << QStringLiteral("5 medidas; 2 vencidas");
+}
+
+// The PDF's plan of action on a fixed day: every measure by its planned
+// date (none last), each column as the plan shows it, "Vencida" in red
+// under the state of those overdue that day and of no other (a measure
+// done is never overdue, one without a date neither, one due that day not
+// yet), the day named; nothing without measures.
+void TstPlan::seccionDelPlan()
+{
+    QFETCH(int, dias);
+    QFETCH(QStringList, vencidas);
+    QFETCH(QString, frase);
+    const QDate dia(2027, 3, 1);
+    DatosEstudio d = conUnPlan(dia, 1);
+    const QDate hoy = dia.addDays(dias);
+    const QString html = resumen::htmlPlan(d, hoy);
+    QVERIFY(html.startsWith(QStringLiteral("<div style=\"page-break-before: always\"><h1>Plan de acción</h1>")));
+    QVERIFY2(html.contains(frase + QStringLiteral(" a fecha de ") + QLocale().toString(hoy, QLocale::ShortFormat)),
+             qPrintable(html));
+    const QList<QList<QStringList>> tablas = tablasDe(html);
+    QCOMPARE(tablas.size(), 1);
+    const QList<QStringList> &filas = tablas[0];
+    const QList<int> columnas = {ModeloPlan::Puesto,      ModeloPlan::IndiceAntes,  ModeloPlan::Medida,
+                                 ModeloPlan::Responsable, ModeloPlan::Fecha,        ModeloPlan::Coste,
+                                 ModeloPlan::Estado,      ModeloPlan::IndiceDespues};
+    QStringList titulos;
+    for (int c : columnas)
+        titulos << ModeloPlan::titulo(c);
+    QCOMPARE(filas[0], titulos);
+    // By date: the one done a month and a half before, a month before, the
+    // overdue one, the one under way, the one without a date.
+    const QList<int> orden = {4, 2, 0, 1, 8};
+    QCOMPARE(filas.size(), orden.size() + 1);
+    // As the plan view opens.
+    Estudio estudio(d);
+    OrdenPlan vista(&estudio, hoy);
+    QList<int> enLaVista;
+    for (int f = 0; f < vista.rowCount(); ++f)
+        enLaVista << vista.evaluacionDe(f);
+    QCOMPARE(enLaVista, orden);
+    QStringList rojas;
+    for (int f = 1; f < filas.size(); ++f) {
+        const int i = orden[f - 1];
+        const EvaluacionEstudio &e = d.evaluaciones[i];
+        QCOMPARE(filas[f][0], e.informe.campos.puesto);
+        const bool vencida = vencidas.contains(e.informe.campos.puesto);
+        for (int c = 0; c < columnas.size(); ++c) {
+            QString esperado = ModeloPlan::celda(d.evaluaciones, i, columnas[c], hoy).toString();
+            if (columnas[c] == ModeloPlan::Estado && vencida)
+                esperado += QStringLiteral(" Vencida");
+            QCOMPARE(filas[f][c], esperado);
+        }
+        if (vencida)
+            rojas << e.informe.campos.puesto;
+    }
+    const QString rojo = QStringLiteral("<span style=\"color: #be0000; font-weight: bold\">Vencida</span>");
+    QCOMPARE(html.count(rojo), vencidas.size());
+    QCOMPARE(rojas, vencidas);
+    // The cost in the locale's figures, the date in its short form.
+    QCOMPARE(filas[3][5], QLocale().toString(1250.5, 'f', 2));
+    QCOMPARE(filas[3][4], QLocale().toString(dia.addDays(-14), QLocale::ShortFormat));
+    QVERIFY(filas[5][4].isEmpty());
+
+    for (EvaluacionEstudio &e : d.evaluaciones)
+        e.medida.reset();
+    QVERIFY(resumen::htmlPlan(d, hoy).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstPlan)
