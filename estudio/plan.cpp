@@ -78,15 +78,17 @@ QString textoComprobacion(const QList<EvaluacionEstudio> &evaluaciones, const Me
     return QStringLiteral("Medida %1, %2").arg(textoEstado(m.estado).toLower(), hallado);
 }
 
-bool esReevaluacion(const QList<EvaluacionEstudio> &evaluaciones, int i)
+int reevaluadaPor(const QList<EvaluacionEstudio> &evaluaciones, int i)
 {
     if (i < 0 || i >= evaluaciones.size())
-        return false;
+        return -1;
     const Registro &r = evaluaciones[i].informe.registro;
-    return std::any_of(evaluaciones.begin(), evaluaciones.end(), [&r](const EvaluacionEstudio &e) {
+    const auto nombra = [&r](const EvaluacionEstudio &e) {
         return e.medida && e.medida->reevaluacion && e.medida->reevaluacion->actividad == r.tipo_actividad
                && e.medida->reevaluacion->momento == r.momento;
-    });
+    };
+    const auto k = std::find_if(evaluaciones.begin(), evaluaciones.end(), nombra);
+    return k == evaluaciones.end() ? -1 : int(k - evaluaciones.begin());
 }
 
 bool sePuedeComprobar(const Medida &m)

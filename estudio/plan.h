@@ -45,8 +45,9 @@ int reevaluacionDe(const QList<EvaluacionEstudio> &evaluaciones, const Medida &m
 // index); empty while the measure has none in the study.
 QString textoComprobacion(const QList<EvaluacionEstudio> &evaluaciones, const Medida &m);
 
-// Whether evaluation `i` is the re-evaluation some measure of the study names.
-bool esReevaluacion(const QList<EvaluacionEstudio> &evaluaciones, int i);
+// The evaluation whose measure names evaluation `i` as its re-evaluation,
+// -1 when none does.
+int reevaluadaPor(const QList<EvaluacionEstudio> &evaluaciones, int i);
 
 // "Comprobar...": a measure is checked once done, and may be checked again
 // after it was ("Comprobada"), as follow-up visits do.

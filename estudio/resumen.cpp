@@ -236,7 +236,7 @@ QString nota(const QList<EvaluacionEstudio> &evaluaciones, int i, int mayor, con
         nota << QStringLiteral("Mayor índice del estudio");
     if (i < originales.size() && originales[i] >= 0)
         nota << QStringLiteral("Propuesta");
-    if (plan::esReevaluacion(evaluaciones, i))
+    if (plan::reevaluadaPor(evaluaciones, i) >= 0)
         nota << QStringLiteral("Reevaluación");
     if (!evaluaciones[i].diferencias.isEmpty())
         nota << QStringLiteral("Valores guardados distintos de las tablas");

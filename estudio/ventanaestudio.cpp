@@ -412,7 +412,14 @@ void VentanaEstudio::reemplazar(int i, const EvaluacionEstudio &evaluacion)
     EvaluacionEstudio corregida = evaluacion;
     if (!corregida.medida)
         corregida.medida = estudio_->evaluaciones()[i].medida;
+    // A corrected re-evaluation checks its measure anew, in the same step.
+    const int dueno = plan::reevaluadaPor(estudio_->evaluaciones(), i);
+    deshacer_->beginMacro(QStringLiteral("Editar evaluación"));
     deshacer_->push(new Reemplazar(estudio_, i, corregida));
+    if (dueno >= 0 && dueno != i)
+        deshacer_->push(new plan::PonerMedida(
+            estudio_, dueno, plan::conReevaluacion(*estudio_->evaluaciones()[dueno].medida, corregida)));
+    deshacer_->endMacro();
     tabla_->selectRow(orden_->filaDe(i));
     accesible::anunciar(this, QStringLiteral("Evaluación reemplazada en el estudio."));
 }

@@ -4,6 +4,7 @@
 #include "evaluaciones.h"
 
 #include "app/acciones.h"
+#include "base/accesible.h"
 #include "base/ventanas.h"
 #include "estudio/archivo.h"
 #include "estudio/control.h"
@@ -13,6 +14,7 @@
 #include "estudio/plan.h"
 #include "estudio/recuperacion.h"
 #include "estudio/resumen.h"
+#include "estudio/ventanaestudio.h"
 
 #include <QDialog>
 #include <QDir>
@@ -40,6 +42,8 @@ private slots:
     void comprobar_data();
     void comprobar();
     void soloMedidasHechas();
+    void reevaluacionCorregida_data();
+    void reevaluacionCorregida();
 
 private:
     QTemporaryDir archivos;
@@ -187,6 +191,10 @@ void TstComprobar::comprobar()
     QWidget *asistente = ventana(QStringLiteral("L2Manos"));
     QVERIFY2(asistente && QTest::qWaitForWindowExposed(asistente), qPrintable(ventanasCargadas().join(u' ')));
     const QList<int> esperadas = {0, 0, deLaPropuesta ? 2 : 1, 1};
+    // A screen reader hears what the questions are for before the first one.
+    QVERIFY(QTest::qWaitForWindowActive(asistente));
+    QVERIFY2(accesible::ultimoAnuncio(asistente).startsWith(QStringLiteral("Comprobación de «Paletizado»: ")),
+             qPrintable(accesible::ultimoAnuncio(asistente)));
     if (final == u"cancelar") {
         QCOMPARE(opcionMarcada(asistente), esperadas[0]);
         QVERIFY(pulsar(asistente, QStringLiteral("cb_cancel")));
@@ -207,6 +215,9 @@ void TstComprobar::comprobar()
         QVERIFY(!control<QLineEdit>(informe, QStringLiteral("carga"))->text().isEmpty());
         QVERIFY(!control<QWidget>(informe, QStringLiteral("cb_agregar")));
         QVERIFY(!visible(informe, QStringLiteral("cb_probar")));
+        QVERIFY(QTest::qWaitForWindowActive(informe));
+        QVERIFY2(accesible::ultimoAnuncio(informe).startsWith(QStringLiteral("Comprobación de «Paletizado» del ")),
+                 qPrintable(accesible::ultimoAnuncio(informe)));
         QVERIFY(escribir(informe, QStringLiteral("carga"), carga));
         if (final == u"cerrar") {
             QVERIFY(pulsar(informe, QStringLiteral("cb_cerrar")));
@@ -234,6 +245,7 @@ void TstComprobar::comprobar()
             const QString dicho = QStringLiteral("Medida %1, índice después %2")
                                       .arg(plan::textoEstado(plan::Estado(estado)).toLower(), indice);
             QVERIFY2(n.filter(dicho).size() == 1, qPrintable(n.join(u'\n')));
+            QCOMPARE(accesible::ultimoAnuncio(ve), QStringLiteral("Reevaluación añadida al estudio. %1.").arg(dicho));
             // The plan shows the index after.
             QVERIFY(pulsar(ve, QStringLiteral("cb_plan")));
             auto *plan = ve->findChild<QDialog *>(QStringLiteral("PlanDeAccion"));
@@ -299,6 +311,47 @@ void TstComprobar::soloMedidasHechas()
         QVERIFY(pulsar(w, QStringLiteral("cb_cerrar")));
         procesar();
     }
+}
+
+void TstComprobar::reevaluacionCorregida_data()
+{
+    QTest::addColumn<double>("antes");   // kg of the re-evaluation as added
+    QTest::addColumn<double>("despues"); // as corrected
+    QTest::addColumn<int>("estado");     // the measure's state after the correction
+    QTest::newRow("within, corrected to above") << 1.0 << 100.0 << int(plan::Estado::Hecha);
+    QTest::newRow("above, corrected to within") << 100.0 << 1.0 << int(plan::Estado::Comprobada);
+}
+
+// A re-evaluation corrected in the study ("Editar..." or a report added
+// again with other loads) checks its measure anew, and one undo takes both
+// back.
+void TstComprobar::reevaluacionCorregida()
+{
+    QFETCH(double, antes);
+    QFETCH(double, despues);
+    QFETCH(int, estado);
+    Estudio estudio(estudioConMedida(plan::Estado::Hecha, true));
+    EvaluacionEstudio nueva = estudio.evaluaciones()[1];
+    nueva.informe.propuestaDe.reset();
+    nueva.informe.registro.momento = nueva.informe.registro.momento.addDays(30);
+    nueva.informe.carga = informe::Carga{antes, 1};
+    plan::Reevaluar(&estudio, 0, nueva).redo();
+    const DatosEstudio reevaluado = estudio.datos();
+    const int j = int(reevaluado.evaluaciones.size()) - 1;
+    QVERIFY(estudio.evaluaciones()[0].medida->estado != plan::Estado(estado));
+
+    VentanaEstudio ventana(&estudio, nullptr);
+    ventana.setAttribute(Qt::WA_DeleteOnClose, false);
+    ventana.show();
+    EvaluacionEstudio corregida = nueva;
+    corregida.informe.carga = informe::Carga{despues, 1};
+    ventana.reemplazar(j, corregida);
+    QCOMPARE(estudio.evaluaciones()[j].informe.carga, corregida.informe.carga);
+    QCOMPARE(int(estudio.evaluaciones()[0].medida->estado), estado);
+    QCOMPARE(plan::reevaluacionDe(estudio.evaluaciones(), *estudio.evaluaciones()[0].medida), j);
+    QVERIFY(pulsar(&ventana, QStringLiteral("cb_deshacer")));
+    QCOMPARE(estudio.datos(), reevaluado);
+    QVERIFY(!control<QPushButton>(&ventana, QStringLiteral("cb_deshacer"))->isEnabled());
 }
 
 QTEST_MAIN(TstComprobar)
