@@ -371,7 +371,7 @@ QString medidasDeLasTareas(const DatosEstudio &datos, const QList<int> &orden, c
     for (int i : orden) {
         const EvaluacionEstudio &e = todas[i];
         // A proposal or a re-evaluation is the task it was tried for.
-        if (!e.medida && (!plan::necesitaMedida(e) || deQuien.value(i, -1) >= 0 || plan::esReevaluacion(todas, i)))
+        if (!e.medida && (!plan::necesitaMedida(e) || deQuien.value(i, -1) >= 0 || plan::reevaluadaPor(todas, i) >= 0))
             continue;
         filas << QStringList{celda(i, ModeloPlan::Puesto), celda(i, ModeloPlan::IndiceAntes),
                              e.medida ? celda(i, ModeloPlan::Medida) : QStringLiteral("Sin medida"),
