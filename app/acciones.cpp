@@ -140,22 +140,38 @@ bool enElEstudio(const informe::Informe &informe)
     return e->evaluaciones()[i].informe == informe;
 }
 
+namespace {
+
+// What a report not kept anywhere holds that the desk cannot make again,
+// leading into "no se añadió...": "una carga real que", "2 fotos;".
+QString loQueTiene(const informe::Informe &informe)
+{
+    const qsizetype n = informe.fotos.size();
+    const QString fotos = n == 1 ? QStringLiteral("una foto") : QStringLiteral("%1 fotos").arg(n);
+    if (n == 0)
+        return QStringLiteral("una carga real que");
+    return (informe.carga || informe.sostenida ? QStringLiteral("una carga real y ") + fotos : fotos) + u';';
+}
+
+} // namespace
+
 bool antesDeTerminar(QWidget *padre)
 {
     std::optional<informe::Informe> &pendiente = sesion().informeSinGuardar;
     if (pendiente && !enElEstudio(*pendiente)) {
-        const QString boton = preguntar(
-            padre, "pregunta_informe", QMessageBox::Question,
-            QStringLiteral("El informe de «%1»%2, de las %3, tiene una carga real que no se añadió al estudio ni "
-                           "se imprimió, guardó o copió. ¿Añadirlo al estudio antes de salir?")
-                .arg(redaccion::titulo(pendiente->registro),
-                     pendiente->campos.puesto.simplified().isEmpty()
-                         ? QString()
-                         : QStringLiteral(" («%1»)").arg(pendiente->campos.puesto.simplified()),
-                     pendiente->registro.momento.toLocalTime().toString(QStringLiteral("HH:mm"))),
-            {{"cb_agregar", QStringLiteral("&Añadir al estudio"), QMessageBox::AcceptRole},
-             {"cb_no_agregar", QStringLiteral("&No añadir"), QMessageBox::DestructiveRole},
-             dialogo_estudio::cancelar()});
+        const QString boton =
+            preguntar(padre, "pregunta_informe", QMessageBox::Question,
+                      QStringLiteral("El informe de «%1»%2, de las %3, tiene %4 no se añadió al estudio ni "
+                                     "se imprimió, guardó o copió. ¿Añadirlo al estudio antes de salir?")
+                          .arg(redaccion::titulo(pendiente->registro),
+                               pendiente->campos.puesto.simplified().isEmpty()
+                                   ? QString()
+                                   : QStringLiteral(" («%1»)").arg(pendiente->campos.puesto.simplified()),
+                               pendiente->registro.momento.toLocalTime().toString(QStringLiteral("HH:mm")),
+                               loQueTiene(*pendiente)),
+                      {{"cb_agregar", QStringLiteral("&Añadir al estudio"), QMessageBox::AcceptRole},
+                       {"cb_no_agregar", QStringLiteral("&No añadir"), QMessageBox::DestructiveRole},
+                       dialogo_estudio::cancelar()});
         if (boton != u"cb_agregar" && boton != u"cb_no_agregar")
             return false;
         if (boton == u"cb_agregar") {

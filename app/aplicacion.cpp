@@ -48,7 +48,8 @@ void probarCambio(VentanaInforme *ventana, Respuestas *resultados, const QList<q
 }
 
 // What every report the user may type in does with the run: its fields
-// are the next report's, and a real load typed that goes nowhere is kept
+// are the next report's, and a real load typed or a photo added that goes
+// nowhere is kept
 // (a recovery copy while it is open; asked about before the program ends,
 // acciones::antesDeTerminar).
 void conectarInforme(VentanaInforme *ventana)
@@ -59,8 +60,9 @@ void conectarInforme(VentanaInforme *ventana)
     QObject::connect(ventana, &VentanaInforme::camposEscritos, ventana,
                      [](const informe::Campos &campos) { sesion().campos = campos; });
     const auto sinGuardar = [ventana](const informe::Informe &actual) {
-        const bool conCarga = actual.carga || actual.sostenida;
-        return conCarga && !ventana->conservado() && !acciones::enElEstudio(actual);
+        // A load measured or photos taken: what cannot be made again at the desk.
+        const bool hecho = actual.carga || actual.sostenida || !actual.fotos.isEmpty();
+        return hecho && !ventana->conservado() && !acciones::enElEstudio(actual);
     };
     QObject::connect(ventana, &VentanaInforme::cambiado, ventana, [sinGuardar](const informe::Informe &actual) {
         if (Recuperacion *r = Recuperacion::activa())

@@ -40,6 +40,20 @@ PedirArchivo &elPedido()
     return pedido;
 }
 
+PedirArchivos &losPedidos()
+{
+    static PedirArchivos pedido = [](QWidget *padre, const QString &titulo, const QString &carpeta,
+                                     const QString &filtro) {
+        QFileDialog dialogo(padre, titulo, carpeta, filtro);
+        dialogo.setObjectName(QStringLiteral("dialogo_archivos"));
+        cuadroDeArchivosSinRastro(&dialogo);
+        dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+        dialogo.setFileMode(QFileDialog::ExistingFiles);
+        return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles() : QStringList();
+    };
+    return pedido;
+}
+
 } // namespace
 
 QString carpetaDocumentos()
@@ -57,6 +71,16 @@ QString pedirArchivo(QWidget *padre, bool guardar, const QString &titulo, const 
 void ponerPedirArchivo(PedirArchivo pedir)
 {
     elPedido() = std::move(pedir);
+}
+
+QStringList pedirArchivos(QWidget *padre, const QString &titulo, const QString &carpeta, const QString &filtro)
+{
+    return losPedidos()(padre, titulo, carpeta, filtro);
+}
+
+void ponerPedirArchivos(PedirArchivos pedir)
+{
+    losPedidos() = std::move(pedir);
 }
 
 } // namespace archivos

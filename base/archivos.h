@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -24,5 +25,13 @@ using PedirArchivo = std::function<QString(QWidget *padre, bool guardar, const Q
 QString pedirArchivo(QWidget *padre, bool guardar, const QString &titulo, const QString &propuesta,
                      const QString &filtro, QString *elegido = nullptr);
 void ponerPedirArchivo(PedirArchivo pedir);
+
+// Asks for one or more existing files to open, starting from the folder
+// `carpeta`; none when the user cancels. The system's file dialog unless
+// replaced (the tests answer it).
+using PedirArchivos =
+    std::function<QStringList(QWidget *padre, const QString &titulo, const QString &carpeta, const QString &filtro)>;
+QStringList pedirArchivos(QWidget *padre, const QString &titulo, const QString &carpeta, const QString &filtro);
+void ponerPedirArchivos(PedirArchivos pedir);
 
 } // namespace archivos

@@ -98,9 +98,9 @@ QJsonObject evaluacion(const EvaluacionEstudio &e)
     // Absent when there is none, as in every file of version 2 or before.
     if (e.medida)
         objeto.insert(QStringLiteral("medida"), medida(*e.medida));
-    if (!e.fotos.isEmpty()) {
+    if (!e.informe.fotos.isEmpty()) {
         QJsonArray lista;
-        for (const fotos::Foto &f : e.fotos)
+        for (const fotos::Foto &f : e.informe.fotos)
             lista.append(QJsonObject{{QStringLiteral("datos"), QString::fromLatin1(f.datos.toBase64())},
                                      {QStringLiteral("pie"), f.pie}});
         objeto.insert(QStringLiteral("fotos"), lista);
@@ -384,7 +384,7 @@ std::optional<EvaluacionEstudio> leerEvaluacion(const QJsonValue &valor, int n, 
                 *error = l.error();
                 return std::nullopt;
             }
-            e.fotos.append(std::move(foto));
+            e.informe.fotos.append(std::move(foto));
         }
     }
     if (!lector.bien()) {

@@ -15,4 +15,5 @@ target_sources(carpeta_estudio PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ventanaestudio.h ${CMAKE_CURRENT_LIST_DIR}/ventanaestudio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/preguntasventana.h ${CMAKE_CURRENT_LIST_DIR}/preguntasventana.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ventanaplan.h ${CMAKE_CURRENT_LIST_DIR}/ventanaplan.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ventanafotos.h ${CMAKE_CURRENT_LIST_DIR}/ventanafotos.cpp
 )

@@ -112,6 +112,16 @@ std::optional<plan::Medida> Estudio::ponerMedida(int i, const std::optional<plan
     return antes;
 }
 
+QList<fotos::Foto> Estudio::ponerFotos(int i, const QList<fotos::Foto> &fotos)
+{
+    QList<fotos::Foto> antes = datos_.evaluaciones[i].informe.fotos;
+    if (antes == fotos)
+        return antes;
+    datos_.evaluaciones[i].informe.fotos = fotos;
+    cambiar();
+    return antes;
+}
+
 void Estudio::insertar(int i, const EvaluacionEstudio &evaluacion)
 {
     datos_.evaluaciones.insert(i, evaluacion);

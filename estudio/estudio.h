@@ -3,7 +3,6 @@
 
 #include "base/registro.h"
 #include "estudio/medida.h"
-#include "fotos/foto.h"
 #include "informe/informe.h"
 
 #include <QByteArray>
@@ -35,9 +34,6 @@ struct EvaluacionEstudio {
 
     // The measure decided for it, if any (see estudio/plan.h).
     std::optional<plan::Medida> medida;
-
-    // Its photos, in the order added, each with its caption.
-    QList<fotos::Foto> fotos;
 
     const Registro &registro() const { return informe.registro; }
 
@@ -101,6 +97,10 @@ public:
     // Gives evaluation `i` the measure `medida` (none removes it) and gives
     // back the one it had, for undoing.
     std::optional<plan::Medida> ponerMedida(int i, const std::optional<plan::Medida> &medida);
+
+    // Gives evaluation `i` the photos `fotos` and gives back those it had,
+    // for undoing.
+    QList<fotos::Foto> ponerFotos(int i, const QList<fotos::Foto> &fotos);
 
     // Recovered after a crash: `datos` as changes not saved over the file,
     // whose signature was `firma` when the lost run read or saved it last.

@@ -208,7 +208,7 @@ void Recuperacion::escribirYa()
         deEstudio = c;
     }
     std::optional<recuperacion::Copia> deInforme;
-    if (informe_ && (informe_->carga || informe_->sostenida) && !enElEstudio(*informe_)) {
+    if (informe_ && (informe_->carga || informe_->sostenida || !informe_->fotos.isEmpty()) && !enElEstudio(*informe_)) {
         recuperacion::Copia c;
         c.tipo = recuperacion::Copia::Tipo::Informe;
         EvaluacionEstudio e;

@@ -528,14 +528,14 @@ QString htmlPlan(const DatosEstudio &datos, const QDate &hoy)
 
 QString htmlFotos(const EvaluacionEstudio &e)
 {
-    if (e.fotos.isEmpty())
+    if (e.informe.fotos.isEmpty())
         return {};
     // At most this many pixels of the page (a 96th of an inch) a side: two
     // photos and their captions on a page.
     constexpr int kLado = 380;
     QString h = QStringLiteral("<h2 style=\"margin-top: 18px\">Fotos de la tarea</h2>");
-    for (qsizetype n = 0; n < e.fotos.size(); ++n) {
-        const fotos::Foto &foto = e.fotos[n];
+    for (qsizetype n = 0; n < e.informe.fotos.size(); ++n) {
+        const fotos::Foto &foto = e.informe.fotos[n];
         const QString pie = foto.pie.simplified();
         const QString titulo =
             pie.isEmpty() ? QStringLiteral("Foto %1").arg(n + 1) : QStringLiteral("Foto %1: %2").arg(n + 1).arg(pie);

@@ -11,6 +11,7 @@
 #include "estudio/plan.h"
 #include "estudio/preguntasventana.h"
 #include "estudio/resumen.h"
+#include "estudio/ventanafotos.h"
 #include "estudio/ventanaplan.h"
 #include "informe/eleccionunidad.h"
 #include "informe/impresion.h"
@@ -216,6 +217,7 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
     medida_ = boton(this, botonesPlan, QStringLiteral("cb_medida"), QStringLiteral("Medida de la &tarea..."));
     comprobar_ = boton(this, botonesPlan, QStringLiteral("cb_comprobar"), QStringLiteral("Compro&bar..."));
     QPushButton *plan = boton(this, botonesPlan, QStringLiteral("cb_plan"), QStringLiteral("Plan de acci&ón..."));
+    fotos_ = boton(this, botonesPlan, QStringLiteral("cb_fotos"), QStringLiteral("&Fotos de la tarea..."));
     botonesPlan->addStretch();
 
     auto *disposicion = new QVBoxLayout(this);
@@ -258,6 +260,10 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
         auto *ventana = new VentanaPlan(estudio_, deshacer_, this);
         connect(ventana, &VentanaPlan::comprobar, this, &VentanaEstudio::comprobar);
         ventana->open();
+    });
+    connect(fotos_, &QPushButton::clicked, this, [this] {
+        if (const int i = seleccionada(); i >= 0 && estudio_)
+            (new VentanaFotos(estudio_, i, deshacer_, this))->open();
     });
     connect(informe_, &QPushButton::clicked, this, &VentanaEstudio::alVerInforme);
     connect(tabla_, &QTableView::activated, this, &VentanaEstudio::alVerInforme);
@@ -337,6 +343,7 @@ void VentanaEstudio::mostrar()
     informe_->setEnabled(hay);
     quitar_->setEnabled(hay);
     editar_->setEnabled(hay);
+    fotos_->setEnabled(hay);
     // A measure for a task over its value or without one, or one it has.
     const int i = seleccionada();
     const std::optional<plan::Medida> *m = i >= 0 ? &estudio_->evaluaciones()[i].medida : nullptr;
@@ -458,7 +465,7 @@ QString VentanaEstudio::html() const
     for (int fila = 0; fila < orden_->rowCount(); ++fila) {
         const EvaluacionEstudio &e = estudio_->evaluaciones()[orden_->evaluacionDe(fila)];
         h += QStringLiteral("<div style=\"page-break-before: always\">%1%2</div>")
-                 .arg(informe::html(e.informe), resumen::htmlFotos(e));
+                 .arg(informe::html(e.informe, informe::Fotos::Aparte), resumen::htmlFotos(e));
     }
     return h;
 }

@@ -79,4 +79,5 @@ private:
     QPushButton *deshacerBoton_;
     QPushButton *medida_;
     QPushButton *comprobar_;
+    QPushButton *fotos_;
 };

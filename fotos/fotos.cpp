@@ -165,6 +165,23 @@ Foto deImagen(const QImage &imagen)
     return Foto{escribir(nueva, nueva.hasAlphaChannel() ? "png" : "jpeg"), {}};
 }
 
+QSize tamano(const Foto &foto)
+{
+    if (foto.datos.size() > kBytesMaximos || !esJpegOPng(foto.datos))
+        return {};
+    QByteArray copia = foto.datos;
+    QBuffer buffer(&copia);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader lector(&buffer, esJpeg(foto.datos) ? "jpeg" : "png");
+    lector.setAutoDetectImageFormat(false);
+    lector.setAutoTransform(true);
+    const QSize t = lector.size();
+    if (!t.isValid())
+        return {};
+    // A quarter turn, as a hand-edited file may still ask for, swaps the sides.
+    return lector.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? t.transposed() : t;
+}
+
 QImage imagen(const Foto &foto)
 {
     if (foto.datos.size() > kBytesMaximos || !esJpegOPng(foto.datos))

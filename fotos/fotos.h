@@ -34,6 +34,10 @@ std::variant<Foto, QString> deArchivo(const QString &ruta);
 // transparent parts).
 Foto deImagen(const QImage &imagen);
 
+// The size of the stored photo's picture, read from its header alone
+// (upright, as imagen gives it); empty when it cannot be read.
+QSize tamano(const Foto &foto);
+
 // The stored photo as a picture, read under the same guards; null when it
 // cannot be (a damaged study).
 QImage imagen(const Foto &foto);

@@ -2,6 +2,8 @@
 target_sources(carpeta_informe PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/informe.h ${CMAKE_CURRENT_LIST_DIR}/informe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pdf.h ${CMAKE_CURRENT_LIST_DIR}/pdf.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/documento.h ${CMAKE_CURRENT_LIST_DIR}/documento.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panelfotos.h ${CMAKE_CURRENT_LIST_DIR}/panelfotos.cpp
   ${CMAKE_CURRENT_LIST_DIR}/eleccionunidad.h ${CMAKE_CURRENT_LIST_DIR}/eleccionunidad.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ventanainforme.h ${CMAKE_CURRENT_LIST_DIR}/ventanainforme.cpp
   ${CMAKE_CURRENT_LIST_DIR}/impresion.h ${CMAKE_CURRENT_LIST_DIR}/impresion.cpp

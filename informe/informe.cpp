@@ -3,10 +3,12 @@
 
 #include "base/actividad.h"
 #include "cambios/cambios.h"
+#include "fotos/fotos.h"
 #include "results/formato.h"
 #include "results/redaccion.h"
 #include "results/textos.h"
 
+#include <QCryptographicHash>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -55,6 +57,7 @@ struct Linea {
     QString valor;
     Tono tono = Tono::Normal;
     bool comparacion = false; // an index or a verdict
+    int foto = -1;            // the caption of the report's photo of that index
 };
 
 struct Bloque {
@@ -216,6 +219,17 @@ Documento componer(const Informe &inf)
     d.bloques << resultado;
     if (const std::optional<Bloque> c = cambiosPosibles(inf))
         d.bloques << *c;
+    if (!inf.fotos.isEmpty()) {
+        Bloque fotos{QStringLiteral("Fotos de la tarea"), {}};
+        for (int i = 0; i < inf.fotos.size(); ++i) {
+            const QString pie = inf.fotos[i].pie.trimmed();
+            const QString nombre = QStringLiteral("Foto %1").arg(i + 1);
+            Linea l{{}, pie.isEmpty() ? nombre : nombre + QStringLiteral(": ") + pie};
+            l.foto = i;
+            fotos.lineas << l;
+        }
+        d.bloques << fotos;
+    }
     return d;
 }
 
@@ -333,8 +347,33 @@ QString aperturaHablada(const Informe &informe, const std::optional<Original> &d
     return partes.join(QStringLiteral(". ")) + u'.';
 }
 
-QString html(const Informe &informe)
+QUrl direccionFoto(const fotos::Foto &foto)
 {
+    return QUrl(QStringLiteral("foto:")
+                + QString::fromLatin1(QCryptographicHash::hash(foto.datos, QCryptographicHash::Sha1).toHex()));
+}
+
+QSize tamanoMostrado(const fotos::Foto &foto)
+{
+    // An A4 page's text is 17 cm wide and 25.7 cm high, 642 by 971 pixels
+    // of the document's 96 to the inch; the caption and the space around
+    // it take the rest of the height.
+    static constexpr QSize kCabe(640, 860);
+    const QSize propio = fotos::tamano(foto);
+    if (propio.isEmpty())
+        return {};
+    return propio.width() <= kCabe.width() && propio.height() <= kCabe.height()
+               ? propio
+               : propio.scaled(kCabe, Qt::KeepAspectRatio);
+}
+
+QString html(const Informe &informe, Fotos fotos)
+{
+    if (fotos == Fotos::Aparte) {
+        Informe sinFotos = informe;
+        sinFotos.fotos.clear();
+        return html(sinFotos, Fotos::Nombradas);
+    }
     // Each line a paragraph of its own, as in the plain text, so that what
     // is read from the screen, the paper or the PDF is line for line the
     // text on the clipboard.
@@ -359,7 +398,18 @@ QString html(const Informe &informe)
                 valor = QStringLiteral("<font color=\"#1b6e2a\">%1</font>").arg(valor);
             else if (l.tono == Tono::Supera)
                 valor = QStringLiteral("<font color=\"#b3261e\">%1</font>").arg(valor);
-            if (l.etiqueta.isEmpty())
+            if (l.foto >= 0 && fotos == Fotos::Mostradas) {
+                // The photo above its caption, in one paragraph; a photo
+                // that cannot be read shows its caption alone.
+                const fotos::Foto &foto = informe.fotos[l.foto];
+                const QSize t = tamanoMostrado(foto);
+                const QString imagen = t.isEmpty() ? QString()
+                                                   : QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\"/><br/>")
+                                                         .arg(direccionFoto(foto).toString())
+                                                         .arg(t.width())
+                                                         .arg(t.height());
+                h += QStringLiteral("<p style=\"margin-top:12px; margin-bottom:4px\">%1%2</p>").arg(imagen, valor);
+            } else if (l.etiqueta.isEmpty())
                 h += QStringLiteral("<p style=\"margin-top:%1px; margin-bottom:4px\">%2</p>")
                          .arg(primera ? 12 : 0)
                          .arg(valor);

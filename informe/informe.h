@@ -2,9 +2,12 @@
 #pragma once
 
 #include "base/registro.h"
+#include "fotos/foto.h"
 #include "results/carga.h"
 
+#include <QSize>
 #include <QString>
+#include <QUrl>
 #include <QtGlobal>
 
 #include <optional>
@@ -50,6 +53,7 @@ struct Informe {
                                          // push and pull "Fuerza inicial medida"
     std::optional<Carga> sostenida;      // "Fuerza sostenida medida" (two-hand push and pull)
     std::optional<Original> propuestaDe; // a change tried from that evaluation
+    QList<fotos::Foto> fotos;            // the task's photos, in the order added, each with its caption
 
     friend bool operator==(const Informe &, const Informe &) = default;
 };
@@ -74,9 +78,26 @@ Lectura leerCarga(const QString &texto, qint16 unidad);
 // The report's date: "22 de diciembre de 2026, 10:41", in local time.
 QString fechaEnEspanol(const QDateTime &momento);
 
+// How the report's photos are written: each shown above its caption (the
+// window, the paper, the report's PDF: a document that finds their
+// pictures, see informe/documento.h), or only named by their captions, as
+// the plain text names them ("Foto 1: caption").
+// Or left out, for a document that shows them after the report (a study's
+// pages).
+enum class Fotos { Nombradas, Mostradas, Aparte };
+
 // The report as plain text and as HTML for QTextDocument.
 QString textoPlano(const Informe &informe);
-QString html(const Informe &informe);
+QString html(const Informe &informe, Fotos fotos = Fotos::Nombradas);
+
+// The address a photo's picture goes by in the report's HTML: the same
+// photo, the same address, in any report.
+QUrl direccionFoto(const fotos::Foto &foto);
+
+// The size a photo is shown at in the report, in the document's pixels:
+// its own, or less, so that it fits the width of an A4 page's text and
+// leaves room for its caption on the page.
+QSize tamanoMostrado(const fotos::Foto &foto);
 
 // The task changes the report lists, best first: each as the report writes
 // it (without its number) and the option indices it gives every step.

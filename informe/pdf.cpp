@@ -2,9 +2,9 @@
 #include "informe/pdf.h"
 
 #include "base/escritura.h"
+#include "informe/documento.h"
 
 #include <QPdfWriter>
-#include <QTextDocument>
 
 namespace informe {
 
@@ -19,18 +19,19 @@ QFont fuenteInforme()
 
 void imprimirEn(const Informe &informe, QPagedPaintDevice &dispositivo)
 {
-    imprimirEn(html(informe), dispositivo);
+    imprimirEn(html(informe, Fotos::Mostradas), dispositivo, informe.fotos);
 }
 
-void imprimirEn(const QString &texto, QPagedPaintDevice &dispositivo)
+void imprimirEn(const QString &texto, QPagedPaintDevice &dispositivo, const QList<fotos::Foto> &fotos)
 {
-    QTextDocument documento;
-    documento.setDefaultFont(fuenteInforme());
+    DocumentoInforme documento(DocumentoInforme::Destino::Papel);
+    documento.ponerFotos(fotos);
     documento.setHtml(texto);
     documento.print(&dispositivo);
 }
 
-QString guardarPdf(const QString &texto, const PaginasPdf &paginas, const QString &archivo)
+QString guardarPdf(const QString &texto, const PaginasPdf &paginas, const QString &archivo,
+                   const QList<fotos::Foto> &fotos)
 {
     return escritura::escribir(archivo, [&](QIODevice &salida) {
         QPdfWriter pdf(&salida);
@@ -41,7 +42,7 @@ QString guardarPdf(const QString &texto, const PaginasPdf &paginas, const QStrin
             pdf.setPageMargins(*paginas.margenes, QPageLayout::Millimeter);
         if (paginas.resolucion > 0)
             pdf.setResolution(paginas.resolucion);
-        imprimirEn(texto, pdf);
+        imprimirEn(texto, pdf, fotos);
         return true;
     });
 }
@@ -49,7 +50,8 @@ QString guardarPdf(const QString &texto, const PaginasPdf &paginas, const QStrin
 QString guardarPdf(const Informe &informe, const QString &archivo)
 {
     // The text document keeps 2 cm of margin inside the page by itself.
-    return guardarPdf(html(informe), {QStringLiteral("Informe de la evaluación"), QMarginsF(0, 0, 0, 0), 0}, archivo);
+    return guardarPdf(html(informe, Fotos::Mostradas),
+                      {QStringLiteral("Informe de la evaluación"), QMarginsF(0, 0, 0, 0), 0}, archivo, informe.fotos);
 }
 
 } // namespace informe

@@ -4,6 +4,7 @@
 #include "informe/informe.h"
 
 #include <QFont>
+#include <QList>
 #include <QMarginsF>
 #include <QString>
 
@@ -20,8 +21,9 @@ QFont fuenteInforme();
 void imprimirEn(const Informe &informe, QPagedPaintDevice &dispositivo);
 
 // The same for any rich text in the report's font (a study: its summary
-// page, then the report of each evaluation).
-void imprimirEn(const QString &html, QPagedPaintDevice &dispositivo);
+// page, then the report of each evaluation), showing the pictures of
+// `fotos` where it shows photos.
+void imprimirEn(const QString &html, QPagedPaintDevice &dispositivo, const QList<fotos::Foto> &fotos = {});
 
 // How a PDF's A4 pages are set up.
 struct PaginasPdf {
@@ -33,8 +35,10 @@ struct PaginasPdf {
 // Saves the rich text `html`, in the report's font, as a PDF in `archivo`
 // with its fonts embedded, whole or not at all (escritura::escribir). Empty
 // on success, otherwise the Spanish message for the user, naming the file
-// and the reason. Every PDF the program writes is written here.
-QString guardarPdf(const QString &html, const PaginasPdf &paginas, const QString &archivo);
+// and the reason. Every PDF the program writes is written here. The
+// pictures of `fotos` are shown where the text shows photos.
+QString guardarPdf(const QString &html, const PaginasPdf &paginas, const QString &archivo,
+                   const QList<fotos::Foto> &fotos = {});
 
 // Saves the report as a PDF in `archivo`, its fonts embedded, whole or not
 // at all (escritura::escribir). Empty on success, otherwise the Spanish

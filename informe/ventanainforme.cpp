@@ -6,8 +6,10 @@
 #include "base/archivos.h"
 #include "base/linea.h"
 #include "base/plataforma.h"
+#include "informe/documento.h"
 #include "informe/eleccionunidad.h"
 #include "informe/impresion.h"
+#include "informe/panelfotos.h"
 #include "informe/pdf.h"
 #include "results/formato.h"
 #include "results/textos.h"
@@ -102,6 +104,16 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     rejilla->setColumnStretch(1, 1);
     columna->addLayout(rejilla);
 
+    // A kept report shows its photos in its text alone: the study changes them.
+    panelFotos = new PanelFotos(this, true);
+    panelFotos->ponerFotos(inf.fotos);
+    panelFotos->setVisible(!soloLectura);
+    columna->addWidget(panelFotos);
+    connect(panelFotos, &PanelFotos::cambiadas, this, [this](const QList<fotos::Foto> &nuevas) {
+        panelFotos->ponerFotos(nuevas);
+        actualizar();
+    });
+
     // A read-only text, not a browser: a screen reader takes a browser's
     // text for a label, heard only a line at a time, and this for a text
     // it reads with its caret and reads whole.
@@ -110,7 +122,8 @@ VentanaInforme::VentanaInforme(const informe::Informe &inf, qint16 unidad, QWidg
     texto->setReadOnly(true);
     // Read with the keyboard's caret, as a screen reader's user does.
     texto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    texto->document()->setDefaultFont(informe::fuenteInforme());
+    documento = new DocumentoInforme(DocumentoInforme::Destino::Pantalla, texto);
+    texto->setDocument(documento);
     texto->setAccessibleName(QStringLiteral("Informe"));
     columna->addWidget(etiqueta(QStringLiteral("In&forme"), texto, this));
     columna->addWidget(texto, 1);
@@ -257,6 +270,7 @@ informe::Informe VentanaInforme::informeActual() const
     actual.campos = {empresa->text(), puesto->text(), evaluador->text(), observaciones->toPlainText()};
     actual.carga = leer(carga);
     actual.sostenida = leer(sostenida);
+    actual.fotos = panelFotos->fotos();
     return actual;
 }
 
@@ -293,7 +307,8 @@ void VentanaInforme::actualizar()
     // indices and verdicts, each time it changes.
     // Typing below the report must not throw its reader back to the top.
     const int posicion = texto->verticalScrollBar()->value();
-    texto->setHtml(informe::html(actual));
+    documento->ponerFotos(actual.fotos);
+    texto->setHtml(informe::html(actual, informe::Fotos::Mostradas));
     texto->verticalScrollBar()->setValue(posicion);
     const bool listaNueva = mostrarCambios(actual);
     if (!soloLectura) {

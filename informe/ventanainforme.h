@@ -5,7 +5,9 @@
 
 #include <QDialog>
 
+class DocumentoInforme;
 class EleccionUnidad;
+class PanelFotos;
 class QFileDialog;
 class QGridLayout;
 class QHBoxLayout;
@@ -106,7 +108,9 @@ private:
     QPlainTextEdit *observaciones;
     CampoCarga carga;
     CampoCarga sostenida;
+    PanelFotos *panelFotos;
     QTextEdit *texto;
+    DocumentoInforme *documento;
     QString dicho_; // what the screen reader was told last of the loads
     QString alAbrir_;
     QLabel *etiquetaCambios;

@@ -33,15 +33,20 @@
 #include "results/respuestas.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QTextStream>
 #include <QUndoStack>
 #include <QWidget>
@@ -56,11 +61,37 @@ struct Documentada {
 };
 
 static constexpr Documentada kDocumentadas[] = {
-    {"PDEMATER-3", "menu"},        {"CARRY1-paso1", "pregunta"},
-    {"CARRY1-paso3", "unidades"},  {"Respuestas-CARRY1", "resultado"},
-    {"Informe-CARRY1", "informe"}, {"Informe-L2Manos-cambios", "cambios"},
-    {"Estudio", "estudio"},        {"PlanDeAccion", "plan"},
+    {"PDEMATER-3", "menu"},
+    {"CARRY1-paso1", "pregunta"},
+    {"CARRY1-paso3", "unidades"},
+    {"Respuestas-CARRY1", "resultado"},
+    {"Informe-CARRY1", "informe"},
+    {"Informe-L2Manos-cambios", "cambios"},
+    {"Informe-CARRY1-foto", "informe-foto"},
+    {"Estudio", "estudio"},
+    {"PlanDeAccion", "plan"},
 };
+
+// A photo of the task, drawn: shelves with boxes in a warehouse aisle, as
+// a report's photo shows one. Plain shapes, so that its picture is small.
+QImage fotoDeLaTarea()
+{
+    QImage foto(1200, 800, QImage::Format_RGB32);
+    QPainter p(&foto);
+    p.fillRect(foto.rect(), QColor(226, 228, 224));              // wall
+    p.fillRect(QRect(0, 600, 1200, 200), QColor(150, 146, 138)); // floor
+    for (int x : {120, 640}) {
+        p.fillRect(QRect(x, 120, 24, 520), QColor(36, 84, 160)); // uprights
+        p.fillRect(QRect(x + 416, 120, 24, 520), QColor(36, 84, 160));
+        for (int y : {250, 420, 590})
+            p.fillRect(QRect(x, y, 440, 18), QColor(230, 120, 30)); // beams
+        for (int y : {250, 420, 590}) {
+            for (int c = 0; c < 3; ++c)
+                p.fillRect(QRect(x + 40 + c * 130, y - 100, 110, 100), QColor(181, 139, 92)); // boxes
+        }
+    }
+    return foto;
+}
 
 // When every evaluation pictured took place.
 const QDateTime kMomento(QDate(2026, 12, 22), QTime(10, 41));
@@ -366,6 +397,23 @@ private:
         if (auto *o = informe->findChild<QPlainTextEdit *>(QStringLiteral("observaciones")))
             o->setPlainText(QStringLiteral("Cajas de 40 x 30 cm sin asas."));
         bool bien = guardar(informe, QStringLiteral("Informe-%1").arg(asistente));
+        if (asistente == u"CARRY1") {
+            // With a photo of the task pasted and captioned, the report read
+            // down to it.
+            QGuiApplication::clipboard()->setImage(fotoDeLaTarea());
+            if (auto *pegar = informe->findChild<QAction *>(QStringLiteral("accion_pegar_foto")))
+                pegar->trigger();
+            if (auto *pie = informe->findChild<QLineEdit *>(QStringLiteral("pie_foto")))
+                pie->setText(QStringLiteral("Estanterías de la zona de preparación"));
+            auto *texto = informe->findChild<QTextEdit *>(QStringLiteral("texto_informe"));
+            if (!texto)
+                return fallo(QStringLiteral("the report has no text"));
+            procesar();
+            texto->verticalScrollBar()->setValue(texto->verticalScrollBar()->maximum());
+            bien = guardar(informe, QStringLiteral("Informe-%1-foto").arg(asistente)) && bien;
+            if (auto *quitar = informe->findChild<QAbstractButton *>(QStringLiteral("cb_quitar_foto")))
+                quitar->click();
+        }
         // A load above the value: the changes that bring it within.
         for (const auto &[nombre, texto] : {qMakePair(QStringLiteral("carga"), QStringLiteral("35")),
                                             qMakePair(QStringLiteral("sostenida"), QStringLiteral("25"))}) {

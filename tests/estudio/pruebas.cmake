@@ -20,3 +20,5 @@ target_sources(tst_ventanaplan PRIVATE ${CMAKE_CURRENT_LIST_DIR}/evaluaciones.h)
 quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_comprobar.cpp WINDOWS)
 target_sources(tst_comprobar PRIVATE ${CMAKE_CURRENT_LIST_DIR}/evaluaciones.h
   ${CMAKE_CURRENT_LIST_DIR}/dialogos.h ${CMAKE_CURRENT_LIST_DIR}/dialogos.cpp)
+quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_ventanafotos.cpp WINDOWS)
+target_sources(tst_ventanafotos PRIVATE ${CMAKE_CURRENT_LIST_DIR}/evaluaciones.h)

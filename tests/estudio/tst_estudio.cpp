@@ -1488,13 +1488,13 @@ void TstEstudio::pdfDelPlan()
         f.pie = pie;
         return f;
     };
-    d.evaluaciones[0].fotos << foto(1200, 800, false, QStringLiteral("Vista lateral de la mesa"))
+    d.evaluaciones[0].informe.fotos << foto(1200, 800, false, QStringLiteral("Vista lateral de la mesa"))
                             << foto(600, 900, false, QString());
-    d.evaluaciones[6].fotos << foto(300, 200, true, QStringLiteral("Embalaje «A»"));
-    d.evaluaciones[7].fotos << fotos::Foto{QByteArray("\xFF\xD8\xFF\xE0 dañada"), QStringLiteral("Etiquetas")};
+    d.evaluaciones[6].informe.fotos << foto(300, 200, true, QStringLiteral("Embalaje «A»"));
+    d.evaluaciones[7].informe.fotos << fotos::Foto{QByteArray("\xFF\xD8\xFF\xE0 dañada"), QStringLiteral("Etiquetas")};
     QList<QSize> tamanos;
     for (const EvaluacionEstudio &e : d.evaluaciones) {
-        for (const fotos::Foto &f : e.fotos) {
+        for (const fotos::Foto &f : e.informe.fotos) {
             const QImage imagen = fotos::imagen(f);
             if (!imagen.isNull())
                 tamanos << imagen.size();

@@ -272,7 +272,7 @@ void TstFotos::enElEstudio()
     e.informe.registro.momento = QDateTime(QDate(2027, 1, 3), QTime(9, 30));
     fotos::Foto conPie = foto(a);
     conPie.pie = QStringLiteral("Vista lateral, «estante» alto");
-    e.fotos << conPie << foto(b);
+    e.informe.fotos << conPie << foto(b);
     d.evaluaciones << e;
 
     const QString ruta = dir.filePath(QStringLiteral("fotos.quilmar"));
@@ -284,7 +284,7 @@ void TstFotos::enElEstudio()
     QVERIFY2(std::holds_alternative<DatosEstudio>(leido),
              qPrintable(std::get_if<QString>(&leido) ? *std::get_if<QString>(&leido) : QString()));
     QCOMPARE(std::get<DatosEstudio>(leido), d);
-    QCOMPARE(std::get<DatosEstudio>(leido).evaluaciones[0].fotos[0].datos, conPie.datos);
+    QCOMPARE(std::get<DatosEstudio>(leido).evaluaciones[0].informe.fotos[0].datos, conPie.datos);
     QCOMPARE(archivo_estudio::aJson(std::get<DatosEstudio>(leido)), bytes);
 
     // What is no photo is refused as the rest of a damaged file is.
@@ -315,7 +315,7 @@ void TstFotos::limiteAntesDeEscribir()
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     // Photos stored as text take a third more than their bytes.
-    d.evaluaciones[0].fotos << fotos::Foto{
+    d.evaluaciones[0].informe.fotos << fotos::Foto{
         QByteArray("\xFF\xD8\xFF") + QByteArray(archivo_estudio::kTamanoMaximo * 3 / 4, 'x'), {}};
     const QString mensaje = archivo_estudio::guardar(ruta, d);
     QVERIFY2(mensaje.contains(QStringLiteral("un estudio puede ocupar 256 MiB a lo sumo; quite fotos")),

@@ -14,3 +14,6 @@ if(QUILMAR_PRINT_MODULE)
   set_tests_properties(imprimir_sin_modulo PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QUILMAR_LOCALE_ES}" LABELS windows)
 endif()
+quilmar_test(${CMAKE_CURRENT_LIST_DIR}/tst_fotosinforme.cpp WINDOWS)
+target_sources(tst_fotosinforme PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/../estudio/dialogos.h ${CMAKE_CURRENT_LIST_DIR}/../estudio/dialogos.cpp)

@@ -12,6 +12,7 @@
 #include "informe/ventanainforme.h"
 #include "results/redaccion.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -500,7 +501,8 @@ void PruebaVentanaInforme::teclado_data()
     QTest::addColumn<int>("actividad");
     QTest::addColumn<QList<int>>("opciones");
     QTest::addColumn<QStringList>("orden");
-    const QStringList botones = {"texto_informe", "cb_imprimir", "cb_guardar", "cb_copiar", "cb_agregar", "cb_cerrar"};
+    const QStringList botones = {"cb_anadir_foto", "cb_pegar_foto", "texto_informe", "cb_imprimir",
+                                 "cb_guardar",     "cb_copiar",     "cb_agregar",    "cb_cerrar"};
     QTest::newRow("one load") << 3 << QList<int>{0, 0, 0}
                               << QStringList{"empresa",       "puesto", "evaluador",
                                              "observaciones", "carga",  "carga_unidad(0)"}
@@ -530,9 +532,14 @@ void PruebaVentanaInforme::teclado()
     QCOMPARE(visto, orden);
 
     QStringList mnemonicos;
-    for (QPushButton *b : w->findChildren<QPushButton *>())
-        mnemonicos << b->text().section(u'&', 1).left(1).toLower();
+    for (QPushButton *b : w->findChildren<QPushButton *>()) {
+        if (b->text().contains(u'&'))
+            mnemonicos << b->text().section(u'&', 1).left(1).toLower();
+    }
     for (const QString &nombre : orden.mid(0, orden.indexOf(QStringLiteral("cb_imprimir")))) {
+        // A button says what it does by itself.
+        if (nombre.startsWith(QStringLiteral("cb_")))
+            continue;
         QWidget *campo = control<QWidget>(w, nombre);
         // A unit's option is named by the label of its pair.
         if (auto *par = qobject_cast<EleccionUnidad *>(campo->parentWidget()))
@@ -551,7 +558,10 @@ void PruebaVentanaInforme::teclado()
         bool nombrado = false;
         for (const auto &[otro, relacion] : a->relations(QAccessible::Label))
             nombrado = nombrado || otro->object() == etiqueta;
-        QVERIFY2(nombrado, qPrintable(nombre));
+        // A list tells no label: it is named after it.
+        if (qobject_cast<QAbstractItemView *>(campo))
+            nombrado = a->text(QAccessible::Name).startsWith(QString(etiqueta->text()).remove(u'&'));
+        QVERIFY2(nombrado, qPrintable(nombre + u' ' + a->text(QAccessible::Name)));
     }
     const QStringList unicos(QSet<QString>(mnemonicos.begin(), mnemonicos.end()).values());
     QCOMPARE(unicos.size(), mnemonicos.size());
@@ -656,7 +666,8 @@ void PruebaVentanaInforme::camposLeidosEnteros()
     QFETCH(QString, valor);
     QWidget *w = abrirInforme(actividad, actividad == 4 ? QList<int>{0, 0, 0, 0} : QList<int>{0, 0, 0});
     QVERIFY(w && QTest::qWaitForWindowExposed(w));
-    QCOMPARE(w->findChildren<QLineEdit *>().size(), actividad == 4 ? 5 : 4);
+    // The fields, the loads and a photo's caption.
+    QCOMPARE(w->findChildren<QLineEdit *>().size(), actividad == 4 ? 6 : 5);
     const QStringList mal = camposLeidosAMedias(w, valor);
     QVERIFY2(mal.isEmpty(), qPrintable(mal.join(u'\n')));
     w->close();

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "apoyo.h"
+#include "evaluaciones.h"
+
+#include "base/archivos.h"
+#include "estudio/estudio.h"
+#include "estudio/ventanaestudio.h"
+#include "fotos/fotos.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace apoyo;
+
+// The photos of a study's evaluation, through the study window: each
+// change one change of the study, undone from the photos' window or the
+// study's.
+class TstVentanaFotos : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void anadirPieYDeshacer();
+    void quitarYDeshacer();
+    void rechazadaNoCambiaNada();
+
+private:
+    QString foto(const QString &nombre, const QSize &tamano);
+    QTemporaryDir dir;
+};
+
+namespace {
+
+DatosEstudio estudioDePrueba()
+{
+    DatosEstudio d;
+    EvaluacionEstudio e = evaluacionDe(3, {0, 0});
+    e.informe.campos.puesto = QStringLiteral("Reparto");
+    d.evaluaciones << e << evaluacionDe(0, {0, 0, 1});
+    return d;
+}
+
+void elegirArchivos(const QStringList &archivos)
+{
+    archivos::ponerPedirArchivos(
+        [archivos](QWidget *, const QString &, const QString &, const QString &) { return archivos; });
+}
+
+// The photos' window of the study's first row, "Reparto".
+QWidget *abrirFotos(QWidget *ventana)
+{
+    auto *tabla = control<QTableView>(ventana, QStringLiteral("tabla"));
+    auto *boton = control<QPushButton>(ventana, QStringLiteral("cb_fotos"));
+    if (!tabla || !boton || boton->isEnabled())
+        return nullptr; // nothing selected yet: nothing to give photos to
+    for (int f = 0; f < tabla->model()->rowCount(); ++f) {
+        for (int c = 0; c < tabla->model()->columnCount(); ++c) {
+            if (tabla->model()->index(f, c).data().toString() == u"Reparto")
+                tabla->selectRow(f);
+        }
+    }
+    if (!pulsar(ventana, QStringLiteral("cb_fotos")))
+        return nullptr;
+    auto *fotos = ventana->findChild<QDialog *>(QStringLiteral("Fotos"));
+    return fotos && fotos->isVisible() ? fotos : nullptr;
+}
+
+} // namespace
+
+void TstVentanaFotos::init()
+{
+    QVERIFY(dir.isValid());
+}
+
+QString TstVentanaFotos::foto(const QString &nombre, const QSize &tamano)
+{
+    QImage imagen(tamano, QImage::Format_RGB32);
+    imagen.fill(Qt::darkYellow);
+    const QString ruta = dir.filePath(nombre);
+    return imagen.save(ruta) ? ruta : QString();
+}
+
+// Two photos added at once are one change; a caption typed key by key is
+// another; undoing takes back the caption, then both photos.
+void TstVentanaFotos::anadirPieYDeshacer()
+{
+    Estudio estudio(estudioDePrueba());
+    VentanaEstudio ventana(&estudio, nullptr);
+    ventana.setAttribute(Qt::WA_DeleteOnClose, false);
+    ventana.show();
+    QWidget *fotos = abrirFotos(&ventana);
+    QVERIFY(fotos);
+    QCOMPARE(fotos->windowTitle(), QStringLiteral("Quilmar, Fotos de «Reparto»"));
+    auto *lista = control<QListWidget>(fotos, QStringLiteral("lista_fotos"));
+    QVERIFY(lista);
+    QCOMPARE(lista->count(), 0);
+    QSignalSpy cambios(&estudio, &Estudio::cambiado);
+
+    elegirArchivos({foto(QStringLiteral("a.png"), QSize(80, 60)), foto(QStringLiteral("b.jpg"), QSize(60, 80))});
+    QVERIFY(pulsar(fotos, QStringLiteral("cb_anadir_foto")));
+    QCOMPARE(cambios.size(), 1);
+    QVERIFY(estudio.modificado());
+    QCOMPARE(estudio.evaluaciones()[0].informe.fotos.size(), 2);
+    QCOMPARE(lista->count(), 2);
+
+    auto *pie = control<QLineEdit>(fotos, QStringLiteral("pie_foto"));
+    QVERIFY(pie && pie->isEnabled());
+    pie->setFocus();
+    QTest::keyClicks(pie, QStringLiteral("Muelle"));
+    QCOMPARE(estudio.evaluaciones()[0].informe.fotos[0].pie, QStringLiteral("Muelle"));
+    QCOMPARE(lista->item(0)->text(), QStringLiteral("Foto 1: Muelle"));
+    // The other evaluation keeps none.
+    QVERIFY(estudio.evaluaciones()[1].informe.fotos.isEmpty());
+
+    QVERIFY(pulsar(fotos, QStringLiteral("cb_deshacer")));
+    QCOMPARE(estudio.evaluaciones()[0].informe.fotos.size(), 2);
+    QCOMPARE(estudio.evaluaciones()[0].informe.fotos[0].pie, QString());
+    QCOMPARE(pie->text(), QString());
+    QTest::keyClick(fotos, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(estudio.evaluaciones()[0].informe.fotos.isEmpty());
+    QCOMPARE(lista->count(), 0);
+    QVERIFY(!control<QPushButton>(fotos, QStringLiteral("cb_deshacer"))->isEnabled());
+}
+
+// "Quitar foto" removes the selected one; the study window's "Deshacer",
+// once the photos' window is closed, puts it back in its place.
+void TstVentanaFotos::quitarYDeshacer()
+{
+    DatosEstudio d = estudioDePrueba();
+    QImage imagen(40, 30, QImage::Format_RGB32);
+    for (const QColor &c : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)}) {
+        imagen.fill(c);
+        d.evaluaciones[0].informe.fotos << fotos::deImagen(imagen);
+    }
+    const QList<fotos::Foto> antes = d.evaluaciones[0].informe.fotos;
+    Estudio estudio(d);
+    VentanaEstudio ventana(&estudio, nullptr);
+    ventana.setAttribute(Qt::WA_DeleteOnClose, false);
+    ventana.show();
+    QWidget *fotos = abrirFotos(&ventana);
+    QVERIFY(fotos);
+    auto *lista = control<QListWidget>(fotos, QStringLiteral("lista_fotos"));
+    QVERIFY(lista);
+    QCOMPARE(lista->count(), 3);
+    lista->setCurrentRow(1);
+    QVERIFY(pulsar(fotos, QStringLiteral("cb_quitar_foto")));
+    QCOMPARE(estudio.evaluaciones()[0].informe.fotos, (QList<fotos::Foto>{antes[0], antes[2]}));
+    QCOMPARE(lista->item(1)->text(), QStringLiteral("Foto 2"));
+    QVERIFY(pulsar(fotos, QStringLiteral("cb_cerrar")));
+    procesar();
+    QVERIFY(pulsar(&ventana, QStringLiteral("cb_deshacer")));
+    QCOMPARE(estudio.evaluaciones()[0].informe.fotos, antes);
+}
+
+// A file cut short is refused with its reason and changes nothing.
+void TstVentanaFotos::rechazadaNoCambiaNada()
+{
+    Estudio estudio(estudioDePrueba());
+    VentanaEstudio ventana(&estudio, nullptr);
+    ventana.setAttribute(Qt::WA_DeleteOnClose, false);
+    ventana.show();
+    QWidget *fotos = abrirFotos(&ventana);
+    QVERIFY(fotos);
+    const QString jpeg = foto(QStringLiteral("entera.jpg"), QSize(200, 150));
+    QFile entera(jpeg);
+    QVERIFY(entera.open(QIODevice::ReadOnly));
+    const QByteArray bytes = entera.readAll();
+    const QString cortada = dir.filePath(QStringLiteral("cortada.jpg"));
+    QFile f(cortada);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes.left(bytes.size() - 40)) > 0);
+    f.close();
+    elegirArchivos({cortada});
+    QVERIFY(pulsar(fotos, QStringLiteral("cb_anadir_foto")));
+    auto *aviso = fotos->findChild<QMessageBox *>(QStringLiteral("aviso_foto"));
+    QVERIFY(aviso && aviso->isVisible());
+    QVERIFY2(
+        aviso->text().startsWith(
+            QStringLiteral("No se puede añadir la foto «%1»: está incompleta").arg(QDir::toNativeSeparators(cortada))),
+        qPrintable(aviso->text()));
+    aviso->accept();
+    QVERIFY(!estudio.modificado());
+    QVERIFY(!control<QPushButton>(fotos, QStringLiteral("cb_deshacer"))->isEnabled());
+}
+
+QTEST_MAIN(TstVentanaFotos)
+#include "tst_ventanafotos.moc"

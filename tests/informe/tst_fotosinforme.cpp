@@ -1,0 +1,324 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "apoyo.h"
+
+#include "../estudio/dialogos.h"
+#include "base/archivos.h"
+#include "estudio/control.h"
+#include "estudio/estudio.h"
+#include "informe/informe.h"
+#include "informe/ventanainforme.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFragment>
+#include <QTextImageFormat>
+
+using namespace apoyo;
+
+// The photos of a task in the report window: added from files or pasted,
+// captioned, removed; shown in the report, in its PDF, named on the
+// clipboard, and carried into the study.
+class PruebaFotosInforme : public PruebaDeVentanas
+{
+    Q_OBJECT
+
+private slots:
+    void anadirYGuardarPdf();
+    void pegar();
+    void pegarEnUnCampoPegaTexto();
+    void rechazada_data();
+    void rechazada();
+    void alEstudio();
+    void sinGuardarAlSalir();
+
+private:
+    QString escribirFoto(const QString &nombre, const QSize &tamano, const char *formato);
+    QList<QStringList> imagenesDePdf(const QString &archivo, QString *error);
+};
+
+namespace {
+
+// The images a report's document shows, by their size as drawn.
+QList<QSize> imagenesDelDocumento(QTextDocument *documento)
+{
+    QList<QSize> imagenes;
+    for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
+        for (auto f = b.begin(); !f.atEnd(); ++f) {
+            const QTextImageFormat formato = f.fragment().charFormat().toImageFormat();
+            if (!formato.isValid())
+                continue;
+            // The picture is there to draw, not only named.
+            const QVariant recurso = documento->resource(QTextDocument::ImageResource, QUrl(formato.name()));
+            const QPixmap vista = qvariant_cast<QPixmap>(recurso);
+            imagenes << (vista.isNull() ? QSize() : QSize(qRound(formato.width()), qRound(formato.height())));
+        }
+    }
+    return imagenes;
+}
+
+QWidget *abrir()
+{
+    return abrirInforme(3, {0, 0, 0});
+}
+
+// What the report gives the next request for files.
+void elegirArchivos(const QStringList &archivos)
+{
+    archivos::ponerPedirArchivos(
+        [archivos](QWidget *, const QString &, const QString &, const QString &) { return archivos; });
+}
+
+QListWidget *lista(QWidget *w)
+{
+    return control<QListWidget>(w, QStringLiteral("lista_fotos"));
+}
+
+} // namespace
+
+QString PruebaFotosInforme::escribirFoto(const QString &nombre, const QSize &tamano, const char *formato)
+{
+    QImage imagen(tamano, QImage::Format_RGB32);
+    imagen.fill(QColor(40, 120, 200));
+    const QString ruta = dir.filePath(nombre);
+    return imagen.save(ruta, formato) ? ruta : QString();
+}
+
+// pdfimages -list: one row per image, its columns as listed.
+QList<QStringList> PruebaFotosInforme::imagenesDePdf(const QString &archivo, QString *error)
+{
+    const QString programa = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    if (programa.isEmpty()) {
+        *error = QStringLiteral("pdfimages is missing: run tools/setup.sh --tests");
+        return {};
+    }
+    QProcess p;
+    p.start(programa, {QStringLiteral("-list"), archivo});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        *error = QStringLiteral("pdfimages failed");
+        return {};
+    }
+    QList<QStringList> filas;
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    const QStringList lineas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &l : lineas.mid(2))
+        filas << l.simplified().split(u' ');
+    return filas;
+}
+
+// Two files added at once, one captioned: both in the list and in the
+// report's text, at the page's width at most; the PDF holds both pictures
+// whole and the caption; "Quitar foto" takes one out.
+void PruebaFotosInforme::anadirYGuardarPdf()
+{
+    const QString jpeg = escribirFoto(QStringLiteral("grande.jpg"), QSize(1280, 960), "JPEG");
+    const QString png = escribirFoto(QStringLiteral("chica.png"), QSize(300, 200), "PNG");
+    QVERIFY(!jpeg.isEmpty() && !png.isEmpty());
+    QWidget *w = abrir();
+    QVERIFY(w);
+    QVERIFY(lista(w));
+    elegirArchivos({jpeg, png});
+    QVERIFY(pulsar(w, QStringLiteral("cb_anadir_foto")));
+    QCOMPARE(lista(w)->count(), 2);
+    QCOMPARE(lista(w)->currentRow(), 0);
+    QVERIFY(escribir(w, QStringLiteral("pie_foto"), QStringLiteral("Estante alto, vista lateral")));
+    QCOMPARE(lista(w)->item(0)->text(), QStringLiteral("Foto 1: Estante alto, vista lateral"));
+    QCOMPARE(lista(w)->item(1)->text(), QStringLiteral("Foto 2"));
+
+    auto *texto = control<QTextEdit>(w, QStringLiteral("texto_informe"));
+    QVERIFY(texto);
+    // The large one at the page's width, the small one at its own size.
+    QCOMPARE(imagenesDelDocumento(texto->document()), (QList<QSize>{QSize(640, 480), QSize(300, 200)}));
+    QVERIFY(texto->toPlainText().contains(QStringLiteral("Foto 1: Estante alto, vista lateral")));
+
+    // Copied, the photos are named by their captions.
+    QVERIFY(pulsar(w, QStringLiteral("cb_copiar")));
+    const QString copiado = QGuiApplication::clipboard()->text();
+    QVERIFY2(copiado.contains(QStringLiteral("Fotos de la tarea\nFoto 1: Estante alto, vista lateral\nFoto 2\n")),
+             qPrintable(copiado));
+
+    const QString pdf = dir.filePath(QStringLiteral("informe.pdf"));
+    QVERIFY(static_cast<VentanaInforme *>(w)->guardarEn(pdf));
+    QString error;
+    const QList<QStringList> imagenes = imagenesDePdf(pdf, &error);
+    if (!error.isEmpty())
+        QSKIP(qPrintable(error));
+    QStringList tamanos;
+    for (const QStringList &fila : imagenes) {
+        // Soft masks aside: the pictures themselves.
+        if (fila.size() > 4 && fila[2] == u"image")
+            tamanos << fila[3] + u'x' + fila[4];
+    }
+    QCOMPARE(tamanos, (QStringList{QStringLiteral("1280x960"), QStringLiteral("300x200")}));
+    const QString textoPdf = textoDePdf(pdf, {}, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(textoPdf.contains(QStringLiteral("Foto 1: Estante alto, vista lateral")), qPrintable(textoPdf));
+
+    QVERIFY(pulsar(w, QStringLiteral("cb_quitar_foto")));
+    QCOMPARE(lista(w)->count(), 1);
+    QCOMPARE(lista(w)->item(0)->text(), QStringLiteral("Foto 1"));
+    QCOMPARE(static_cast<VentanaInforme *>(w)->informeActual().fotos.size(), 1);
+    QCOMPARE(imagenesDelDocumento(texto->document()), QList<QSize>{QSize(300, 200)});
+    w->close();
+}
+
+// A picture on the clipboard is pasted with Ctrl+V where the keyboard is
+// on no text field, and with "Pegar foto"; a clipboard without one says so.
+void PruebaFotosInforme::pegar()
+{
+    QWidget *w = abrir();
+    QVERIFY(w && lista(w));
+    QImage imagen(2400, 1200, QImage::Format_RGB32);
+    imagen.fill(Qt::darkGreen);
+    QGuiApplication::clipboard()->setImage(imagen);
+    auto *texto = control<QTextEdit>(w, QStringLiteral("texto_informe"));
+    QVERIFY(texto);
+    // The list shows once there is a photo.
+    QVERIFY(!lista(w)->isVisible());
+    texto->setFocus();
+    QTest::keyClick(texto, Qt::Key_V, Qt::ControlModifier);
+    procesar();
+    QCOMPARE(lista(w)->count(), 1);
+    QVERIFY(lista(w)->isVisible());
+    // Scaled down on entry, then shown at the page's width.
+    const informe::Informe actual = static_cast<VentanaInforme *>(w)->informeActual();
+    QCOMPARE(actual.fotos.size(), 1);
+    QCOMPARE(informe::tamanoMostrado(actual.fotos[0]), QSize(640, 320));
+    lista(w)->setFocus();
+    QTest::keyClick(lista(w), Qt::Key_V, Qt::ControlModifier);
+    procesar();
+    QCOMPARE(lista(w)->count(), 2);
+    QCOMPARE(imagenesDelDocumento(texto->document()).size(), 2);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("solo texto"));
+    QVERIFY(pulsar(w, QStringLiteral("cb_pegar_foto")));
+    auto *aviso = w->findChild<QMessageBox *>(QStringLiteral("aviso_foto"));
+    QVERIFY(aviso && aviso->isVisible());
+    QCOMPARE(aviso->text(), QStringLiteral("El portapapeles no tiene ninguna imagen que pegar como foto."));
+    aviso->accept();
+    procesar();
+    QCOMPARE(lista(w)->count(), 2);
+    w->close();
+}
+
+// Ctrl+V in a text field pastes the text there, never a photo.
+void PruebaFotosInforme::pegarEnUnCampoPegaTexto()
+{
+    QWidget *w = abrir();
+    QVERIFY(w && lista(w));
+    auto *datos = new QMimeData;
+    datos->setText(QStringLiteral("Almacén"));
+    QImage imagen(64, 64, QImage::Format_RGB32);
+    imagen.fill(Qt::red);
+    datos->setImageData(imagen);
+    QGuiApplication::clipboard()->setMimeData(datos);
+    auto *empresa = control<QLineEdit>(w, QStringLiteral("empresa"));
+    QVERIFY(empresa);
+    empresa->clear();
+    empresa->setFocus();
+    QTest::keyClick(empresa, Qt::Key_V, Qt::ControlModifier);
+    procesar();
+    QCOMPARE(empresa->text(), QStringLiteral("Almacén"));
+    QCOMPARE(lista(w)->count(), 0);
+    w->close();
+}
+
+void PruebaFotosInforme::rechazada_data()
+{
+    QTest::addColumn<QByteArray>("contenido");
+    QTest::addColumn<QString>("motivo");
+    QImage imagen(400, 300, QImage::Format_RGB32);
+    imagen.fill(Qt::blue);
+    QByteArray jpeg;
+    {
+        QBuffer b(&jpeg);
+        b.open(QIODevice::WriteOnly);
+        imagen.save(&b, "JPEG");
+    }
+    QTest::newRow("cut short") << jpeg.left(jpeg.size() / 2)
+                               << "está incompleta: el archivo se corta antes del final de la imagen.";
+    QTest::newRow("not a picture") << QByteArray("Nada que ver") << "no es una imagen JPEG ni PNG.";
+}
+
+// A file that is no photo is refused with its reason, naming it; the photos
+// chosen with it that are go in.
+void PruebaFotosInforme::rechazada()
+{
+    QFETCH(QByteArray, contenido);
+    QFETCH(QString, motivo);
+    const QString mala = dir.filePath(QStringLiteral("mala.jpg"));
+    QFile f(mala);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(contenido) == contenido.size());
+    f.close();
+    const QString buena = escribirFoto(QStringLiteral("buena.png"), QSize(50, 40), "PNG");
+    QWidget *w = abrir();
+    QVERIFY(w && lista(w));
+    elegirArchivos({mala, buena});
+    QVERIFY(pulsar(w, QStringLiteral("cb_anadir_foto")));
+    auto *aviso = w->findChild<QMessageBox *>(QStringLiteral("aviso_foto"));
+    QVERIFY(aviso && aviso->isVisible());
+    QCOMPARE(aviso->text(),
+             QStringLiteral("No se puede añadir la foto «%1»: %2").arg(QDir::toNativeSeparators(mala), motivo));
+    aviso->accept();
+    procesar();
+    QCOMPARE(lista(w)->count(), 1);
+    w->close();
+}
+
+// "Añadir al estudio" takes the photos with their captions.
+void PruebaFotosInforme::alEstudio()
+{
+    const QString png = escribirFoto(QStringLiteral("tarea.png"), QSize(120, 90), "PNG");
+    QWidget *w = abrir();
+    QVERIFY(w && lista(w));
+    elegirArchivos({png});
+    QVERIFY(pulsar(w, QStringLiteral("cb_anadir_foto")));
+    QVERIFY(escribir(w, QStringLiteral("pie_foto"), QStringLiteral("Zona de carga")));
+    dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
+    QVERIFY(pulsar(w, QStringLiteral("cb_agregar")));
+    QCOMPARE(dialogos::sinContestar(), 0);
+    const Estudio *e = estudio::actual();
+    QVERIFY(e);
+    QCOMPARE(e->evaluaciones().size(), 1);
+    QCOMPARE(e->evaluaciones()[0].informe.fotos.size(), 1);
+    QCOMPARE(e->evaluaciones()[0].informe.fotos[0].pie, QStringLiteral("Zona de carga"));
+    w->close();
+}
+
+// A report closed with a photo that went nowhere is asked about before the
+// program ends, as one with a real load is.
+void PruebaFotosInforme::sinGuardarAlSalir()
+{
+    const QString png = escribirFoto(QStringLiteral("tarea.png"), QSize(120, 90), "PNG");
+    QWidget *w = abrir();
+    QVERIFY(w && lista(w));
+    elegirArchivos({png});
+    QVERIFY(pulsar(w, QStringLiteral("cb_anadir_foto")));
+    QVERIFY(pulsar(w, QStringLiteral("cb_cerrar")));
+    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
+    QVERIFY(resultados);
+    dialogos::vistos();
+    dialogos::pulsarEn(QStringLiteral("pregunta_informe"), QStringLiteral("cb_no_agregar"));
+    QVERIFY(pulsar(resultados, QStringLiteral("cb_continuar")));
+    QTRY_COMPARE(dialogos::pendientes(), 0);
+    const QStringList vistos = dialogos::vistos();
+    QCOMPARE(vistos.size(), 1);
+    QVERIFY2(vistos[0].contains(QStringLiteral(", tiene una foto; no se añadió al estudio ni se imprimió, guardó o "
+                                               "copió. ¿Añadirlo al estudio antes de salir?")),
+             qPrintable(vistos[0]));
+    QCOMPARE(vecesTerminado(), 1);
+}
+
+QTEST_MAIN(PruebaFotosInforme)
+#include "tst_fotosinforme.moc"
