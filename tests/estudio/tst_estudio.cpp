@@ -1489,7 +1489,7 @@ void TstEstudio::pdfDelPlan()
         return f;
     };
     d.evaluaciones[0].informe.fotos << foto(1200, 800, false, QStringLiteral("Vista lateral de la mesa"))
-                            << foto(600, 900, false, QString());
+                                    << foto(600, 900, false, QString());
     d.evaluaciones[6].informe.fotos << foto(300, 200, true, QStringLiteral("Embalaje «A»"));
     d.evaluaciones[7].informe.fotos << fotos::Foto{QByteArray("\xFF\xD8\xFF\xE0 dañada"), QStringLiteral("Etiquetas")};
     QList<QSize> tamanos;
@@ -1795,7 +1795,7 @@ void TstEstudio::tecladoEnElEstudio()
         if (!b->objectName().isEmpty())
             mnemonicos << b->text().section(u'&', 1).left(1).toLower();
     }
-    QCOMPARE(mnemonicos.size(), 17);
+    QCOMPARE(mnemonicos.size(), 18);
     QCOMPARE(QSet<QString>(mnemonicos.begin(), mnemonicos.end()).size(), mnemonicos.size());
 }
 
