@@ -42,6 +42,8 @@ private slots:
     void rechazada();
     void alEstudio();
     void sinGuardarAlSalir();
+    void teclado();
+    void probarElCambio();
 
 private:
     QString escribirFoto(const QString &nombre, const QSize &tamano, const char *formato);
@@ -318,6 +320,53 @@ void PruebaFotosInforme::sinGuardarAlSalir()
                                                "copió. ¿Añadirlo al estudio antes de salir?")),
              qPrintable(vistos[0]));
     QCOMPARE(vecesTerminado(), 1);
+}
+
+// With a photo, Tab reaches every control of the photos in the order they
+// stand, between the loads and the report.
+void PruebaFotosInforme::teclado()
+{
+    const QString png = escribirFoto(QStringLiteral("tarea.png"), QSize(120, 90), "PNG");
+    QWidget *w = abrir();
+    QVERIFY(w && lista(w));
+    elegirArchivos({png});
+    QVERIFY(pulsar(w, QStringLiteral("cb_anadir_foto")));
+    auto *anadir = control<QWidget>(w, QStringLiteral("cb_anadir_foto"));
+    QVERIFY(anadir);
+    anadir->setFocus();
+    QStringList visto;
+    for (int i = 0; i < 6; ++i) {
+        visto << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visto, (QStringList{"cb_anadir_foto", "cb_pegar_foto", "cb_quitar_foto", "lista_fotos", "pie_foto",
+                                 "texto_informe"}));
+    // Its label's mnemonic reaches the list.
+    QTest::keyClick(w, Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), lista(w));
+    w->close();
+}
+
+// "Probar el cambio..." adds the original to the study first: with the
+// photos added in its report.
+void PruebaFotosInforme::probarElCambio()
+{
+    const QString png = escribirFoto(QStringLiteral("tarea.png"), QSize(120, 90), "PNG");
+    QWidget *w = abrirInforme(3, {2, 1, 0});
+    QVERIFY(w && lista(w));
+    QVERIFY(escribir(w, QStringLiteral("carga"), QStringLiteral("10,5")));
+    elegirArchivos({png});
+    QVERIFY(pulsar(w, QStringLiteral("cb_anadir_foto")));
+    auto *cambios = control<QListWidget>(w, QStringLiteral("lista_cambios"));
+    QVERIFY(cambios && cambios->count() > 0);
+    QVERIFY(pulsar(w, QStringLiteral("cb_probar")));
+    const Estudio *e = estudio::actual();
+    QVERIFY(e);
+    QCOMPARE(e->evaluaciones().size(), 1);
+    QCOMPARE(e->evaluaciones()[0].informe.fotos.size(), 1);
+    QWidget *preguntas = ventana(QStringLiteral("CARRY1"));
+    QVERIFY(preguntas);
+    QVERIFY(pulsar(preguntas, QStringLiteral("cb_cancel")));
 }
 
 QTEST_MAIN(PruebaFotosInforme)
