@@ -2,6 +2,7 @@
 #include "apoyo.h"
 
 #include "../estudio/dialogos.h"
+#include "base/accesible.h"
 #include "base/archivos.h"
 #include "estudio/control.h"
 #include "estudio/estudio.h"
@@ -134,6 +135,7 @@ void PruebaFotosInforme::anadirYGuardarPdf()
     QVERIFY(pulsar(w, QStringLiteral("cb_anadir_foto")));
     QCOMPARE(lista(w)->count(), 2);
     QCOMPARE(lista(w)->currentRow(), 0);
+    QCOMPARE(accesible::ultimoAnuncio(w), QStringLiteral("2 fotos añadidas; la tarea tiene 2 fotos."));
     QVERIFY(escribir(w, QStringLiteral("pie_foto"), QStringLiteral("Estante alto, vista lateral")));
     QCOMPARE(lista(w)->item(0)->text(), QStringLiteral("Foto 1: Estante alto, vista lateral"));
     QCOMPARE(lista(w)->item(1)->text(), QStringLiteral("Foto 2"));
@@ -169,6 +171,7 @@ void PruebaFotosInforme::anadirYGuardarPdf()
 
     QVERIFY(pulsar(w, QStringLiteral("cb_quitar_foto")));
     QCOMPARE(lista(w)->count(), 1);
+    QCOMPARE(accesible::ultimoAnuncio(w), QStringLiteral("Foto quitada; la tarea tiene 1 foto."));
     QCOMPARE(lista(w)->item(0)->text(), QStringLiteral("Foto 1"));
     QCOMPARE(static_cast<VentanaInforme *>(w)->informeActual().fotos.size(), 1);
     QCOMPARE(imagenesDelDocumento(texto->document()), QList<QSize>{QSize(300, 200)});
