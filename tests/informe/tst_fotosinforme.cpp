@@ -48,6 +48,7 @@ private slots:
 
 private:
     QString escribirFoto(const QString &nombre, const QSize &tamano, const char *formato);
+    QWidget *abrirConFoto();
     QList<QStringList> imagenesDePdf(const QString &archivo, QString *error);
 };
 
@@ -96,6 +97,17 @@ QString PruebaFotosInforme::escribirFoto(const QString &nombre, const QSize &tam
     imagen.fill(QColor(40, 120, 200));
     const QString ruta = dir.filePath(nombre);
     return imagen.save(ruta, formato) ? ruta : QString();
+}
+
+// A report with one photo added from a file; null when it cannot be had.
+QWidget *PruebaFotosInforme::abrirConFoto()
+{
+    const QString png = escribirFoto(QStringLiteral("tarea.png"), QSize(120, 90), "PNG");
+    QWidget *w = abrir();
+    if (png.isEmpty() || !w || !lista(w))
+        return nullptr;
+    elegirArchivos({png});
+    return pulsar(w, QStringLiteral("cb_anadir_foto")) && lista(w)->count() == 1 ? w : nullptr;
 }
 
 // pdfimages -list: one row per image, its columns as listed.
@@ -284,11 +296,8 @@ void PruebaFotosInforme::rechazada()
 // "Añadir al estudio" takes the photos with their captions.
 void PruebaFotosInforme::alEstudio()
 {
-    const QString png = escribirFoto(QStringLiteral("tarea.png"), QSize(120, 90), "PNG");
-    QWidget *w = abrir();
-    QVERIFY(w && lista(w));
-    elegirArchivos({png});
-    QVERIFY(pulsar(w, QStringLiteral("cb_anadir_foto")));
+    QWidget *w = abrirConFoto();
+    QVERIFY(w);
     QVERIFY(escribir(w, QStringLiteral("pie_foto"), QStringLiteral("Zona de carga")));
     dialogos::pulsarEn(QStringLiteral("aviso_agregar"), QStringLiteral("Aceptar"));
     QVERIFY(pulsar(w, QStringLiteral("cb_agregar")));
@@ -305,11 +314,8 @@ void PruebaFotosInforme::alEstudio()
 // program ends, as one with a real load is.
 void PruebaFotosInforme::sinGuardarAlSalir()
 {
-    const QString png = escribirFoto(QStringLiteral("tarea.png"), QSize(120, 90), "PNG");
-    QWidget *w = abrir();
-    QVERIFY(w && lista(w));
-    elegirArchivos({png});
-    QVERIFY(pulsar(w, QStringLiteral("cb_anadir_foto")));
+    QWidget *w = abrirConFoto();
+    QVERIFY(w);
     QVERIFY(pulsar(w, QStringLiteral("cb_cerrar")));
     QWidget *resultados = ventana(QStringLiteral("Respuestas"));
     QVERIFY(resultados);
@@ -329,11 +335,8 @@ void PruebaFotosInforme::sinGuardarAlSalir()
 // stand, between the loads and the report.
 void PruebaFotosInforme::teclado()
 {
-    const QString png = escribirFoto(QStringLiteral("tarea.png"), QSize(120, 90), "PNG");
-    QWidget *w = abrir();
-    QVERIFY(w && lista(w));
-    elegirArchivos({png});
-    QVERIFY(pulsar(w, QStringLiteral("cb_anadir_foto")));
+    QWidget *w = abrirConFoto();
+    QVERIFY(w);
     auto *anadir = control<QWidget>(w, QStringLiteral("cb_anadir_foto"));
     QVERIFY(anadir);
     anadir->setFocus();
