@@ -5,10 +5,13 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaClassInfo>
 #include <QPointer>
@@ -277,8 +280,180 @@ public:
     }
 };
 
+// The menu or menu bar an action is an item of: the one showing, since the
+// same action may be in several (the study table's own actions are in each
+// context menu made for it, and in none once it closes).
+QWidget *menuDe(const QAction *accion)
+{
+    QWidget *primero = nullptr;
+    for (QObject *o : accion->associatedObjects()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!qobject_cast<QMenu *>(w) && !qobject_cast<QMenuBar *>(w))
+            continue;
+        if (w->isVisible())
+            return w;
+        if (!primero)
+            primero = w;
+    }
+    return primero;
+}
+
+// The key a caption's mnemonic mark gives, in lower case; empty if none.
+QString mnemonicoDe(const QString &texto)
+{
+    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
+        if (texto[i] != u'&')
+            continue;
+        if (texto[i + 1] != u'&')
+            return texto[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// The keys that reach an action from the window, as GTK writes them:
+// "<Alt>y" for a menu bar's menu, "<Alt>y:g" for an item of that menu.
+QString rutaDe(const QAction *accion)
+{
+    const QString tecla = mnemonicoDe(accion->text());
+    QWidget *menu = menuDe(accion);
+    if (tecla.isEmpty() || !menu)
+        return {};
+    if (qobject_cast<QMenuBar *>(menu))
+        return QStringLiteral("<Alt>") + tecla;
+    const QString antes = rutaDe(static_cast<QMenu *>(menu)->menuAction());
+    return antes.isEmpty() ? QString() : antes + u':' + tecla;
+}
+
+// An item of a menu or menu bar as Qt tells of it, but named as it is
+// spoken (no "...", no «») and with its keys in the form a screen reader
+// reads them, "mnemonic;path;shortcut" ("g;<Alt>y:g;F1"): Qt gives the
+// shortcut alone, which Orca takes for the path and never says.
+class ElementoMenu : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    explicit ElementoMenu(QAction *accion)
+        : accion_(accion)
+    {
+    }
+
+    bool isValid() const override { return accion_ && menuDe(accion_); }
+    QObject *object() const override { return accion_; }
+    QWindow *window() const override
+    {
+        QWidget *menu = menuDe(accion_);
+        return menu ? menu->window()->windowHandle() : nullptr;
+    }
+
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(menuDe(accion_)); }
+    int childCount() const override { return accion_->menu() ? 1 : 0; }
+    QAccessibleInterface *child(int i) const override
+    {
+        return i == 0 && accion_->menu() ? QAccessible::queryAccessibleInterface(accion_->menu()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *hijo) const override
+    {
+        return hijo && accion_->menu() && hijo->object() == accion_->menu() ? 0 : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QAccessibleInterface *hijo = child(0);
+        return hijo && hijo->rect().contains(x, y) ? hijo : nullptr;
+    }
+
+    QRect rect() const override
+    {
+        QWidget *menu = menuDe(accion_);
+        QRect r;
+        if (auto *barra = qobject_cast<QMenuBar *>(menu))
+            r = barra->actionGeometry(accion_);
+        else if (auto *m = qobject_cast<QMenu *>(menu))
+            r = m->actionGeometry(accion_);
+        return menu ? r.translated(menu->mapToGlobal(QPoint(0, 0))) : r;
+    }
+
+    QAccessible::Role role() const override
+    {
+        return accion_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        QWidget *menu = menuDe(accion_);
+        s.invisible = !menu || !menu->isVisible() || !accion_->isVisible();
+        QAction *activa = nullptr;
+        if (auto *barra = qobject_cast<QMenuBar *>(menu))
+            activa = barra->activeAction();
+        else if (auto *m = qobject_cast<QMenu *>(menu))
+            activa = m->activeAction();
+        s.focused = activa == accion_;
+        s.hotTracked = menu && menu->style()->styleHint(QStyle::SH_Menu_MouseTracking);
+        s.disabled = accion_->isSeparator() || !accion_->isEnabled();
+        s.checkable = accion_->isCheckable();
+        s.checked = accion_->isChecked();
+        return s;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return accesible::nombreHablado(accion_->text());
+        if (t == QAccessible::Accelerator) {
+            if (!accion_->shortcut().isEmpty())
+                return accion_->shortcut().toString();
+            const QString tecla = mnemonicoDe(accion_->text());
+            return tecla.isEmpty() ? QString() : QStringLiteral("Alt+") + tecla;
+        }
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (accion_->isSeparator())
+            return {};
+        return {accion_->menu() ? showMenuAction() : pressAction()};
+    }
+
+    void doAction(const QString &nombre) override
+    {
+        if (!accion_->isEnabled())
+            return;
+        if (nombre == pressAction()) {
+            accion_->trigger();
+            return;
+        }
+        if (nombre != showMenuAction() || !accion_->menu())
+            return;
+        if (accion_->menu()->isVisible())
+            accion_->menu()->hide();
+        else if (auto *barra = qobject_cast<QMenuBar *>(menuDe(accion_)))
+            barra->setActiveAction(accion_);
+        else if (auto *m = qobject_cast<QMenu *>(menuDe(accion_)))
+            m->setActiveAction(accion_);
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override
+    {
+        const QString teclas = accesible::teclasDeMenu(accion_);
+        return teclas.isEmpty() ? QStringList() : QStringList{teclas};
+    }
+
+private:
+    QPointer<QAction> accion_;
+};
+
 QAccessibleInterface *fabrica(const QString &clase, QObject *objeto)
 {
+    // Every item of every menu, whatever action it is.
+    if (clase == QLatin1String("QAction"))
+        return new ElementoMenu(static_cast<QAction *>(objeto));
     auto *w = qobject_cast<QWidget *>(objeto);
     if (!w)
         return nullptr;
@@ -389,12 +564,85 @@ QString nombreHablado(const QString &texto)
     return palabras.join(u' ');
 }
 
+// GTK's names for the keys whose name is not their character.
+struct NombreDeTecla {
+    int tecla;
+    const char *nombre;
+};
+static constexpr NombreDeTecla kNombresDeTeclas[] = {
+    {Qt::Key_Delete, "Delete"},
+    {Qt::Key_Insert, "Insert"},
+    {Qt::Key_Return, "Return"},
+    {Qt::Key_Enter, "KP_Enter"},
+    {Qt::Key_Escape, "Escape"},
+    {Qt::Key_Tab, "Tab"},
+    {Qt::Key_Backspace, "BackSpace"},
+    {Qt::Key_Space, "space"},
+    {Qt::Key_Home, "Home"},
+    {Qt::Key_End, "End"},
+    {Qt::Key_PageUp, "Page_Up"},
+    {Qt::Key_PageDown, "Page_Down"},
+    {Qt::Key_Left, "Left"},
+    {Qt::Key_Right, "Right"},
+    {Qt::Key_Up, "Up"},
+    {Qt::Key_Down, "Down"},
+    {Qt::Key_Plus, "plus"},
+    {Qt::Key_Minus, "minus"},
+};
+
+QString atajoLeido(const QKeySequence &atajo)
+{
+    if (atajo.isEmpty())
+        return {};
+    const QKeyCombination combinacion = atajo[0];
+    const Qt::KeyboardModifiers mod = combinacion.keyboardModifiers();
+    QString s;
+    if (mod & Qt::ControlModifier)
+        s += QStringLiteral("<Control>");
+    if (mod & Qt::ShiftModifier)
+        s += QStringLiteral("<Shift>");
+    if (mod & Qt::AltModifier)
+        s += QStringLiteral("<Alt>");
+    if (mod & Qt::MetaModifier)
+        s += QStringLiteral("<Super>");
+    const int k = combinacion.key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return s + QChar(u'a' + (k - Qt::Key_A));
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return s + QChar(u'0' + (k - Qt::Key_0));
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F35)
+        return s + QStringLiteral("F%1").arg(k - Qt::Key_F1 + 1);
+    for (const NombreDeTecla &n : kNombresDeTeclas) {
+        if (n.tecla == k)
+            return s + QLatin1String(n.nombre);
+    }
+    return s + QKeySequence(combinacion.key()).toString(QKeySequence::PortableText);
+}
+
+QString teclasDeMenu(const QAction *accion)
+{
+    const QString tecla = mnemonicoDe(accion->text());
+    QString mnemonico = tecla;
+    if (!tecla.isEmpty() && qobject_cast<QMenuBar *>(menuDe(accion)))
+        mnemonico = QStringLiteral("<Alt>") + tecla;
+    const QString atajo = atajoLeido(accion->shortcut());
+    if (mnemonico.isEmpty() && atajo.isEmpty())
+        return {};
+    return mnemonico + u';' + rutaDe(accion) + u';' + atajo;
+}
+
 void nombrarComo(QWidget *control, const QString &texto)
 {
     const QString hablado = nombreHablado(texto);
     const QString nombre = hablado == QString(texto).remove(u'&') ? QString() : hablado;
     if (control->accessibleName() != nombre)
         control->setAccessibleName(nombre);
+}
+
+void rotular(QLabel *etiqueta, const QString &texto)
+{
+    etiqueta->setText(texto);
+    nombrarComo(etiqueta, texto);
 }
 
 void nombrarBotones(QWidget *ventana)
@@ -415,6 +663,11 @@ public:
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
         if (evento->type() == QEvent::Show) {
+            // A menu is named after its title, as its item in the bar is.
+            if (auto *menu = qobject_cast<QMenu *>(objeto)) {
+                if (menu->accessibleName().isEmpty() && !menu->title().isEmpty())
+                    menu->setAccessibleName(accesible::nombreHablado(menu->title()));
+            }
             if (auto *caja = qobject_cast<QMessageBox *>(objeto)) {
                 for (QLabel *l : caja->findChildren<QLabel *>()) {
                     const QString hablado = accesible::sinSimbolos(l->text());
@@ -465,9 +718,11 @@ ListaAccesible::ListaAccesible(QWidget *padre)
 
 void ListaAccesible::currentChanged(const QModelIndex &actual, const QModelIndex &anterior)
 {
-    if (hasFocus())
+    if (hasFocus()) {
+        if (alElegir_ && actual.isValid())
+            alElegir_(actual.row());
         QListWidget::currentChanged(actual, anterior);
-    else
+    } else
         QAbstractItemView::currentChanged(actual, anterior);
 }
 

@@ -5,7 +5,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QAbstractItemView;
+class QAction;
+class QLabel;
+class QKeySequence;
 
 // What a screen reader hears beyond what Qt tells it by itself.
 //
@@ -33,9 +38,26 @@ QString sinSimbolos(const QString &texto);
 // trailing spaces.
 QString nombreHablado(const QString &texto);
 
+// A shortcut as GTK writes it, which is how a screen reader reads it from
+// a menu item: "<Control><Shift>s", "F1"; empty for none. Only its first
+// key combination.
+QString atajoLeido(const QKeySequence &atajo);
+
+// The keys of a menu's item as a screen reader reads them, as GTK gives
+// them: "mnemonic;path;shortcut", "g;<Alt>y:g;F1" for "&Guía de uso" with
+// F1 in the menu "A&yuda"; empty when it has neither mnemonic nor shortcut.
+// Every menu item's accessible object is the program's own, named without
+// symbols (nombreHablado) and giving these keys.
+QString teclasDeMenu(const QAction *accion);
+
 // Names `control` to a screen reader as `texto` is spoken, where that
 // differs from the text itself; otherwise leaves it to Qt.
 void nombrarComo(QWidget *control, const QString &texto);
+
+// Shows `texto` in the plain-text label `etiqueta` and names the label to
+// a screen reader as the text is spoken (nombreHablado), for a label whose
+// text changes as the user works.
+void rotular(QLabel *etiqueta, const QString &texto);
 
 // Gives every push button of `ventana` the spoken name of its caption,
 // where that differs from the caption itself. Run again after captions
@@ -84,6 +106,15 @@ class ListaAccesible : public QListWidget
 public:
     explicit ListaAccesible(QWidget *padre = nullptr);
 
+    // What the user's choice of an item changes elsewhere, done before the
+    // item is told of: told after it, a screen reader may still be reading
+    // it at the next key, and a text whose cursor it moved and which that
+    // key focuses is then taken as focused already and not said.
+    void alElegir(std::function<void(int fila)> hacer) { alElegir_ = std::move(hacer); }
+
 protected:
     void currentChanged(const QModelIndex &actual, const QModelIndex &anterior) override;
+
+private:
+    std::function<void(int fila)> alElegir_;
 };

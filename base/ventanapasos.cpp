@@ -185,7 +185,7 @@ void VentanaPasos::ponerPregunta(const Pregunta &pregunta)
 
 void VentanaPasos::ponerInfo(const QString &texto)
 {
-    info->setText(texto);
+    accesible::rotular(info, texto);
     // The hint describes the step's question to a screen reader.
     Frame1->setAccessibleDescription(accesible::nombreHablado(texto));
 }

@@ -193,12 +193,13 @@ VentanaEstudio::VentanaEstudio(Estudio *estudio, QWidget *padre)
         });
         tabla_->addAction(ordenar);
     }
-    auto *rotuloTabla = new QLabel(orden_->rotulo(), this);
+    auto *rotuloTabla = new QLabel(this);
     rotuloTabla->setObjectName(QStringLiteral("tabla_lbl"));
+    accesible::rotular(rotuloTabla, orden_->rotulo());
     rotuloTabla->setBuddy(tabla_);
     // The caption says the order the table is in, whichever column sorts it.
     connect(orden_, &QAbstractItemModel::layoutChanged, rotuloTabla,
-            [this, rotuloTabla] { rotuloTabla->setText(orden_->rotulo()); });
+            [this, rotuloTabla] { accesible::rotular(rotuloTabla, orden_->rotulo()); });
 
     auto *botones = new QHBoxLayout;
     informe_ = boton(this, botones, QStringLiteral("cb_informe"), QStringLiteral("Ver &informe..."));
@@ -337,7 +338,7 @@ void VentanaEstudio::mostrar()
 {
     if (!estudio_)
         return;
-    mayor_->setText(resumen::textoMayorIndice(estudio_->evaluaciones()));
+    accesible::rotular(mayor_, resumen::textoMayorIndice(estudio_->evaluaciones()));
     setWindowTitle(titulo(*estudio_));
     const bool hay = seleccionada() >= 0;
     informe_->setEnabled(hay);
@@ -388,6 +389,10 @@ bool VentanaEstudio::eventFilter(QObject *objeto, QEvent *evento)
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addActions(tabla_->actions());
         menu->popup(donde);
+        // Opened from the keyboard, at its first item, as a screen reader
+        // then says it: with none chosen it would say nothing until Down.
+        if (pedido->reason() == QContextMenuEvent::Keyboard && !menu->actions().isEmpty())
+            menu->setActiveAction(menu->actions().constFirst());
         return true;
     }
     return QDialog::eventFilter(objeto, evento);

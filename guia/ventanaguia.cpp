@@ -131,10 +131,8 @@ VentanaGuia::VentanaGuia()
     secciones_->setAccessibleName(QStringLiteral("Secciones de la guía"));
     secciones_->addItems(guia::titulos(markdown));
     secciones_->setFixedHeight(secciones_->fontMetrics().lineSpacing() * 6 + 2 * secciones_->frameWidth());
-    connect(secciones_, &QListWidget::currentTextChanged, this, [this](const QString &titulo) {
-        if (!titulo.isEmpty())
-            irA(titulo);
-    });
+    // The text follows the list as the user moves in it.
+    secciones_->alElegir([this](int fila) { irA(secciones_->item(fila)->text()); });
 
     auto *rotuloSecciones = new QLabel(QStringLiteral("&Sección:"), this);
     rotuloSecciones->setBuddy(secciones_);

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class QListWidget;
+class ListaAccesible;
 class QTextEdit;
 
 // "Quilmar, Guía de uso": the user guide, with its pictures, in a window of
@@ -43,7 +43,7 @@ private:
     VentanaGuia();
     void irA(const QString &titulo);
 
-    QListWidget *secciones_;
+    ListaAccesible *secciones_;
     QTextEdit *texto_;
     // The window the guide was opened from, which has the keyboard back
     // when it closes.

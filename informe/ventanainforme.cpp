@@ -297,10 +297,12 @@ void VentanaInforme::actualizar()
         if (!campo->valor)
             continue;
         const QString error = informe::leerCarga(campo->valor->text(), campo->unidad->unidad()).error;
-        campo->error->setText(error);
+        accesible::rotular(campo->error, error);
         campo->error->setVisible(!error.isEmpty());
-        // Read out with the field, where the eye finds it beside it.
-        campo->valor->setAccessibleDescription(error);
+        // The note is said once, as it appears (below); coming back to the
+        // field, a screen reader says only that its value is not valid, as
+        // it would of a field marked so (which Qt 6.4 cannot tell).
+        campo->valor->setAccessibleDescription(error.isEmpty() ? QString() : QStringLiteral("Valor no válido."));
     }
     // What changes below the field typed in goes out to a screen reader
     // without moving the focus: the note on an unreadable value, else the
@@ -382,7 +384,7 @@ void VentanaInforme::sinProbarCambios()
 
 void VentanaInforme::ponerEstado(const QString &texto)
 {
-    estado->setText(texto);
+    accesible::rotular(estado, texto);
 }
 
 QPushButton *VentanaInforme::agregarBoton(const QString &t, const QString &nombre)
@@ -498,13 +500,13 @@ bool VentanaInforme::guardarEn(const QString &archivo)
 {
     const QString error = informe::guardarPdf(informeActual(), archivo);
     if (!error.isEmpty()) {
-        estado->clear();
+        accesible::rotular(estado, QString());
         avisar(error);
         return false;
     }
     conservado_ = informeActual();
-    estado->setText(QStringLiteral("Informe guardado en «%1».")
-                        .arg(QDir::toNativeSeparators(QFileInfo(archivo).absoluteFilePath())));
+    accesible::rotular(estado, QStringLiteral("Informe guardado en «%1».")
+                                   .arg(QDir::toNativeSeparators(QFileInfo(archivo).absoluteFilePath())));
     accesible::anunciar(this, estado->text());
     return true;
 }
@@ -526,7 +528,7 @@ void VentanaInforme::alCopiar()
     datos->setHtml(informe::html(actual));
     QGuiApplication::clipboard()->setMimeData(datos);
     conservado_ = actual;
-    estado->setText(QStringLiteral("Informe copiado al portapapeles."));
+    accesible::rotular(estado, QStringLiteral("Informe copiado al portapapeles."));
     accesible::anunciar(this, estado->text());
 }
 

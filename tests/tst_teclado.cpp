@@ -11,8 +11,11 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -129,6 +132,11 @@ private slots:
     void nombreHablado_data();
     void nombreHablado();
     void mensajeSinSimbolos();
+    void menuHablado_data();
+    void menuHablado();
+    void atajoLeido_data();
+    void atajoLeido();
+    void menuQueSeRehace();
 };
 
 // Every option of every window is one choice among several to a screen
@@ -439,6 +447,92 @@ void TstTeclado::mensajeSinSimbolos()
     QCOMPARE(nombres, QStringList{QStringLiteral("El archivo Puesto 4.quilmar ya existe.")});
     QCOMPARE(QAccessible::queryAccessibleInterface(como)->text(QAccessible::Name), QStringLiteral("Guardar como"));
     QCOMPARE(como->text(), QStringLiteral("Guardar &como..."));
+}
+
+// The menu bar read as a screen reader reads it, through the bar's items and
+// their menus: each item named without its symbols, with its keys in the
+// form "mnemonic;path;shortcut" that Orca speaks the shortcut of.
+void TstTeclado::menuHablado_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("teclas");
+    QTest::newRow("bar item") << QStringLiteral("Ayuda") << QStringLiteral("<Alt>y;<Alt>y;");
+    QTest::newRow("function key") << QStringLiteral("Guía de uso") << QStringLiteral("g;<Alt>y:g;F1");
+    QTest::newRow("ellipsis and Ctrl") << QStringLiteral("Abrir") << QStringLiteral("a;<Alt>e:a;<Control>o");
+    QTest::newRow("ellipsis, no shortcut") << QStringLiteral("Ver estudio") << QStringLiteral("v;<Alt>e:v;");
+}
+
+void TstTeclado::menuHablado()
+{
+    QFETCH(QString, nombre);
+    QFETCH(QString, teclas);
+    ventanas::mostrarMenu();
+    QWidget *menu = ventana(QStringLiteral("PDEMATER"));
+    QVERIFY(menu);
+    auto *barra = menu->findChild<QMenuBar *>(QStringLiteral("barra_menu"));
+    QVERIFY(barra);
+    QMap<QString, QString> leidos; // each item's name, its keys
+    const auto leer = [&leidos](QAccessibleInterface *item) {
+        QAccessibleActionInterface *acciones = item ? item->actionInterface() : nullptr;
+        if (acciones && !acciones->actionNames().isEmpty())
+            leidos[item->text(QAccessible::Name)] =
+                acciones->keyBindingsForAction(acciones->actionNames().constFirst()).join(u'|');
+    };
+    QAccessibleInterface *deLaBarra = QAccessible::queryAccessibleInterface(barra);
+    QVERIFY(deLaBarra);
+    for (int i = 0; i < deLaBarra->childCount(); ++i) {
+        QAccessibleInterface *item = deLaBarra->child(i);
+        leer(item);
+        QAccessibleInterface *suMenu = item ? item->child(0) : nullptr;
+        for (int j = 0; suMenu && j < suMenu->childCount(); ++j)
+            leer(suMenu->child(j));
+    }
+    QVERIFY2(leidos.contains(nombre), qPrintable(QStringList(leidos.keys()).join(u',')));
+    QCOMPARE(leidos.value(nombre), teclas);
+}
+
+void TstTeclado::atajoLeido_data()
+{
+    QTest::addColumn<QKeySequence>("atajo");
+    QTest::addColumn<QString>("leido");
+    QTest::newRow("none") << QKeySequence() << QString();
+    QTest::newRow("letter") << QKeySequence(QStringLiteral("Ctrl+Shift+S")) << QStringLiteral("<Control><Shift>s");
+    QTest::newRow("function key") << QKeySequence(Qt::Key_F1) << QStringLiteral("F1");
+    QTest::newRow("named key") << QKeySequence(QStringLiteral("Del")) << QStringLiteral("Delete");
+    QTest::newRow("named key with Ctrl") << QKeySequence(QStringLiteral("Ctrl+PgDown"))
+                                         << QStringLiteral("<Control>Page_Down");
+    QTest::newRow("digit") << QKeySequence(QStringLiteral("Alt+5")) << QStringLiteral("<Alt>5");
+    QTest::newRow("first chord only") << QKeySequence(QStringLiteral("Ctrl+K, Ctrl+C")) << QStringLiteral("<Control>k");
+}
+
+void TstTeclado::atajoLeido()
+{
+    QFETCH(QKeySequence, atajo);
+    QFETCH(QString, leido);
+    QCOMPARE(accesible::atajoLeido(atajo), leido);
+}
+
+// An action in a menu made afresh each time it opens (the study table's
+// context menu) is read in each, though the menu it was first read in is
+// gone: Qt's own item keeps the first menu and is dead from then on.
+void TstTeclado::menuQueSeRehace()
+{
+    QWidget dueno;
+    auto *accion = new QAction(QStringLiteral("Ordenar por «Fecha»"), &dueno);
+    accion->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+    dueno.addAction(accion);
+    for (int vez = 0; vez < 2; ++vez) {
+        auto *menu = new QMenu(&dueno);
+        menu->addAction(accion);
+        QAccessibleInterface *item = QAccessible::queryAccessibleInterface(menu)->child(0);
+        QVERIFY2(item && item->isValid(), qPrintable(QString::number(vez)));
+        QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Ordenar por Fecha"));
+        QCOMPARE(item->parent() ? item->parent()->object() : nullptr, menu);
+        QAccessibleActionInterface *acciones = item->actionInterface();
+        QVERIFY(acciones);
+        QCOMPARE(acciones->keyBindingsForAction(acciones->pressAction()), QStringList{";;<Control><Shift>f"});
+        delete menu;
+    }
 }
 
 QTEST_MAIN(TstTeclado)

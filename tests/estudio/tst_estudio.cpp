@@ -665,9 +665,15 @@ void TstEstudio::ordenYMayorIndice()
     QCOMPARE(control<QLabel>(w, QStringLiteral("mayor_lbl"))->text(),
              doc("Tarea de mayor índice: Peso máximo recomendado para acarreos a una mano («Tarea 1»), índice 1,50. "
                  "Supera el valor recomendado."));
+    // Spoken without its quotation marks, however often it changes.
+    const auto hablado = [](QObject *o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
+    QCOMPARE(hablado(control<QLabel>(w, QStringLiteral("mayor_lbl"))),
+             doc("Tarea de mayor índice: Peso máximo recomendado para acarreos a una mano (Tarea 1), índice 1,50. "
+                 "Supera el valor recomendado."));
     auto *rotulo = control<QLabel>(w, QStringLiteral("tabla_lbl"));
     QVERIFY(rotulo);
     QCOMPARE(rotulo->text(), QStringLiteral("Eva&luaciones, la de mayor índice primero:"));
+    QCOMPARE(hablado(rotulo), QStringLiteral("Evaluaciones, la de mayor índice primero:"));
     // Any column sorts: by "Puesto o tarea", ascending, with a click on its
     // header; the caption says so.
     auto *vista = control<QTableView>(w, QStringLiteral("tabla"));
@@ -680,17 +686,22 @@ void TstEstudio::ordenYMayorIndice()
     QVERIFY(tabla(w)[0].contains(QStringLiteral("|Tarea 0|")));
     QVERIFY(tabla(w)[2].contains(QStringLiteral("|Tarea 2|")));
     QCOMPARE(rotulo->text(), QStringLiteral("Eva&luaciones, por «Puesto o tarea» en orden ascendente:"));
+    QCOMPARE(hablado(rotulo), QStringLiteral("Evaluaciones, por Puesto o tarea en orden ascendente:"));
     // From the keyboard: the table's context menu, as the menu key opens it.
     vista->setFocus();
-    QString elegida;
-    QTimer::singleShot(0, vista, [&elegida] {
+    QString elegida, dicha;
+    QTimer::singleShot(0, vista, [&elegida, &dicha] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
+        QAccessibleInterface *delMenu = QAccessible::queryAccessibleInterface(menu);
         for (QAction *a : menu->actions()) {
             if (a->text() == QStringLiteral("Ordenar por «Índice»")) {
                 menu->setActiveAction(a);
                 elegida = a->text();
+                // The menu's item, as a screen reader reads it.
+                QAccessibleInterface *item = delMenu->child(int(menu->actions().indexOf(a)));
+                dicha = item && item->isValid() ? item->text(QAccessible::Name) : QString();
                 QTest::keyClick(menu, Qt::Key_Return);
                 return;
             }
@@ -702,6 +713,7 @@ void TstEstudio::ordenYMayorIndice()
     QApplication::sendEvent(vista, &tecla);
     procesar();
     QCOMPARE(elegida, QStringLiteral("Ordenar por «Índice»"));
+    QCOMPARE(dicha, QStringLiteral("Ordenar por Índice"));
     QCOMPARE(cabecera->sortIndicatorSection(), int(ModeloEstudio::Indice));
     QCOMPARE(cabecera->sortIndicatorOrder(), Qt::AscendingOrder);
     QCOMPARE(rotulo->text(), QStringLiteral("Eva&luaciones, por «Índice» en orden ascendente:"));
@@ -713,6 +725,7 @@ void TstEstudio::ordenYMayorIndice()
     ordenar->trigger();
     QCOMPARE(cabecera->sortIndicatorOrder(), Qt::DescendingOrder);
     QCOMPARE(rotulo->text(), QStringLiteral("Eva&luaciones, la de mayor índice primero:"));
+    QCOMPARE(hablado(rotulo), QStringLiteral("Evaluaciones, la de mayor índice primero:"));
     vista->sortByColumn(ModeloEstudio::Indice, Qt::AscendingOrder);
     QCOMPARE(rotulo->text(), QStringLiteral("Eva&luaciones, por «Índice» en orden ascendente:"));
     vista->sortByColumn(ModeloEstudio::Indice, Qt::DescendingOrder);

@@ -404,8 +404,9 @@ void PruebaVentanaInforme::entradaIncorrecta()
     QVERIFY(error->isVisible());
     QCOMPARE(error->text(), informe::leerCarga(texto, qint16(unidad)).error);
     QVERIFY(!error->text().isEmpty());
-    QCOMPARE(control<QWidget>(w, QStringLiteral("carga"))->accessibleDescription(), error->text());
-    // Said to a screen reader as it appears, the focus left in the field.
+    // Said to a screen reader once, as it appears, the focus left in the
+    // field; coming back to the field, it hears only that the value is not valid.
+    QCOMPARE(control<QWidget>(w, QStringLiteral("carga"))->accessibleDescription(), QStringLiteral("Valor no válido."));
     QCOMPARE(accesible::ultimoAnuncio(w), error->text());
     QCOMPARE(QApplication::focusWidget(), control<QWidget>(w, QStringLiteral("carga")));
     for (const QString &l : textoVentana(w)) {
@@ -419,6 +420,7 @@ void PruebaVentanaInforme::entradaIncorrecta()
     if (arreglo != texto)
         QVERIFY(escribir(w, QStringLiteral("carga"), arreglo));
     QVERIFY(!error->isVisible());
+    QVERIFY(control<QWidget>(w, QStringLiteral("carga"))->accessibleDescription().isEmpty());
     QVERIFY2(textoVentana(w).contains(lineas(QStringLiteral("Peso real de la carga: ") + linea).value(0)),
              qPrintable(textoVentana(w).join(u'\n')));
     // The index and the verdict, said as they appear.

@@ -190,6 +190,17 @@ def main():
                   "an activity's name has no trailing spaces")
         comprobar("Sin dibujo" not in nombres, "no picture box speaks of a missing picture")
 
+        # The menu bar's items: named without their symbols, their keys as
+        # GTK gives them ("mnemonic;path;shortcut"), which Orca reads.
+        barra = bus.buscar(menu, Rol.MENU_BAR)
+        items = {o.get_name(): o for o in bus.todos(barra) if o.get_role() == Rol.MENU_ITEM}
+        comprobar({"Estudio", "Abrir", "Ver estudio", "Ayuda", "Guía de uso"} <= set(items)
+                  and not [n for n in items if "..." in n], "the menu items are named without symbols: %s"
+                  % sorted(items))
+        teclas = {n: Atspi.Action.get_key_binding(items[n], 0) for n in ("Ayuda", "Guía de uso", "Abrir")}
+        comprobar(teclas == {"Ayuda": "<Alt>y;<Alt>y;", "Guía de uso": "g;<Alt>y:g;F1",
+                             "Abrir": "a;<Alt>e:a;<Control>o"}, "the menu items' keys: %s" % teclas)
+
         # The guide: a frame, its text a read-only document read with the
         # caret, its sections a list; closing it gives the menu back.
         tecla("F1")
@@ -323,6 +334,8 @@ def main():
         e.escribir("x")
         dicho = bus.esperar(lambda: bus.anuncio(r"^Escriba", inicio), "the note said")
         comprobar(dicho.startswith("Escriba solo un número"), "an unreadable value's note is said")
+        comprobar(bus.buscar(informe, Rol.TEXT, "Peso real de la carga").get_description() == "Valor no válido.",
+                  "the field, described as not valid, does not hold the note said")
 
         unidades = [o for o in bus.todos(informe) if o.get_role() == Rol.RADIO_BUTTON]
         comprobar([o.get_name() for o in unidades] == ["Libras", "Kilogramos"],

@@ -213,6 +213,12 @@ class Recorrido:
         # An unreadable value: its note said, the focus left in the field.
         self.e.teclas("shift+Tab")
         self.escribir("x", r"^notificaci.n Escriba", "the note on an unreadable value")
+        # Said once: back in the field, only that its value is not valid.
+        antes = len(self.orca.dichos())
+        self.tecla("Tab", unidad, "the unit's group again")
+        self.tecla("shift+Tab", r"Valor no v.lido", "the field again, its value not valid")
+        repetida = [d for d in self.orca.dichos()[antes:] if "Escriba" in d]
+        assert not repetida, "the note said again: %s" % repetida
 
         # Back to the results, and to the menu.
         self.tecla("Escape", r"Quilmar, Caracteristicas del Trabajo", "the results window again")
@@ -237,10 +243,15 @@ class Recorrido:
         # The list of sections, on the one shown.
         self.tecla("shift+Tab", r"Secciones de la gu.a", "the list of sections", r"^Lista con",
                    r"^Gu.a para el usuario", r"^1 de \d+")
-        self.tecla("Down", r"^(?P<titulo>[^.]+)\.?$", "the next section")
+        siguiente = self.tecla("Down", r"^(?P<titulo>[^.]+)\.?$", "the next section")["titulo"]
         self.orca.esperar(r"^2 de \d+", "the section's place")
+        # Back to the text, at the section chosen.
+        self.tecla("Tab", r"Texto", "the text again", r"^%s" % re.escape(siguiente))
         self.tecla("Escape", menu, "the menu after the guide", re.escape(ACTIVIDADES[0][0].rstrip(".")))
-        self.tecla("alt+y", r"Gu.a de uso", "the Help menu")
+        # The menu bar: each menu by its name, then its item with its shortcut.
+        self.tecla("alt", r"^Estudio\.$", "the menu bar's first menu", r"^1 de 2")
+        self.tecla("Right", r"^Ayuda\.$", "the Help menu", r"^2 de 2")
+        self.tecla("Down", r"^Gu.a de uso F1\.$", "the guide's item and its shortcut", r"^1 de 2")
         self.tecla("Return", r"Quilmar, Gu.a de uso", "the guide from the menu bar")
         self.tecla("alt+c", menu, "the menu after Cerrar")
         # The keyboard is the menu's again.
@@ -291,11 +302,17 @@ class Recorrido:
         self.tecla("Escape", r"Quilmar, Caracteristicas del Trabajo", "the results again")
         self.hasta("shift+Tab", r"^Regresar", "the Return button")
         self.tecla("Return", r"Quilmar, Peso recomendados para el Manejo de Materiales", "the menu")
-        self.tecla("alt+e", r"^Nuevo", "the Study menu")
+        self.tecla("alt+e", r"^Nuevo Ctrl\+N\.$", "the Study menu, its first item's shortcut")
+        self.tecla("Up", r"^Exportar a Excel\.$", "its last item, without its ellipsis")
         self.tecla("v", r"Quilmar, Estudio", "the study window")
         self.tecla("alt+l", r"Evaluaciones del estudio", "the study's table", r"tabla con \d+ filas?",
                    r"Peso m.ximo recomendado para acarreos a una mano", r"^1 de \d+")
         self.tecla("Down", r"^2 de \d+", "the second row, from the first")
+        # Sorted from the table's own menu, each item without its quotation
+        # marks; the new order said.
+        columna = self.tecla("shift+F10", r"^Ordenar por (?P<columna>[^«»]+)\.$", "the table's sort menu")["columna"]
+        self.tecla("Return", r"^notificaci.n Ordenadas: Evaluaciones, por %s en orden " % re.escape(columna),
+                   "the new order")
         self.tecla("ctrl+s", r"Guardar estudio", "the file dialog")
         self.tecla("Return", r"^notificaci.n Estudio guardado en .*\.quilmar\.$", "Guardar")
 
