@@ -122,13 +122,13 @@ class Bus:
 
     def campos_a_medias(self, ventana, valor):
         """The editable fields of `ventana` not read whole once set to `valor`,
-        and how many there are."""
-        mal, vistos = [], 0
+        and the names of those there are."""
+        mal, vistos = [], []
         for campo in self.todos(ventana):
             if campo.get_role() != self.Atspi.Role.TEXT or not self.tiene(campo, "EDITABLE") \
                     or self.tiene(campo, "MULTI_LINE"):
                 continue
-            vistos += 1
+            vistos.append(campo.get_name())
             self.Atspi.EditableText.set_text_contents(campo, valor)
             leido = self.leido_como_orca(campo)
             if leido != valor:
@@ -349,7 +349,8 @@ def main():
 
         for valor in ("Almacén Norte", "35", "6"):
             mal, vistos = bus.campos_a_medias(informe, valor)
-            comprobar(vistos == 4 and not mal, "every field of the report is read whole: %r %s (%d fields)" % (valor, mal, vistos))
+            comprobar({"Empresa o área", "Puesto o tarea", "Evaluador", "Peso real de la carga"} <= set(vistos) and not mal,
+                      "every field of the report is read whole: %r %s (fields %s)" % (valor, mal, vistos))
 
         # The study's fields, from the menu's "Estudio", "Nuevo".
         tecla("Escape")
@@ -367,7 +368,8 @@ def main():
         vista = bus.esperar(lambda: bus.ventana_que_empieza("Quilmar, Estudio"), "the study window")
         for valor in ("Ana Ruiz", "6"):
             mal, vistos = bus.campos_a_medias(vista, valor)
-            comprobar(vistos >= 3 and not mal, "every field of the study is read whole: %r %s" % (valor, mal))
+            comprobar(len(vistos) >= 3 and not mal, "every field of the study is read whole: %r %s (fields %s)"
+                      % (valor, mal, vistos))
     print("PASS")
 
 
