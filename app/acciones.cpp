@@ -553,6 +553,29 @@ bool cargaValida(VentanaInforme *ventana)
     return false;
 }
 
+// The report as it stands, put by `hacer` into the study window (opened
+// over it) at the study's evaluation of record `original`, which must have
+// a measure when `conMedida`. False, and why said, when a load typed is
+// not valid or that evaluation is not there (`falta`).
+bool alEstudio(VentanaInforme *ventana, const Registro &original, bool conMedida, const QString &falta,
+               void (VentanaEstudio::*hacer)(int, const EvaluacionEstudio &))
+{
+    if (!cargaValida(ventana))
+        return false;
+    const Estudio *e = estudio::actual();
+    const int i = e ? e->indiceDe(original) : -1;
+    if (i < 0 || (conMedida && !e->evaluaciones()[i].medida)) {
+        avisar(ventana, falta);
+        return false;
+    }
+    EvaluacionEstudio nueva;
+    nueva.informe = ventana->informeActual();
+    verEstudio(ventana);
+    if (ventanaEstudio() && ventanaEstudio()->isVisible())
+        (ventanaEstudio()->*hacer)(i, nueva);
+    return true;
+}
+
 } // namespace
 
 void ponerBotonAgregar(VentanaInforme *ventana)
@@ -574,20 +597,11 @@ void ponerBotonReevaluacion(VentanaInforme *ventana, const Registro &original)
     QPushButton *boton =
         ventana->agregarBoton(QStringLiteral("&Añadir al estudio"), QStringLiteral("cb_agregar_reevaluacion"));
     QObject::connect(boton, &QPushButton::clicked, ventana, [ventana, boton, original] {
-        if (!cargaValida(ventana))
+        if (!alEstudio(ventana, original, true,
+                       QStringLiteral("La evaluación cuya medida se comprobaba ya no está en el estudio abierto, "
+                                      "o ya no tiene medida."),
+                       &VentanaEstudio::agregarReevaluacion))
             return;
-        Estudio *e = estudio::actual();
-        const int i = e ? e->indiceDe(original) : -1;
-        if (i < 0 || !e->evaluaciones()[i].medida) {
-            avisar(ventana, QStringLiteral("La evaluación cuya medida se comprobaba ya no está en el estudio abierto, "
-                                           "o ya no tiene medida."));
-            return;
-        }
-        EvaluacionEstudio nueva;
-        nueva.informe = ventana->informeActual();
-        verEstudio(ventana);
-        if (ventanaEstudio() && ventanaEstudio()->isVisible())
-            ventanaEstudio()->agregarReevaluacion(i, nueva);
         boton->setEnabled(false); // done: the study window undoes it
         ventana->ponerEstado(QStringLiteral("La reevaluación se añadió al estudio."));
     });
@@ -598,20 +612,10 @@ void ponerBotonReemplazar(VentanaInforme *ventana, const Registro &original)
     QPushButton *boton =
         ventana->agregarBoton(QStringLiteral("Reempla&zar en el estudio"), QStringLiteral("cb_reemplazar"));
     QObject::connect(boton, &QPushButton::clicked, ventana, [ventana, boton, original] {
-        if (!cargaValida(ventana))
-            return;
-        Estudio *e = estudio::actual();
-        const int i = e ? e->indiceDe(original) : -1;
-        if (i < 0) {
-            avisar(ventana, QStringLiteral("La evaluación que se corregía ya no está en el estudio abierto."));
-            return;
-        }
-        EvaluacionEstudio nueva;
-        nueva.informe = ventana->informeActual();
-        verEstudio(ventana);
-        if (ventanaEstudio() && ventanaEstudio()->isVisible())
-            ventanaEstudio()->reemplazar(i, nueva);
-        boton->setEnabled(false); // done: the study window undoes it
+        if (alEstudio(ventana, original, false,
+                      QStringLiteral("La evaluación que se corregía ya no está en el estudio abierto."),
+                      &VentanaEstudio::reemplazar))
+            boton->setEnabled(false); // done: the study window undoes it
     });
 }
 
