@@ -3,6 +3,7 @@
 
 #include "estudio/resumen.h"
 #include "results/carga.h"
+#include "results/redaccion.h"
 
 #include <QStringList>
 
@@ -30,13 +31,16 @@ bool vencida(const Medida &m, const QDate &hoy)
 
 Medida desdePropuesta(const EvaluacionEstudio &original, const EvaluacionEstudio &propuesta)
 {
+    // Worded as the documents word the answers, not as the question
+    // windows caption them.
     QStringList cambios;
-    const QList<Respuesta> &antes = original.informe.registro.respuestas;
-    const QList<Respuesta> &despues = propuesta.informe.registro.respuestas;
-    for (qsizetype i = 0; i < antes.size() && i < despues.size(); ++i) {
-        if (antes[i].opcion != despues[i].opcion)
-            cambios << QStringLiteral("%1 «%2» en vez de «%3»")
-                           .arg(despues[i].pregunta.trimmed(), despues[i].respuesta, antes[i].respuesta);
+    const Registro &antes = original.informe.registro;
+    const Registro &despues = propuesta.informe.registro;
+    for (int i = 0; i < antes.respuestas.size() && i < despues.respuestas.size(); ++i) {
+        if (antes.respuestas[i].opcion != despues.respuestas[i].opcion)
+            cambios << QStringLiteral("%1: «%2» en vez de «%3»")
+                           .arg(redaccion::pregunta(despues, i), redaccion::respuesta(despues, i),
+                                redaccion::respuesta(antes, i));
     }
     Medida m;
     m.texto = cambios.isEmpty() ? QStringLiteral("Aplicar la propuesta") : cambios.join(QStringLiteral("; "));

@@ -44,7 +44,7 @@ QByteArray utf8(const QString &t)
 }
 
 struct Formatos {
-    lxw_format *cabecera, *texto, *envuelto, *numero, *aproximado, *dentro, *supera, *fecha, *entero;
+    lxw_format *cabecera, *texto, *envuelto, *numero, *aproximado, *dentro, *supera, *fecha, *entero, *alerta;
 };
 
 lxw_format *formato(lxw_workbook *libro)
@@ -85,6 +85,11 @@ Formatos formatos(lxw_workbook *libro)
     format_set_num_format(f.fecha, "dd/mm/yyyy");
     f.entero = formato(libro);
     format_set_num_format(f.entero, "0");
+    f.alerta = formato(libro);
+    format_set_pattern(f.alerta, LXW_PATTERN_SOLID);
+    format_set_bg_color(f.alerta, kFondoSupera);
+    format_set_font_color(f.alerta, kTextoSupera);
+    format_set_bold(f.alerta);
     return f;
 }
 
@@ -133,6 +138,8 @@ void escribirCelda(lxw_worksheet *hoja, lxw_row_t f, lxw_col_t c, const Celda &c
         }
         return;
     case Celda::Fecha: {
+        if (!celda.fecha.isValid())
+            return;
         lxw_datetime d = fechaDe(celda.fecha);
         errores << worksheet_write_datetime(hoja, f, c, &d, fm.fecha);
         return;
@@ -142,13 +149,16 @@ void escribirCelda(lxw_worksheet *hoja, lxw_row_t f, lxw_col_t c, const Celda &c
     }
     const QString t = celda.lineas.isEmpty() ? celda.texto : celda.lineas.join(u'\n');
     if (!t.isEmpty())
-        errores << worksheet_write_string(hoja, f, c, utf8(t).constData(), envuelta(celda) ? fm.envuelto : fm.texto);
+        errores << worksheet_write_string(hoja, f, c, utf8(t).constData(),
+                                          celda.alerta      ? fm.alerta
+                                          : envuelta(celda) ? fm.envuelto
+                                                            : fm.texto);
 }
 
-void evaluaciones(lxw_worksheet *hoja, const Contenido &contenido, const Formatos &fm, Errores &errores)
+// A sheet of a header and rows: "Evaluaciones", "Plan de acción".
+void tabla(lxw_worksheet *hoja, const QStringList &titulos, const QList<QList<Celda>> &filas, const Formatos &fm,
+           Errores &errores)
 {
-    const QStringList &titulos = contenido.cabecera;
-    const QList<QList<Celda>> &filas = contenido.filas;
     QList<int> anchos;
     QList<bool> envueltas(titulos.size(), false);
     for (lxw_col_t c = 0; c < lxw_col_t(titulos.size()); ++c) {
@@ -246,9 +256,11 @@ std::optional<QByteArray> escribirLibro(const Contenido &contenido)
     const Formatos fm = formatos(libro);
     lxw_worksheet *hojaEvaluaciones = workbook_add_worksheet(libro, "Evaluaciones");
     lxw_worksheet *hojaResumen = workbook_add_worksheet(libro, "Resumen");
-    if (hojaEvaluaciones && hojaResumen) {
-        evaluaciones(hojaEvaluaciones, contenido, fm, errores);
+    lxw_worksheet *hojaPlan = workbook_add_worksheet(libro, "Plan de acci\u00f3n");
+    if (hojaEvaluaciones && hojaResumen && hojaPlan) {
+        tabla(hojaEvaluaciones, contenido.cabecera, contenido.filas, fm, errores);
         resumenDe(hojaResumen, contenido, fm, errores);
+        tabla(hojaPlan, contenido.cabeceraPlan, contenido.filasPlan, fm, errores);
     } else {
         errores << LXW_ERROR_MEMORY_MALLOC_FAILED;
     }

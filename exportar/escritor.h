@@ -24,6 +24,8 @@ struct Contenido {
     // ("Evaluaciones" is written as the whole number `evaluaciones`).
     QList<std::pair<QString, Celda>> resumen;
     qsizetype evaluaciones = 0;
+    QStringList cabeceraPlan;      // sheet "Plan de acción"
+    QList<QList<Celda>> filasPlan; // one per measure
     // The workbook's properties.
     QString titulo, programa, autor, empresa;
 };

@@ -43,11 +43,13 @@ QList<std::pair<QString, Celda>> mayorIndice(const DatosEstudio &datos, const QL
     };
 }
 
-Contenido contenidoDe(const DatosEstudio &datos)
+Contenido contenidoDe(const DatosEstudio &datos, const QDate &hoy)
 {
     Contenido c;
     c.cabecera = cabecera();
     c.filas = filas(datos);
+    c.cabeceraPlan = cabeceraPlan();
+    c.filasPlan = filasPlan(datos, hoy);
     c.resumen = {
         {QStringLiteral("Estudio"), texto(datos.nombre, true)},
         {QStringLiteral("Empresa o área"), texto(datos.empresa, true)},
@@ -85,7 +87,7 @@ QString faltaEscritor()
 #endif
 }
 
-std::optional<QByteArray> libro(const DatosEstudio &datos)
+std::optional<QByteArray> libro(const DatosEstudio &datos, const QDate &hoy)
 {
 #ifdef QUILMAR_EXCEL_MODULO
     QString error;
@@ -93,12 +95,12 @@ std::optional<QByteArray> libro(const DatosEstudio &datos)
     if (!escribir)
         return std::nullopt;
     QByteArray bytes;
-    const Contenido contenido = contenidoDe(datos);
+    const Contenido contenido = contenidoDe(datos, hoy);
     if (!escribir(&contenido, &bytes))
         return std::nullopt;
     return bytes;
 #else
-    return escribirLibro(contenidoDe(datos));
+    return escribirLibro(contenidoDe(datos, hoy));
 #endif
 }
 

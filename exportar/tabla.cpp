@@ -2,12 +2,15 @@
 #include "exportar/tabla.h"
 
 #include "base/actividad.h"
+#include "estudio/modeloplan.h"
+#include "estudio/plan.h"
 #include "estudio/resumen.h"
 #include "results/carga.h"
 #include "results/formato.h"
 #include "results/redaccion.h"
 #include "results/textos.h"
 
+#include <algorithm>
 #include <array>
 
 namespace exportar {
@@ -83,18 +86,25 @@ bool dosFuerzas(const Contexto &c)
     return ::dosFuerzas(c.e.informe.registro.tipo_actividad);
 }
 
-// The day of the results, as a date cell; its text the one form that
+// A day as a date cell, nothing for none; its text the one form that
 // Calc's import reads as a date without being asked to look for special
-// numbers (and Excel reads under any regional setting): "2026-12-22". The
-// time, which no form beside the date would leave a date there, has a
-// column of its own.
-Celda fecha(const Contexto &c)
+// numbers (and Excel reads under any regional setting): "2026-12-22".
+Celda dia(const QDate &d)
 {
     Celda celda;
     celda.tipo = Celda::Fecha;
-    celda.fecha = QDateTime(c.e.informe.registro.momento.toLocalTime().date(), QTime(0, 0));
-    celda.texto = celda.fecha.toString(QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid())
+        return celda;
+    celda.fecha = QDateTime(d, QTime(0, 0));
+    celda.texto = d.toString(QStringLiteral("yyyy-MM-dd"));
     return celda;
+}
+
+// The day of the results. The time, which no form beside the date would
+// leave a date there, has a column of its own.
+Celda fecha(const Contexto &c)
+{
+    return dia(c.e.informe.registro.momento.toLocalTime().date());
 }
 
 // The time of the results, to the minute: "10:41".
@@ -158,6 +168,10 @@ constexpr std::array kColumnas{
     Columna{"Resultado", [](const Contexto &c) { return texto(resumen::veredicto(c.e)); }},
     Columna{"Nota", [](const Contexto &c) { return texto(c.nota); }},
     Columna{"Propuesta para", &propuestaPara},
+    Columna{"Estado de la medida",
+            [](const Contexto &c) { return texto(c.e.medida ? plan::textoEstado(c.e.medida->estado) : QString()); }},
+    Columna{"Fecha prevista de la medida",
+            [](const Contexto &c) { return dia(c.e.medida ? c.e.medida->fecha : QDate()); }},
     Columna{"Observaciones", [](const Contexto &c) { return texto(c.e.informe.campos.observaciones, true); }},
 };
 
@@ -185,6 +199,89 @@ QList<QList<Celda>> filas(const DatosEstudio &datos)
         for (const Columna &c : kColumnas)
             celdas << c.valor(contexto);
         t << celdas;
+    }
+    return t;
+}
+
+namespace {
+
+// The index as the plan writes it, as a number: for the two forces the
+// higher, coloured by its own verdict; for a task the tables give no value
+// the plan's text.
+Celda indicePlan(const QList<EvaluacionEstudio> &todas, int i)
+{
+    if (i < 0)
+        return numero(std::nullopt);
+    const EvaluacionEstudio &e = todas[i];
+    if (cargas::sinValor(e.informe.registro))
+        return texto(ModeloPlan::celda(todas, i, ModeloPlan::IndiceAntes, {}).toString());
+    Celda x = indice(e.informe.carga, e.informe.registro.peso_resultado);
+    if (::dosFuerzas(e.informe.registro.tipo_actividad)) {
+        const Celda sostenida = indice(e.informe.sostenida, e.informe.registro.peso_sostenido);
+        if (!sostenida.texto.isEmpty() && (x.texto.isEmpty() || sostenida.numero > x.numero))
+            x = sostenida;
+    }
+    return x;
+}
+
+} // namespace
+
+QStringList cabeceraPlan()
+{
+    QStringList t;
+    for (int c = 0; c < ModeloPlan::Columnas; ++c)
+        t << ModeloPlan::titulo(c);
+    return t;
+}
+
+QList<QList<Celda>> filasPlan(const DatosEstudio &datos, const QDate &hoy)
+{
+    const QList<EvaluacionEstudio> &todas = datos.evaluaciones;
+    QList<int> medidas;
+    for (int i = 0; i < todas.size(); ++i) {
+        if (todas[i].medida)
+            medidas << i;
+    }
+    // By the date planned, as the plan opens; no date last.
+    std::stable_sort(medidas.begin(), medidas.end(), [&todas](int a, int b) {
+        const QDate x = todas[a].medida->fecha, y = todas[b].medida->fecha;
+        return x.isValid() && (!y.isValid() || x < y);
+    });
+    QList<QList<Celda>> t;
+    for (int i : medidas) {
+        const plan::Medida &m = *todas[i].medida;
+        const auto comoPlan = [&](int columna) { return ModeloPlan::celda(todas, i, columna, hoy).toString(); };
+        QList<Celda> fila;
+        for (int c = 0; c < ModeloPlan::Columnas; ++c) {
+            switch (c) {
+            case ModeloPlan::IndiceAntes:
+                fila << indicePlan(todas, i);
+                break;
+            case ModeloPlan::IndiceDespues:
+                fila << indicePlan(todas, plan::reevaluacionDe(todas, m));
+                break;
+            case ModeloPlan::Fecha:
+                fila << dia(m.fecha);
+                break;
+            case ModeloPlan::Coste:
+                fila << numero(m.coste);
+                break;
+            case ModeloPlan::Plazo: {
+                Celda plazo = texto(comoPlan(c));
+                plazo.alerta = !plazo.texto.isEmpty();
+                fila << plazo;
+                break;
+            }
+            case ModeloPlan::Puesto:
+            case ModeloPlan::Medida:
+            case ModeloPlan::Responsable:
+                fila << texto(comoPlan(c), true);
+                break;
+            default:
+                fila << texto(comoPlan(c));
+            }
+        }
+        t << fila;
     }
     return t;
 }

@@ -3,6 +3,7 @@
 
 #include "estudio/estudio.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -32,6 +33,8 @@ struct Celda {
     // A load given in the other unit, converted: only about, since the
     // verdict is reached in the load's own unit.
     bool aproximada = false;
+    // What needs attention ("Vencida"): in the colours of a value exceeded.
+    bool alerta = false;
 };
 
 QStringList cabecera();
@@ -39,5 +42,12 @@ QStringList cabecera();
 // One row per evaluation, in the study's order and unit; each as many
 // cells as the header.
 QList<QList<Celda>> filas(const DatosEstudio &datos);
+
+// The plan of action: its columns as the plan shows them, one row per
+// measure by its planned date, "Vencida" on the day `hoy`; the indices
+// as numbers (for the two forces the higher), the date as a date, the
+// cost as a number.
+QStringList cabeceraPlan();
+QList<QList<Celda>> filasPlan(const DatosEstudio &datos, const QDate &hoy);
 
 } // namespace exportar

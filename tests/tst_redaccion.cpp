@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "actividades/evaluacion.h"
 #include "estudio/evaluaciones.h"
+#include "estudio/plan.h"
 #include "estudio/resumen.h"
 #include "exportar/csv.h"
 #include "exportar/tabla.h"
@@ -82,6 +83,9 @@ QList<QList<qint16>> combinaciones(qint16 actividad)
 // A study of every combination of every activity, each with a load above
 // its value (and, for the two forces, a sustained one within), so that the
 // reports list their changes.
+// The day the plan's documents are written on.
+const QDate kDiaDelPlan(2027, 3, 1);
+
 DatosEstudio todas()
 {
     DatosEstudio d;
@@ -99,6 +103,23 @@ DatosEstudio todas()
             e.informe.campos.puesto = QStringLiteral("Tarea");
             d.evaluaciones << e;
         }
+    }
+    // Every answer in a measure taken from a proposal: each evaluation's
+    // measure from the last combination of its activity, the last one's
+    // from the first; one in three overdue on the plan's day.
+    qsizetype primera = 0;
+    for (qsizetype i = 0; i < d.evaluaciones.size(); ++i) {
+        const qint16 a = d.evaluaciones[i].informe.registro.tipo_actividad;
+        qsizetype ultima = i;
+        while (ultima + 1 < d.evaluaciones.size() && d.evaluaciones[ultima + 1].informe.registro.tipo_actividad == a)
+            ++ultima;
+        if (i > 0 && d.evaluaciones[i - 1].informe.registro.tipo_actividad != a)
+            primera = i;
+        plan::Medida m = plan::desdePropuesta(d.evaluaciones[i], d.evaluaciones[i == ultima ? primera : ultima]);
+        m.responsable = QStringLiteral("Ana");
+        m.fecha = kDiaDelPlan.addDays(i % 3 == 0 ? -1 : 1);
+        m.coste = double(i);
+        d.evaluaciones[i].medida = m;
     }
     return d;
 }
@@ -133,6 +154,13 @@ QList<QPair<QString, QString>> textos()
         QTextDocument pagina;
         pagina.setHtml(resumen::htmlResumen(d));
         lineas(QStringLiteral("study summary"), escrito(pagina));
+        QTextDocument plan;
+        plan.setHtml(resumen::htmlPlan(d, kDiaDelPlan));
+        lineas(QStringLiteral("plan of action"), escrito(plan));
+        for (const QList<exportar::Celda> &fila : exportar::filasPlan(d, kDiaDelPlan)) {
+            for (const exportar::Celda &c : fila)
+                lineas(QStringLiteral("workbook's plan"), c.texto);
+        }
         for (const QList<exportar::Celda> &fila : exportar::filas(d)) {
             for (const exportar::Celda &c : fila) {
                 lineas(QStringLiteral("study table and workbook"), c.texto);

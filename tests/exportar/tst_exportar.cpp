@@ -2,6 +2,9 @@
 #include "../estudio/evaluaciones.h"
 #include "actividades/evaluacion.h"
 #include "estudio/estudio.h"
+#include "estudio/modelo.h"
+#include "estudio/modeloplan.h"
+#include "estudio/plan.h"
 #include "estudio/resumen.h"
 #include "exportar/csv.h"
 #include "exportar/libro.h"
@@ -37,6 +40,8 @@ private slots:
     void csvSinFormulas_data();
     void csvSinFormulas();
     void libroLeidoDeVuelta();
+    void libroConPlan_data();
+    void libroConPlan();
     void libroConTextosLargos();
     void libroSinCarpetaTemporal();
     void libroSinModulo();
@@ -68,6 +73,17 @@ DatosEstudio ejemplo()
             e.informe.sostenida = informe::Carga{300, 0};
         }
     }
+    // Measures: one with a date, one without.
+    plan::Medida m;
+    m.texto = QStringLiteral("Carro; \"ruedas\", grandes");
+    m.responsable = QStringLiteral("=Ana");
+    m.fecha = QDate(2027, 2, 15);
+    m.coste = 99.5;
+    d.evaluaciones[0].medida = m;
+    m.estado = plan::Estado::EnCurso;
+    m.fecha = QDate();
+    m.coste.reset();
+    d.evaluaciones[4].medida = m;
     return d;
 }
 
@@ -166,15 +182,26 @@ QString hora(const EvaluacionEstudio &e)
 }
 
 // Whether every evaluation's "Fecha" in a sheet read back is a date cell
-// of its day; empty when it is, else the first that is not.
+// of its day, and its measure's planned date one of that day (empty when
+// it has none); empty when they are, else the first that is not.
 QString fechasDe(const QJsonObject &hoja, const DatosEstudio &datos)
 {
     const QJsonArray filas = hoja.value(QStringLiteral("filas")).toArray();
     for (int i = 0; i < datos.evaluaciones.size(); ++i) {
+        const EvaluacionEstudio &e = datos.evaluaciones[i];
         const QJsonObject c = filas[i + 1].toArray()[columna(QStringLiteral("Fecha"))].toObject();
-        if (c.value(QStringLiteral("t")).toString() != u"d"
-            || c.value(QStringLiteral("v")).toString() != fechaIso(datos.evaluaciones[i]))
+        if (c.value(QStringLiteral("t")).toString() != u"d" || c.value(QStringLiteral("v")).toString() != fechaIso(e))
             return QString::fromUtf8(QJsonDocument(c).toJson(QJsonDocument::Compact));
+        const QJsonObject prevista =
+            filas[i + 1].toArray()[columna(QStringLiteral("Fecha prevista de la medida"))].toObject();
+        const QDate dia = e.medida ? e.medida->fecha : QDate();
+        const bool bien = dia.isValid() ? prevista.value(QStringLiteral("t")).toString() == u"d"
+                                              && prevista.value(QStringLiteral("v")).toString()
+                                                     == QDateTime(dia, QTime(0, 0)).toString(Qt::ISODate)
+                                        : prevista.value(QStringLiteral("v")).toString().isEmpty();
+        if (!bien)
+            return QStringLiteral("measure of %1: ").arg(i)
+                   + QString::fromUtf8(QJsonDocument(prevista).toJson(QJsonDocument::Compact));
     }
     return {};
 }
@@ -205,6 +232,8 @@ void comprobarFilas(const QList<QVariantList> &filas, const DatosEstudio &datos,
         QCOMPARE(fila[columna(QStringLiteral("Actividad"))].toString(), resumen::actividad(e));
         QCOMPARE(fila[columna(QStringLiteral("Unidad"))].toString(), QStringLiteral("Kilogramos"));
         QCOMPARE(fila[columna(QStringLiteral("Resultado"))].toString(), resumen::veredicto(e));
+        QCOMPARE(fila[columna(QStringLiteral("Estado de la medida"))].toString(),
+                 e.medida ? plan::textoEstado(e.medida->estado) : QString());
         for (const char *titulo : {"Valor recomendado", "Fuerza sostenida recomendada", "Carga real",
                                    "Fuerza sostenida medida", "Índice", "Índice de la fuerza sostenida"}) {
             const int c = columna(QString::fromUtf8(titulo));
@@ -296,6 +325,8 @@ void TstExportar::csvLeidoDeVuelta()
         QCOMPARE(fila[columna(QStringLiteral("Respuestas"))].toString(), resumen::respuestas(e));
         QCOMPARE(fila[columna(QStringLiteral("Observaciones"))].toString(), e.informe.campos.observaciones);
         QCOMPARE(fila[columna(QStringLiteral("Fecha"))].toString(), fechaIso(e).chopped(9));
+        QCOMPARE(fila[columna(QStringLiteral("Fecha prevista de la medida"))].toString(),
+                 e.medida && e.medida->fecha.isValid() ? e.medida->fecha.toString(Qt::ISODate) : QString());
         QCOMPARE(fila[columna(QStringLiteral("Hora"))].toString(), hora(e));
         // Worked out here: the value in kilograms, the load over the value
         // as the report shows it in the load's unit.
@@ -392,12 +423,13 @@ void TstExportar::libroLeidoDeVuelta()
             .contains(QStringLiteral("name=\"Programa\"><vt:lpwstr>Quilmar " QUILMAR_VERSION_ESPERADA "</vt:lpwstr>")),
         qPrintable(l.value(QStringLiteral("propias")).toString()));
     const QJsonArray hojas = l.value(QStringLiteral("hojas")).toArray();
-    QCOMPARE(hojas.size(), 2);
+    QCOMPARE(hojas.size(), 3);
     const QJsonObject ev = hojas[0].toObject();
     QCOMPARE(ev.value(QStringLiteral("nombre")).toString(), QStringLiteral("Evaluaciones"));
     QCOMPARE(hojas[1].toObject().value(QStringLiteral("nombre")).toString(), QStringLiteral("Resumen"));
+    QCOMPARE(hojas[2].toObject().value(QStringLiteral("nombre")).toString(), QStringLiteral("Plan de acción"));
     QCOMPARE(ev.value(QStringLiteral("fija")).toString(), QStringLiteral("A2"));
-    QCOMPARE(ev.value(QStringLiteral("filtro")).toString(), QStringLiteral("A1:R8"));
+    QCOMPARE(ev.value(QStringLiteral("filtro")).toString(), QStringLiteral("A1:T8"));
 
     comprobarFilas(valores(ev), datos, true);
     if (QTest::currentTestFailed())
@@ -492,6 +524,150 @@ void TstExportar::libroLeidoDeVuelta()
     QCOMPARE(indice.value(QStringLiteral("f")).toString(), QStringLiteral("0.00"));
     QCOMPARE(indice.value(QStringLiteral("v")).toDouble(), std::round(*resumen::indice(e) * 100) / 100);
     QCOMPARE(resumen[8], (QVariantList{QStringLiteral("Resultado"), resumen::veredicto(e)}));
+}
+
+void TstExportar::libroConPlan_data()
+{
+    QTest::addColumn<qint16>("unidad");
+    QTest::addColumn<bool>("conMedidas");
+    QTest::newRow("kilograms") << qint16(1) << true;
+    QTest::newRow("pounds") << qint16(0) << true;
+    QTest::newRow("no measure at all") << qint16(1) << false;
+}
+
+// The workbook's "Plan de acción" as openpyxl reads it, on a fixed day:
+// the plan's columns, a row per measure by its planned date (none last),
+// the indices numbers with the study table's figures in either unit,
+// coloured by their verdict, the date a date, the
+// cost a number, the texts text (a formula-like one too), "Vencida" in
+// the colours of a value exceeded on the overdue one only; the sheet
+// there with its header alone when no task has a measure.
+void TstExportar::libroConPlan()
+{
+    QFETCH(qint16, unidad);
+    QFETCH(bool, conMedidas);
+    const QDate hoy(2027, 3, 1);
+    DatosEstudio d = conUnPlan(hoy, unidad);
+    if (conMedidas)
+        d.evaluaciones[1].medida->responsable = QStringLiteral("=SUMA(1;2)");
+    else
+        for (EvaluacionEstudio &e : d.evaluaciones)
+            e.medida.reset();
+    const std::optional<QByteArray> libro = exportar::libro(d, hoy);
+    QVERIFY(libro);
+    const QString ruta = dir.filePath(QStringLiteral("plan.xlsx"));
+    QVERIFY(escribir(ruta, *libro));
+    const QJsonArray libros = leerLibros({ruta});
+    QCOMPARE(libros.size(), 1);
+    QCOMPARE(libros[0].toObject().value(QStringLiteral("formulas")).toBool(), false);
+    const QJsonArray hojas = libros[0].toObject().value(QStringLiteral("hojas")).toArray();
+    QCOMPARE(hojas.size(), 3);
+    const QJsonObject hoja = hojas[2].toObject();
+    QCOMPARE(hoja.value(QStringLiteral("nombre")).toString(), QStringLiteral("Plan de acción"));
+    QCOMPARE(hoja.value(QStringLiteral("fija")).toString(), QStringLiteral("A2"));
+    const QJsonArray filas = hoja.value(QStringLiteral("filas")).toArray();
+    QStringList titulos;
+    for (const QJsonValue &c : filas[0].toArray()) {
+        titulos << c.toObject().value(QStringLiteral("v")).toString();
+        QVERIFY(c.toObject().value(QStringLiteral("b")).toBool());
+    }
+    QStringList vista;
+    for (int c = 0; c < ModeloPlan::Columnas; ++c)
+        vista << ModeloPlan::titulo(c);
+    QCOMPARE(titulos, vista);
+    if (!conMedidas) {
+        QCOMPARE(filas.size(), 1);
+        return;
+    }
+    QCOMPARE(hoja.value(QStringLiteral("filtro")).toString(), QStringLiteral("A1:I6"));
+
+    // What the study window's table shows as each evaluation's index.
+    Estudio estudio(d);
+    ModeloEstudio tabla(&estudio);
+    const auto indiceEnLaTabla = [&tabla](int i) {
+        return tabla.index(i, ModeloEstudio::Indice)
+            .data()
+            .toString()
+            .replace(QLocale().decimalPoint(), QStringLiteral("."));
+    };
+    struct Fila {
+        int evaluacion, despues;
+        const char *estado;
+        bool vencida;
+        std::optional<double> coste;
+    };
+    const QList<Fila> esperadas = {{4, 5, "Comprobada", false, std::nullopt},
+                                   {2, 3, "Hecha", false, 300},
+                                   {0, -1, "Pendiente", true, 1250.5},
+                                   {1, -1, "En curso", false, std::nullopt},
+                                   {8, -1, "Pendiente", false, std::nullopt}};
+    QCOMPARE(filas.size(), esperadas.size() + 1);
+    const auto celda = [&filas](int fila, int columna) { return filas[fila].toArray()[columna].toObject(); };
+    const auto campo = [](const QJsonObject &c, const char *k) { return c.value(QLatin1String(k)); };
+    const QString rojo = QStringLiteral("FFFFC7CE"), verde = QStringLiteral("FFC6EFCE");
+    for (int f = 1; f < filas.size(); ++f) {
+        const Fila &x = esperadas[f - 1];
+        const EvaluacionEstudio &e = d.evaluaciones[x.evaluacion];
+        const plan::Medida &m = *e.medida;
+        const QString cual = QString::number(f);
+        for (const auto &[columna, texto] :
+             {std::pair{ModeloPlan::Puesto, e.informe.campos.puesto}, std::pair{ModeloPlan::Medida, m.texto},
+              std::pair{ModeloPlan::Responsable, m.responsable},
+              std::pair{ModeloPlan::Estado, QString::fromUtf8(x.estado)}}) {
+            QCOMPARE(campo(celda(f, columna), "t").toString(), QStringLiteral("s"));
+            QCOMPARE(campo(celda(f, columna), "v").toString(), texto);
+        }
+        const QJsonObject plazo = celda(f, ModeloPlan::Plazo);
+        QCOMPARE(campo(plazo, "v").toString(), x.vencida ? QStringLiteral("Vencida") : QString());
+        QCOMPARE(campo(plazo, "fondo").toString(), x.vencida ? rojo : QString());
+
+        const QJsonObject fecha = celda(f, ModeloPlan::Fecha);
+        if (m.fecha.isValid()) {
+            QCOMPARE(campo(fecha, "t").toString(), QStringLiteral("d"));
+            QCOMPARE(campo(fecha, "v").toString(), QDateTime(m.fecha, QTime(0, 0)).toString(Qt::ISODate));
+            QCOMPARE(campo(fecha, "f").toString(), QStringLiteral("dd/mm/yyyy"));
+        } else {
+            QVERIFY2(campo(fecha, "v").isNull(), qPrintable(cual));
+        }
+        const QJsonObject coste = celda(f, ModeloPlan::Coste);
+        if (x.coste) {
+            QCOMPARE(campo(coste, "t").toString(), QStringLiteral("n"));
+            QCOMPARE(campo(coste, "v").toDouble(), *x.coste);
+        } else {
+            QVERIFY2(campo(coste, "v").isNull(), qPrintable(cual));
+        }
+
+        // The indices: the figures of the study's table, as numbers.
+        const QJsonObject antes = celda(f, ModeloPlan::IndiceAntes);
+        if (x.evaluacion == 8) {
+            QCOMPARE(campo(antes, "t").toString(), QStringLiteral("s"));
+            QCOMPARE(campo(antes, "v").toString(), QStringLiteral("Fuera de las tablas"));
+        } else {
+            QCOMPARE(campo(antes, "t").toString(), QStringLiteral("n"));
+            QCOMPARE(campo(antes, "f").toString(), QStringLiteral("0.00"));
+            QCOMPARE(QString::number(campo(antes, "v").toDouble(), 'f', 2), indiceEnLaTabla(x.evaluacion));
+            QCOMPARE(campo(antes, "fondo").toString(), rojo);
+        }
+        const QJsonObject despues = celda(f, ModeloPlan::IndiceDespues);
+        if (x.despues < 0) {
+            QVERIFY2(campo(despues, "v").isNull(), qPrintable(cual));
+        } else {
+            QCOMPARE(campo(despues, "t").toString(), QStringLiteral("n"));
+            QCOMPARE(QString::number(campo(despues, "v").toDouble(), 'f', 2), indiceEnLaTabla(x.despues));
+            QCOMPARE(campo(despues, "fondo").toString(), x.estado == QByteArray("Comprobada") ? verde : rojo);
+        }
+    }
+
+    // The evaluations' sheet: each measure's state and planned date.
+    const QJsonObject ev = hojas[0].toObject();
+    const QString fechas = fechasDe(ev, d);
+    QVERIFY2(fechas.isEmpty(), qPrintable(fechas));
+    const QList<QVariantList> valoresEv = valores(ev);
+    for (int i = 0; i < d.evaluaciones.size(); ++i) {
+        const std::optional<plan::Medida> &m = d.evaluaciones[i].medida;
+        QCOMPARE(valoresEv[i + 1][columna(QStringLiteral("Estado de la medida"))].toString(),
+                 m ? plan::textoEstado(m->estado) : QString());
+    }
 }
 
 // A text longer than a cell holds is cut to what it holds; the workbook is
@@ -617,6 +793,30 @@ void TstExportar::abiertoPorCalc()
         const QString fechas = fechasDe(hoja, datos);
         QVERIFY2(fechas.isEmpty(), qPrintable(nombres[i] + QStringLiteral(": ") + fechas));
     }
+    // The workbook's plan: the measure with a date first, its date a date,
+    // its cost and index numbers; the one without a date after it.
+    const QJsonArray hojas = libros[0].toObject().value(QStringLiteral("hojas")).toArray();
+    QCOMPARE(hojas.size(), 3);
+    QCOMPARE(hojas[2].toObject().value(QStringLiteral("nombre")).toString(), QStringLiteral("Plan de acción"));
+    const QJsonArray plan = hojas[2].toObject().value(QStringLiteral("filas")).toArray();
+    QCOMPARE(plan.size(), 3);
+    const auto celda = [&plan](int fila, int columna) { return plan[fila].toArray()[columna].toObject(); };
+    const auto tipo = [&celda](int fila, int columna) {
+        return celda(fila, columna).value(QStringLiteral("t")).toString();
+    };
+    QCOMPARE(celda(1, ModeloPlan::Puesto).value(QStringLiteral("v")).toString(),
+             datos.evaluaciones[0].informe.campos.puesto);
+    QCOMPARE(tipo(1, ModeloPlan::Fecha), QStringLiteral("d"));
+    QCOMPARE(celda(1, ModeloPlan::Fecha).value(QStringLiteral("v")).toString(), QStringLiteral("2027-02-15T00:00:00"));
+    QCOMPARE(tipo(1, ModeloPlan::Coste), QStringLiteral("n"));
+    QCOMPARE(celda(1, ModeloPlan::Coste).value(QStringLiteral("v")).toDouble(), 99.5);
+    QCOMPARE(tipo(1, ModeloPlan::IndiceAntes), QStringLiteral("n"));
+    QCOMPARE(celda(1, ModeloPlan::Estado).value(QStringLiteral("v")).toString(), QStringLiteral("Pendiente"));
+    QCOMPARE(celda(1, ModeloPlan::Responsable).value(QStringLiteral("v")).toString(), QStringLiteral("=Ana"));
+    QCOMPARE(celda(2, ModeloPlan::Puesto).value(QStringLiteral("v")).toString(),
+             datos.evaluaciones[4].informe.campos.puesto);
+    QCOMPARE(celda(2, ModeloPlan::Estado).value(QStringLiteral("v")).toString(), QStringLiteral("En curso"));
+    QVERIFY(celda(2, ModeloPlan::Fecha).value(QStringLiteral("v")).isNull());
 }
 
 // The one-hand push and pull named by the action answered, and a push the
