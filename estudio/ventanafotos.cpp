@@ -88,7 +88,6 @@ VentanaFotos::VentanaFotos(Estudio *estudio, int i, QUndoStack *deshacer, QWidge
     accesible::nombrarBotones(this);
     resize(560, 420);
     mostrar();
-    panel_->seleccionar(panel_->fotos().isEmpty() ? -1 : 0);
 }
 
 int VentanaFotos::indice() const

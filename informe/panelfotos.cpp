@@ -152,7 +152,8 @@ void PanelFotos::ponerFotos(const QList<fotos::Foto> &fotos)
         lista_->clear();
         for (int i = 0; i < fotos_.size(); ++i)
             lista_->addItem(new QListWidgetItem(miniatura(fotos_[i]), QString()));
-        lista_->setCurrentRow(std::min(antes, int(fotos_.size()) - 1));
+        // The same place as before, or the first photo.
+        lista_->setCurrentRow(std::min(std::max(antes, 0), int(fotos_.size()) - 1));
         // Only the pictures still shown are kept.
         QHash<QUrl, QIcon> siguen;
         for (const fotos::Foto &f : fotos_)

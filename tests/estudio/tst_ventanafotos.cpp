@@ -16,6 +16,11 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFragment>
+#include <QTextImageFormat>
 
 using namespace apoyo;
 
@@ -31,6 +36,7 @@ private slots:
     void anadirPieYDeshacer();
     void quitarYDeshacer();
     void rechazadaNoCambiaNada();
+    void informeGuardado();
 
 private:
     QString foto(const QString &nombre, const QSize &tamano);
@@ -54,20 +60,28 @@ void elegirArchivos(const QStringList &archivos)
         [archivos](QWidget *, const QString &, const QString &, const QString &) { return archivos; });
 }
 
-// The photos' window of the study's first row, "Reparto".
-QWidget *abrirFotos(QWidget *ventana)
+// Selects the study's evaluation "Reparto" in its table.
+bool elegirReparto(QWidget *ventana)
 {
     auto *tabla = control<QTableView>(ventana, QStringLiteral("tabla"));
-    auto *boton = control<QPushButton>(ventana, QStringLiteral("cb_fotos"));
-    if (!tabla || !boton || boton->isEnabled())
-        return nullptr; // nothing selected yet: nothing to give photos to
-    for (int f = 0; f < tabla->model()->rowCount(); ++f) {
+    for (int f = 0; tabla && f < tabla->model()->rowCount(); ++f) {
         for (int c = 0; c < tabla->model()->columnCount(); ++c) {
-            if (tabla->model()->index(f, c).data().toString() == u"Reparto")
+            if (tabla->model()->index(f, c).data().toString() == u"Reparto") {
                 tabla->selectRow(f);
+                return true;
+            }
         }
     }
-    if (!pulsar(ventana, QStringLiteral("cb_fotos")))
+    return false;
+}
+
+// The photos' window of the study's evaluation "Reparto".
+QWidget *abrirFotos(QWidget *ventana)
+{
+    auto *boton = control<QPushButton>(ventana, QStringLiteral("cb_fotos"));
+    if (!boton || boton->isEnabled())
+        return nullptr; // nothing selected yet: nothing to give photos to
+    if (!elegirReparto(ventana) || !pulsar(ventana, QStringLiteral("cb_fotos")))
         return nullptr;
     auto *fotos = ventana->findChild<QDialog *>(QStringLiteral("Fotos"));
     return fotos && fotos->isVisible() ? fotos : nullptr;
@@ -188,6 +202,42 @@ void TstVentanaFotos::rechazadaNoCambiaNada()
     aviso->accept();
     QVERIFY(!estudio.modificado());
     QVERIFY(!control<QPushButton>(fotos, QStringLiteral("cb_deshacer"))->isEnabled());
+}
+
+// "Ver informe..." shows the study's photos in the report, which does not
+// change them: the photos' window does.
+void TstVentanaFotos::informeGuardado()
+{
+    DatosEstudio d = estudioDePrueba();
+    QImage imagen(900, 600, QImage::Format_RGB32);
+    imagen.fill(Qt::darkCyan);
+    d.evaluaciones[0].informe.fotos << fotos::deImagen(imagen);
+    d.evaluaciones[0].informe.fotos[0].pie = QStringLiteral("Muelle 3");
+    Estudio estudio(d);
+    VentanaEstudio ventana(&estudio, nullptr);
+    ventana.setAttribute(Qt::WA_DeleteOnClose, false);
+    ventana.show();
+    QVERIFY(elegirReparto(&ventana));
+    QVERIFY(pulsar(&ventana, QStringLiteral("cb_informe")));
+    auto *informe = ventana.findChild<QDialog *>(QStringLiteral("Informe"));
+    QVERIFY(informe && informe->isVisible());
+    auto *texto = control<QTextEdit>(informe, QStringLiteral("texto_informe"));
+    QVERIFY(texto);
+    QVERIFY(texto->toPlainText().contains(QStringLiteral("Foto 1: Muelle 3")));
+    int imagenes = 0;
+    for (QTextBlock b = texto->document()->begin(); b.isValid(); b = b.next()) {
+        for (auto f = b.begin(); !f.atEnd(); ++f) {
+            const QTextImageFormat formato = f.fragment().charFormat().toImageFormat();
+            if (formato.isValid()
+                && !qvariant_cast<QPixmap>(
+                        texto->document()->resource(QTextDocument::ImageResource, QUrl(formato.name())))
+                        .isNull())
+                ++imagenes;
+        }
+    }
+    QCOMPARE(imagenes, 1);
+    QVERIFY(!control<QWidget>(informe, QStringLiteral("panel_fotos"))->isVisible());
+    informe->close();
 }
 
 QTEST_MAIN(TstVentanaFotos)

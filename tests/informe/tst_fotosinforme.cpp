@@ -2,10 +2,15 @@
 #include "apoyo.h"
 
 #include "../estudio/dialogos.h"
+#include "../estudio/evaluaciones.h"
+#include "app/acciones.h"
 #include "base/accesible.h"
 #include "base/archivos.h"
+#include "base/ventanas.h"
 #include "estudio/control.h"
 #include "estudio/estudio.h"
+#include "estudio/recuperacion.h"
+#include "fotos/fotos.h"
 #include "informe/informe.h"
 #include "informe/ventanainforme.h"
 
@@ -19,6 +24,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -44,7 +50,9 @@ private slots:
     void alEstudio();
     void sinGuardarAlSalir();
     void teclado();
+    void copiaDeRecuperacion();
     void probarElCambio();
+    void editar();
 
 private:
     QString escribirFoto(const QString &nombre, const QSize &tamano, const char *formato);
@@ -353,6 +361,21 @@ void PruebaFotosInforme::teclado()
     w->close();
 }
 
+// A report with a photo and no load is kept in a recovery copy, the photo
+// in it, as one with a load is.
+void PruebaFotosInforme::copiaDeRecuperacion()
+{
+    Recuperacion recuperacion(dir.filePath(QStringLiteral("copias")));
+    QWidget *w = abrirConFoto();
+    QVERIFY(w);
+    recuperacion.escribirYa();
+    const std::optional<recuperacion::Copia> copia = recuperacion::leer(recuperacion.archivoInforme());
+    QVERIFY(copia);
+    QCOMPARE(copia->datos.evaluaciones.size(), 1);
+    QCOMPARE(copia->datos.evaluaciones[0].informe.fotos, static_cast<VentanaInforme *>(w)->informeActual().fotos);
+    w->close();
+}
+
 // "Probar el cambio..." adds the original to the study first: with the
 // photos added in its report.
 void PruebaFotosInforme::probarElCambio()
@@ -373,6 +396,47 @@ void PruebaFotosInforme::probarElCambio()
     QWidget *preguntas = ventana(QStringLiteral("CARRY1"));
     QVERIFY(preguntas);
     QVERIFY(pulsar(preguntas, QStringLiteral("cb_cancel")));
+}
+
+// "Editar..." answers a study's evaluation again: its report starts with
+// the photos, and replacing keeps them as the report has them.
+void PruebaFotosInforme::editar()
+{
+    DatosEstudio d;
+    EvaluacionEstudio e = evaluacionDe(3, {2, 1});
+    e.informe.campos.puesto = QStringLiteral("Reparto");
+    QImage imagen(300, 200, QImage::Format_RGB32);
+    imagen.fill(Qt::darkMagenta);
+    e.informe.fotos << fotos::deImagen(imagen);
+    e.informe.fotos[0].pie = QStringLiteral("Andén");
+    d.evaluaciones << e;
+    estudio::abrir(std::make_unique<Estudio>(d));
+    ventanas::mostrarMenu();
+    acciones::verEstudio(ventanas::menu());
+    QWidget *ve = ventana(QStringLiteral("Estudio"));
+    QVERIFY(ve);
+    auto *tabla = control<QTableView>(ve, QStringLiteral("tabla"));
+    QVERIFY(tabla);
+    tabla->selectRow(0);
+    QVERIFY(pulsar(ve, QStringLiteral("cb_editar")));
+    QWidget *asistente = ventana(QStringLiteral("CARRY1"));
+    QVERIFY(asistente);
+    for (int paso = 0; paso < 3; ++paso)
+        QVERIFY(pulsar(asistente, QStringLiteral("cb_siguiente")));
+    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
+    QVERIFY(resultados && pulsar(resultados, QStringLiteral("cb_informe")));
+    QWidget *w = ventana(QStringLiteral("Informe"));
+    QVERIFY(w && lista(w));
+    QCOMPARE(lista(w)->count(), 1);
+    QCOMPARE(lista(w)->item(0)->text(), QStringLiteral("Foto 1: Andén"));
+    // The first photo stands selected, its caption ready to be changed.
+    QCOMPARE(lista(w)->currentRow(), 0);
+    QVERIFY(control<QWidget>(w, QStringLiteral("pie_foto"))->isEnabled());
+    QVERIFY(escribir(w, QStringLiteral("pie_foto"), QStringLiteral("Andén 2")));
+    QVERIFY(pulsar(w, QStringLiteral("cb_reemplazar")));
+    QCOMPARE(estudio::actual()->evaluaciones()[0].informe.fotos.size(), 1);
+    QCOMPARE(estudio::actual()->evaluaciones()[0].informe.fotos[0].pie, QStringLiteral("Andén 2"));
+    QCOMPARE(estudio::actual()->evaluaciones()[0].informe.fotos[0].datos, e.informe.fotos[0].datos);
 }
 
 QTEST_MAIN(PruebaFotosInforme)
