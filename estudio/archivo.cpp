@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <array>
 #include <cmath>
 
 namespace archivo_estudio {
@@ -100,12 +101,70 @@ QJsonObject evaluacion(const EvaluacionEstudio &e)
         objeto.insert(QStringLiteral("medida"), medida(*e.medida));
     if (!e.informe.fotos.isEmpty()) {
         QJsonArray lista;
-        for (const fotos::Foto &f : e.informe.fotos)
-            lista.append(QJsonObject{{QStringLiteral("datos"), QString::fromLatin1(f.datos.toBase64())},
-                                     {QStringLiteral("pie"), f.pie}});
+        // Handed over as Latin-1, kept so by the JSON document: a QString
+        // would take twice the memory and its conversion both ways.
+        for (const fotos::Foto &f : e.informe.fotos) {
+            const QByteArray base64 = f.datos.toBase64();
+            lista.append(
+                QJsonObject{{QStringLiteral("datos"), QLatin1StringView(base64)}, {QStringLiteral("pie"), f.pie}});
+        }
         objeto.insert(QStringLiteral("fotos"), lista);
     }
     return objeto;
+}
+
+// The value of each base64 character, 64 for any other: a table, since
+// Qt's own decoder takes most of the opening of a study with photos.
+static constexpr auto kBase64 = [] {
+    std::array<quint8, 128> t{};
+    t.fill(64);
+    constexpr char kCifras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (quint8 i = 0; i < 64; ++i)
+        t[quint8(kCifras[i])] = i;
+    return t;
+}();
+
+quint32 cifraBase64(char16_t c)
+{
+    return c < 128 ? kBase64[c] : 64;
+}
+
+// The bytes of a text in base64 as the program writes it (padded with "=",
+// no spaces or line breaks); nothing when it is not.
+std::optional<QByteArray> deBase64(QStringView texto)
+{
+    const qsizetype n = texto.size();
+    if (n % 4 != 0)
+        return std::nullopt;
+    const char16_t *c = texto.utf16();
+    const int relleno = n == 0 ? 0 : c[n - 1] != u'=' ? 0 : c[n - 2] != u'=' ? 1 : 2;
+    QByteArray bytes(n / 4 * 3 - relleno, Qt::Uninitialized);
+    char *b = bytes.data();
+    quint32 malas = 0;
+    // Every group of four but the last, which may hold the padding.
+    const qsizetype enteros = n == 0 ? 0 : n - 4;
+    for (qsizetype i = 0; i < enteros; i += 4, b += 3) {
+        const quint32 x0 = cifraBase64(c[i]), x1 = cifraBase64(c[i + 1]);
+        const quint32 x2 = cifraBase64(c[i + 2]), x3 = cifraBase64(c[i + 3]);
+        malas |= x0 | x1 | x2 | x3;
+        const quint32 v = x0 << 18 | x1 << 12 | x2 << 6 | x3;
+        b[0] = char(v >> 16);
+        b[1] = char(v >> 8);
+        b[2] = char(v);
+    }
+    if (n > 0) {
+        quint32 v = 0;
+        for (int k = 0; k < 4; ++k) {
+            const quint32 x = k >= 4 - relleno ? 0 : cifraBase64(c[enteros + k]);
+            malas |= x;
+            v = v << 6 | x;
+        }
+        for (int k = 0; k < 3 - relleno; ++k)
+            b[k] = char(v >> (16 - 8 * k));
+    }
+    if (malas & 64)
+        return std::nullopt;
+    return bytes;
 }
 
 // Reads one JSON object, field by field, saying in Spanish which field of
@@ -374,11 +433,11 @@ std::optional<EvaluacionEstudio> leerEvaluacion(const QJsonValue &valor, int n, 
             }
             fotos::Foto foto;
             // Kept as stored: decoded, under the photos' guards, only when shown.
-            auto datos =
-                QByteArray::fromBase64Encoding(l.texto("datos").toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+            std::optional<QByteArray> datos = deBase64(l.texto("datos"));
             if (l.bien() && (!datos || !fotos::esJpegOPng(*datos)))
                 l.fallar("datos", QStringLiteral("debe ser una imagen JPEG o PNG en base64"));
-            foto.datos = *datos;
+            if (datos)
+                foto.datos = std::move(*datos);
             foto.pie = l.texto("pie");
             if (!l.bien()) {
                 *error = l.error();
@@ -598,7 +657,7 @@ std::variant<DatosEstudio, QString> leer(const QString &ruta, QByteArray *huella
 
 QByteArray firma(const QByteArray &contenido)
 {
-    return QCryptographicHash::hash(contenido, QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(contenido, QCryptographicHash::Blake2b_256);
 }
 
 QByteArray firmaEnDisco(const QString &ruta)

@@ -41,7 +41,9 @@ std::variant<DatosEstudio, QString> deJson(const QByteArray &contenido);
 // gets the signature of the bytes read.
 std::variant<DatosEstudio, QString> leer(const QString &ruta, QByteArray *firma = nullptr);
 
-// The signature of a file's contents (SHA-256), to tell whether the file on
+// The signature of a file's contents (BLAKE2b-256, faster than SHA-256,
+// which took a third of the opening of a study with photos and two thirds
+// of its saving), to tell whether the file on
 // the disk is still the one read or written last.
 QByteArray firma(const QByteArray &contenido);
 // That of the file `ruta` as it is now; empty when there is no such file

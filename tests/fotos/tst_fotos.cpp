@@ -28,6 +28,8 @@ private slots:
     void pegada_data();
     void pegada();
     void enElEstudio();
+    void base64EnElArchivo_data();
+    void base64EnElArchivo();
     void limiteAntesDeEscribir();
 
 private:
@@ -296,6 +298,74 @@ void TstFotos::enElEstudio()
     QVERIFY2(std::get<QString>(r).contains(
                  QStringLiteral("la evaluación 1, foto 1: el campo «datos» debe ser una imagen JPEG o PNG en base64")),
              qPrintable(std::get<QString>(r)));
+}
+
+namespace {
+
+// A study of one evaluation with one photo of `datos`.
+DatosEstudio conFoto(const QByteArray &datos)
+{
+    DatosEstudio d;
+    d.nombre = QStringLiteral("Una foto");
+    EvaluacionEstudio e;
+    e.informe.registro = *evaluacion::reconstruir(3, {0, 1});
+    e.informe.registro.momento = QDateTime(QDate(2027, 1, 3), QTime(9, 30));
+    e.informe.fotos << fotos::Foto{datos, QStringLiteral("pie")};
+    d.evaluaciones << e;
+    return d;
+}
+
+} // namespace
+
+void TstFotos::base64EnElArchivo_data()
+{
+    // The photo's bytes after a JPEG's start (every length modulo three:
+    // no padding, two and one "="), and the stored text replaced.
+    QTest::addColumn<QByteArray>("resto");
+    QTest::addColumn<QString>("desde");
+    QTest::addColumn<QString>("hacia");
+    QTest::addColumn<bool>("vale");
+    const QByteArray bytes("\x00\x01\xFE\xFFtodos los bytes\x7F\x80", 21);
+    for (int n = 0; n < 3; ++n)
+        QTest::addRow("%d bytes over whole groups", n) << bytes.left(18 + n) << QString() << QString() << true;
+    const QString cabeza = QStringLiteral("/9j/"); // "\xFF\xD8\xFF" in base64
+    QTest::newRow("a letter outside the alphabet") << bytes << cabeza << QStringLiteral("/9j*") << false;
+    QTest::newRow("a dash of the web alphabet") << bytes << cabeza << QStringLiteral("/9j-") << false;
+    QTest::newRow("an accented letter") << bytes << cabeza << QStringLiteral("/9jé") << false;
+    QTest::newRow("padding in the middle") << bytes << cabeza << QStringLiteral("/9j=") << false;
+    QTest::newRow("a line break") << bytes << cabeza << QStringLiteral("/9j/\\n") << false; // escaped in the JSON
+    QTest::newRow("a character missing") << bytes << cabeza << QStringLiteral("/9j") << false;
+    QTest::newRow("no padding") << bytes.left(19) << QStringLiteral("==\"") << QStringLiteral("\"") << false;
+    QTest::newRow("a bad last group") << bytes.left(19) << QStringLiteral("==\"") << QStringLiteral("*=\"") << false;
+}
+
+// The photos' text in the file is read back to the same bytes whatever its
+// padding, and anything else than base64 as the program writes it is a
+// damaged file.
+void TstFotos::base64EnElArchivo()
+{
+    QFETCH(QByteArray, resto);
+    QFETCH(QString, desde);
+    QFETCH(QString, hacia);
+    QFETCH(bool, vale);
+    const DatosEstudio d = conFoto(QByteArray("\xFF\xD8\xFF") + resto);
+    QString json = QString::fromUtf8(archivo_estudio::aJson(d));
+    if (!desde.isEmpty()) {
+        const qsizetype en = json.indexOf(desde, json.indexOf(QStringLiteral("\"datos\"")));
+        QVERIFY(en > 0);
+        json.replace(en, desde.size(), hacia);
+    }
+    const auto leido = archivo_estudio::deJson(json.toUtf8());
+    if (vale) {
+        QVERIFY2(std::holds_alternative<DatosEstudio>(leido),
+                 qPrintable(std::get_if<QString>(&leido) ? *std::get_if<QString>(&leido) : QString()));
+        QCOMPARE(std::get<DatosEstudio>(leido).evaluaciones[0].informe.fotos[0].datos,
+                 d.evaluaciones[0].informe.fotos[0].datos);
+    } else {
+        const QString *motivo = std::get_if<QString>(&leido);
+        QVERIFY(motivo);
+        QVERIFY2(motivo->contains(QStringLiteral("foto 1: el campo «datos» debe ser una imagen")), qPrintable(*motivo));
+    }
 }
 
 // A study its photos make too big is refused before anything is written:
