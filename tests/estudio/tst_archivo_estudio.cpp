@@ -6,6 +6,7 @@
 #include "actividades/evaluacion.h"
 #include "base/plataforma.h"
 #include "estudio/archivo.h"
+#include "estudio/control.h"
 #include "estudio/estudio.h"
 #include "estudio/modelo.h"
 #include "estudio/resumen.h"
@@ -13,6 +14,7 @@
 #include "exportar/tabla.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,6 +55,8 @@ private slots:
     void tamanoAlLimite_data();
     void tamanoAlLimite();
     void matarMientrasGuarda();
+    void matarMientrasGuardaFotos_data();
+    void matarMientrasGuardaFotos();
     void bloqueos_data();
     void bloqueos();
 
@@ -82,6 +86,12 @@ DatosEstudio ejemplo()
 QByteArray jsonDe(const QJsonObject &o)
 {
     return QJsonDocument(o).toJson();
+}
+
+QByteArray bytesDe(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
 QJsonObject raizEjemplo()
@@ -606,26 +616,44 @@ void TstArchivoEstudio::tamanoAlLimite_data()
 
 // The program writes no study it would refuse to open: one at the limit
 // saves and opens again; one a byte over is refused before anything is
-// written, and the earlier file stays.
+// written, and the earlier file stays, byte for byte, alone in its folder.
+// Photos fill it, as they would: 768 KiB each, a MiB of the file, and the
+// last one and its caption the rest (every three bytes of a photo take four
+// characters of the file).
 void TstArchivoEstudio::tamanoAlLimite()
 {
     QFETCH(int, deMas);
+    const qsizetype limite = archivo_estudio::kTamanoMaximo + deMas;
     DatosEstudio datos = ejemplo();
+    QList<fotos::Foto> &lista = datos.evaluaciones[0].informe.fotos;
+    lista << fotos::Foto{QByteArray("\xFF\xD8\xFF"), {}};
     const qsizetype base = archivo_estudio::aJson(datos).size();
-    datos.evaluaciones[0].informe.campos.observaciones += QString(archivo_estudio::kTamanoMaximo - base + deMas, u'x');
-    QCOMPARE(archivo_estudio::aJson(datos).size(), archivo_estudio::kTamanoMaximo + deMas);
-    const QString ruta = dir.filePath(QStringLiteral("al límite.quilmar"));
+    const fotos::Foto entera{QByteArray("\xFF\xD8\xFF") + QByteArray(768 * 1024 - 3, 'Z'), {}};
+    lista.prepend(entera);
+    const qsizetype cada = archivo_estudio::aJson(datos).size() - base;
+    const qsizetype resto = (limite - base) % cada;
+    lista.insert(0, (limite - base) / cada - 1, entera);
+    lista.last().datos += QByteArray(resto / 4 * 3, 'Z');
+    lista.last().pie = QString(resto % 4, u'x');
+    QCOMPARE(archivo_estudio::aJson(datos).size(), limite);
+
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("al límite.quilmar"));
     QCOMPARE(archivo_estudio::guardar(ruta, ejemplo()), QString());
+    const QByteArray antes = bytesDe(ruta);
     const QString mensaje = archivo_estudio::guardar(ruta, datos);
-    const auto leido = archivo_estudio::leer(ruta);
-    QVERIFY2(std::holds_alternative<DatosEstudio>(leido),
-             qPrintable(std::get_if<QString>(&leido) ? *std::get_if<QString>(&leido) : QString()));
+    QCOMPARE(QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(ruta).fileName()});
     if (deMas == 0) {
         QCOMPARE(mensaje, QString());
+        QCOMPARE(QFileInfo(ruta).size(), archivo_estudio::kTamanoMaximo);
+        const auto leido = archivo_estudio::leer(ruta);
+        QVERIFY2(std::holds_alternative<DatosEstudio>(leido),
+                 qPrintable(std::get_if<QString>(&leido) ? *std::get_if<QString>(&leido) : QString()));
         QCOMPARE(std::get<DatosEstudio>(leido), datos);
     } else {
         QVERIFY2(mensaje.contains(QStringLiteral("un estudio puede ocupar 256 MiB a lo sumo")), qPrintable(mensaje));
-        QCOMPARE(std::get<DatosEstudio>(leido), ejemplo());
+        QCOMPARE(bytesDe(ruta), antes);
     }
 }
 
@@ -696,10 +724,81 @@ void TstArchivoEstudio::matarMientrasGuarda()
 
 namespace {
 
-QByteArray bytesDe(const QString &ruta)
+// A study of some 20 MiB of photos, its number `n` in its name; its first
+// evaluation, with one photo more or less and a note of another length from
+// one number to the next, so that every save changes its size. The photos
+// are bytes that only start as a JPEG does (a study's reading checks no
+// more) and do not compress, as a JPEG's.
+DatosEstudio conFotos(int n)
 {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    static const QList<fotos::Foto> kFotos = [] {
+        QList<fotos::Foto> lista;
+        QRandomGenerator azar(20270103);
+        for (int i = 0; i < 30; ++i) {
+            QByteArray datos(700 * 1024, Qt::Uninitialized);
+            azar.fillRange(reinterpret_cast<quint32 *>(datos.data()), datos.size() / 4);
+            datos.replace(0, 4, "\xFF\xD8\xFF\xE0");
+            lista << fotos::Foto{datos, QStringLiteral("Foto %1").arg(i)};
+        }
+        return lista;
+    }();
+    DatosEstudio d = ejemplo();
+    d.nombre = QStringLiteral("fotos %1").arg(n);
+    for (int i = 0; i + 1 < kFotos.size(); ++i)
+        d.evaluaciones[i % d.evaluaciones.size()].informe.fotos << kFotos[i];
+    if (n % 2 == 0)
+        d.evaluaciones[0].informe.fotos << kFotos.last();
+    d.evaluaciones[0].informe.campos.observaciones = QString(1 + (n * 7919) % 20000, u'n');
+    return d;
+}
+
+// What the child of matarMientrasGuardaFotos is asked: nothing, and any
+// message is a failure.
+class SinPreguntas : public PreguntasEstudio
+{
+public:
+    void avisar(const QString &mensaje) override
+    {
+        std::fprintf(stdout, "aviso %s\n", qPrintable(mensaje));
+        std::exit(1);
+    }
+    AnteCambio archivoCambiado(const QString &) override { return AnteCambio::Cancelar; }
+    AnteCambios guardarCambios() override { return AnteCambios::Cancelar; }
+    SinBloqueo sinBloqueo(const QString &) override { return SinBloqueo::Cancelar; }
+    QString archivoParaAbrir(const QString &) override { return {}; }
+    QString archivoParaGuardar(const QString &) override { return {}; }
+};
+
+// The child of matarMientrasGuardaFotos: opens the study of `ruta` as the
+// program does (its lock taken) and saves it over its file for ever, the
+// next number each time, saying on its output when each save starts and
+// when it is done.
+int guardarFotosSinFin(const QString &ruta)
+{
+    SinPreguntas preguntas;
+    if (!control_estudio::abrirArchivo(preguntas, ruta) || estudio::actual()->soloLectura())
+        return 1;
+    Estudio *e = estudio::actual();
+    for (int n = e->datos().nombre.section(u' ', 1).toInt() + 1;; ++n) {
+        const DatosEstudio d = conFotos(n);
+        e->ponerNombre(d.nombre);
+        e->reemplazar(0, d.evaluaciones[0]);
+        std::fprintf(stdout, "empieza %d\n", n);
+        std::fflush(stdout);
+        if (!control_estudio::guardar(preguntas))
+            return 1;
+        std::fprintf(stdout, "hecha %d\n", n);
+        std::fflush(stdout);
+    }
+}
+
+// The next line of the child's output, waited for.
+QByteArray lineaDe(QProcess &hijo)
+{
+    while (!hijo.canReadLine())
+        if (!hijo.waitForReadyRead(60000))
+            return {};
+    return hijo.readLine().trimmed();
 }
 
 // This test program started again to stand for another program: it waits
@@ -802,6 +901,72 @@ void TstArchivoEstudio::bloqueos()
     }
 }
 
+void TstArchivoEstudio::matarMientrasGuardaFotos_data()
+{
+    // When the program is killed, as a share of the time one save takes,
+    // from its start (making the JSON, writing and syncing it, renaming it,
+    // taking its signature), and just after it.
+    QTest::addColumn<double>("cuando");
+    for (int parte = 0; parte <= 110; parte += 10)
+        QTest::addRow("at %d%% of a save", parte) << parte / 100.0;
+}
+
+// The program killed (kill -9) at any moment of a save of a large study
+// with photos, opened and saved as the program does, leaves the file whole,
+// the last save done or the one it was in, and nothing beside it but its
+// lock, which the next opening takes over; gone with it, nothing is left.
+void TstArchivoEstudio::matarMientrasGuardaFotos()
+{
+#if !defined(Q_OS_UNIX)
+    QSKIP("kill -9 is a Unix signal");
+#endif
+    QFETCH(double, cuando);
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("con fotos ñ.quilmar"));
+    QCOMPARE(archivo_estudio::guardar(ruta, conFotos(0)), QString());
+
+    QProcess hijo;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("QUILMAR_GUARDAR_FOTOS"), ruta);
+    hijo.setProcessEnvironment(entorno);
+    hijo.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(hijo.waitForStarted());
+    // The first save tells how long one takes; the second is killed.
+    QCOMPARE(lineaDe(hijo), QByteArray("empieza 1"));
+    QElapsedTimer reloj;
+    reloj.start();
+    QCOMPARE(lineaDe(hijo), QByteArray("hecha 1"));
+    const qint64 unaVez = reloj.nsecsElapsed();
+    QCOMPARE(lineaDe(hijo), QByteArray("empieza 2"));
+    QThread::usleep(quint64(cuando * double(unaVez) / 1000));
+    hijo.kill();
+    QVERIFY(hijo.waitForFinished());
+    int hecha = 1;
+    for (const QByteArray &linea : hijo.readAllStandardOutput().split('\n')) {
+        QVERIFY2(linea.isEmpty() || linea.startsWith("empieza ") || linea.startsWith("hecha "), linea.constData());
+        if (linea.startsWith("hecha "))
+            hecha = linea.mid(6).toInt();
+    }
+
+    const auto leido = archivo_estudio::leer(ruta);
+    QVERIFY2(std::holds_alternative<DatosEstudio>(leido),
+             qPrintable(std::get_if<QString>(&leido) ? *std::get_if<QString>(&leido) : QString()));
+    const DatosEstudio &d = std::get<DatosEstudio>(leido);
+    const int n = d.nombre.section(u' ', 1).toInt();
+    QVERIFY2(n == hecha || n == hecha + 1, qPrintable(QStringLiteral("%1 after %2").arg(d.nombre).arg(hecha)));
+    QCOMPARE(d, conFotos(n));
+
+    const QString bloqueo = QFileInfo(archivo_estudio::rutaBloqueo(ruta)).fileName();
+    const QStringList quedan = QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(quedan, (QStringList{bloqueo, QFileInfo(ruta).fileName()}));
+    archivo_estudio::Bloqueo b = archivo_estudio::bloquear(ruta);
+    QVERIFY(b.archivo);
+    QCOMPARE(b.otro, QString());
+    b.archivo.reset();
+    QCOMPARE(QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(ruta).fileName()});
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication aplicacion(argc, argv);
@@ -811,6 +976,8 @@ int main(int argc, char **argv)
     }
     if (qEnvironmentVariableIsSet("QUILMAR_GUARDAR_SIN_FIN"))
         return guardarSinFin(qEnvironmentVariable("QUILMAR_GUARDAR_SIN_FIN"));
+    if (qEnvironmentVariableIsSet("QUILMAR_GUARDAR_FOTOS"))
+        return guardarFotosSinFin(qEnvironmentVariable("QUILMAR_GUARDAR_FOTOS"));
     TstArchivoEstudio prueba;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&prueba, argc, argv);
