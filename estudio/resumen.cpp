@@ -3,7 +3,6 @@
 
 #include "estudio/modeloplan.h"
 #include "estudio/plan.h"
-#include "fotos/fotos.h"
 #include "informe/pdf.h"
 #include "results/carga.h"
 #include "results/formato.h"
@@ -524,39 +523,6 @@ QString htmlPlan(const DatosEstudio &datos, const QDate &hoy)
                           "<p>%1; %2 a fecha de %3 (con la fecha prevista pasada y sin hacer).</p>%4</div>")
         .arg(cuantas, cuantasVencidas, QLocale().toString(hoy, QLocale::ShortFormat),
              tabla(titulos, filas, tecleadas, marcadas));
-}
-
-QString htmlFotos(const EvaluacionEstudio &e)
-{
-    if (e.informe.fotos.isEmpty())
-        return {};
-    // At most this many pixels of the page (a 96th of an inch) a side: two
-    // photos and their captions on a page.
-    constexpr int kLado = 380;
-    QString h = QStringLiteral("<h2 style=\"margin-top: 18px\">Fotos de la tarea</h2>");
-    for (qsizetype n = 0; n < e.informe.fotos.size(); ++n) {
-        const fotos::Foto &foto = e.informe.fotos[n];
-        const QString pie = foto.pie.simplified();
-        const QString titulo =
-            pie.isEmpty() ? QStringLiteral("Foto %1").arg(n + 1) : QStringLiteral("Foto %1: %2").arg(n + 1).arg(pie);
-        // Read under the photos' own guards first: a study file may hold
-        // anything where a photo should be.
-        const QImage imagen = fotos::imagen(foto);
-        if (imagen.isNull()) {
-            h += QStringLiteral("<p>%1 (no se puede mostrar: está dañada).</p>").arg(titulo.toHtmlEscaped());
-            continue;
-        }
-        const QSize lado = imagen.size().scaled(kLado, kLado, Qt::KeepAspectRatio);
-        const char *tipo = foto.datos.startsWith("\x89PNG") ? "image/png" : "image/jpeg";
-        h += QStringLiteral(
-                 "<p style=\"margin-top: 12px\"><img src=\"data:%1;base64,%2\" width=\"%3\" height=\"%4\"></p>"
-                 "<p><i>%5</i></p>")
-                 .arg(QLatin1String(tipo), QString::fromLatin1(foto.datos.toBase64()))
-                 .arg(lado.width())
-                 .arg(lado.height())
-                 .arg(titulo.toHtmlEscaped());
-    }
-    return h;
 }
 
 } // namespace resumen

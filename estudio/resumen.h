@@ -64,9 +64,6 @@ QString htmlResumen(const DatosEstudio &datos);
 // day `hoy` marked "Vencida" in red. Nothing when no evaluation has one.
 QString htmlPlan(const DatosEstudio &datos, const QDate &hoy);
 
-// An evaluation's photos, each with its caption, to follow its report.
-QString htmlFotos(const EvaluacionEstudio &e);
-
 // "1 evaluación", "2 evaluaciones".
 QString cuantasEvaluaciones(qsizetype n);
 

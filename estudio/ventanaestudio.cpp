@@ -461,7 +461,8 @@ void VentanaEstudio::alVerInforme()
 }
 
 // The summary page, the plan of action, then every evaluation's report with
-// its photos on pages of its own, in the table's order.
+// its photos on pages of its own, in the table's order; the pictures of
+// its photos are those of fotosDelEstudio().
 QString VentanaEstudio::html() const
 {
     if (!estudio_)
@@ -469,17 +470,26 @@ QString VentanaEstudio::html() const
     QString h = resumen::htmlResumen(estudio_->datos()) + resumen::htmlPlan(estudio_->datos(), QDate::currentDate());
     for (int fila = 0; fila < orden_->rowCount(); ++fila) {
         const EvaluacionEstudio &e = estudio_->evaluaciones()[orden_->evaluacionDe(fila)];
-        h += QStringLiteral("<div style=\"page-break-before: always\">%1%2</div>")
-                 .arg(informe::html(e.informe, informe::Fotos::Aparte), resumen::htmlFotos(e));
+        h += QStringLiteral("<div style=\"page-break-before: always\">%1</div>")
+                 .arg(informe::html(e.informe, informe::Fotos::Mostradas));
     }
     return h;
+}
+
+QList<fotos::Foto> VentanaEstudio::fotosDelEstudio() const
+{
+    QList<fotos::Foto> todas;
+    for (const EvaluacionEstudio &e : estudio_ ? estudio_->evaluaciones() : QList<EvaluacionEstudio>())
+        todas << e.informe.fotos;
+    return todas;
 }
 
 void VentanaEstudio::alImprimir()
 {
     QString error;
     std::unique_ptr<QDialog> dialogo(informe::dialogoImprimir(
-        this, QString(), [this](QPagedPaintDevice &impresora) { informe::imprimirEn(html(), impresora); }, &error));
+        this, QString(),
+        [this](QPagedPaintDevice &impresora) { informe::imprimirEn(html(), impresora, fotosDelEstudio()); }, &error));
     if (!dialogo) {
         avisar(error);
         return;
@@ -515,7 +525,8 @@ void VentanaEstudio::alGuardarPdf()
         QStringLiteral("PDF (*.pdf)"));
     if (ruta.isEmpty())
         return;
-    const QString error = informe::guardarPdf(html(), {QStringLiteral("Estudio"), std::nullopt, 300}, ruta);
+    const QString error =
+        informe::guardarPdf(html(), {QStringLiteral("Estudio"), std::nullopt, 300}, ruta, fotosDelEstudio());
     if (!error.isEmpty())
         avisar(error);
     else

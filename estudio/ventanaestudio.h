@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "fotos/foto.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -62,6 +64,7 @@ private:
     void alGuardarPdf();
     void avisar(const QString &error);
     QString html() const;
+    QList<fotos::Foto> fotosDelEstudio() const;
 
     QPointer<Estudio> estudio_;
     OrdenEstudio *orden_;
