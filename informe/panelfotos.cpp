@@ -48,7 +48,13 @@ PanelFotos::PanelFotos(QWidget *padre, bool ocultarVacio)
     lista_->setObjectName(QStringLiteral("lista_fotos"));
     lista_->setIconSize(QSize(kMiniatura, kMiniatura));
     lista_->setAccessibleName(QStringLiteral("Fotos de la tarea"));
-    lista_->setFixedHeight(kMiniatura * 2 + 12 + 2 * lista_->frameWidth());
+    // Two photos high where the window is short of room; where the photos
+    // have a window of their own, as high as it is.
+    const int dosFilas = kMiniatura * 2 + 12 + 2 * lista_->frameWidth();
+    if (ocultarVacio_)
+        lista_->setFixedHeight(dosFilas);
+    else
+        lista_->setMinimumHeight(dosFilas);
     rotulo_ = new QLabel(QStringLiteral("Fotos de &la tarea"), this);
     rotulo_->setBuddy(lista_);
 
@@ -86,7 +92,7 @@ PanelFotos::PanelFotos(QWidget *padre, bool ocultarVacio)
     fila->addWidget(cbPegar);
     fila->addWidget(quitar_);
     columna->addLayout(fila);
-    columna->addWidget(lista_);
+    columna->addWidget(lista_, 1);
     auto *filaPie = new QHBoxLayout;
     filaPie->addWidget(rotuloPie_);
     filaPie->addWidget(pie_, 1);
