@@ -57,6 +57,13 @@ Medida conReevaluacion(Medida m, const EvaluacionEstudio &reevaluacion)
     return m;
 }
 
+Medida sinReevaluacion(Medida m)
+{
+    m.reevaluacion.reset();
+    m.estado = Estado::Hecha;
+    return m;
+}
+
 int reevaluacionDe(const QList<EvaluacionEstudio> &evaluaciones, const Medida &m)
 {
     if (!m.reevaluacion)

@@ -36,6 +36,10 @@ Medida desdePropuesta(const EvaluacionEstudio &original, const EvaluacionEstudio
 // "Comprobada" when the task is within its value now, else "Hecha".
 Medida conReevaluacion(Medida m, const EvaluacionEstudio &reevaluacion);
 
+// The measure once its re-evaluation left the study: done, no longer
+// checked by anything.
+Medida sinReevaluacion(Medida m);
+
 // The evaluation of the study that `m` names as its re-evaluation, -1 when
 // none is there.
 int reevaluacionDe(const QList<EvaluacionEstudio> &evaluaciones, const Medida &m);

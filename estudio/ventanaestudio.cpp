@@ -410,7 +410,14 @@ void VentanaEstudio::alQuitar()
 {
     const int i = seleccionada();
     if (i >= 0 && estudio_) {
+        // A re-evaluation taken out no longer checks its measure, in the same step.
+        const int dueno = plan::reevaluadaPor(estudio_->evaluaciones(), i);
+        deshacer_->beginMacro(QStringLiteral("Quitar evaluación"));
+        if (dueno >= 0 && dueno != i)
+            deshacer_->push(
+                new plan::PonerMedida(estudio_, dueno, plan::sinReevaluacion(*estudio_->evaluaciones()[dueno].medida)));
         deshacer_->push(new Quitar(estudio_, i));
+        deshacer_->endMacro();
         accesible::anunciar(this, QStringLiteral("Evaluación quitada del estudio; ahora tiene %1.")
                                       .arg(resumen::cuantasEvaluaciones(estudio_->evaluaciones().size())));
     }

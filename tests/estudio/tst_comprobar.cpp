@@ -44,6 +44,7 @@ private slots:
     void soloMedidasHechas();
     void reevaluacionCorregida_data();
     void reevaluacionCorregida();
+    void reevaluacionQuitada();
 
 private:
     QTemporaryDir archivos;
@@ -349,6 +350,39 @@ void TstComprobar::reevaluacionCorregida()
     QCOMPARE(estudio.evaluaciones()[j].informe.carga, corregida.informe.carga);
     QCOMPARE(int(estudio.evaluaciones()[0].medida->estado), estado);
     QCOMPARE(plan::reevaluacionDe(estudio.evaluaciones(), *estudio.evaluaciones()[0].medida), j);
+    QVERIFY(pulsar(&ventana, QStringLiteral("cb_deshacer")));
+    QCOMPARE(estudio.datos(), reevaluado);
+    QVERIFY(!control<QPushButton>(&ventana, QStringLiteral("cb_deshacer"))->isEnabled());
+}
+
+// A re-evaluation taken out of the study leaves its measure done but no
+// longer checked; one undo brings both back.
+void TstComprobar::reevaluacionQuitada()
+{
+    Estudio estudio(estudioConMedida(plan::Estado::Hecha, true));
+    EvaluacionEstudio nueva = estudio.evaluaciones()[1];
+    nueva.informe.propuestaDe.reset();
+    nueva.informe.registro.momento = nueva.informe.registro.momento.addDays(30);
+    nueva.informe.carga = informe::Carga{1, 1};
+    plan::Reevaluar(&estudio, 0, nueva).redo();
+    QCOMPARE(estudio.evaluaciones()[0].medida->estado, plan::Estado::Comprobada);
+    const DatosEstudio reevaluado = estudio.datos();
+
+    VentanaEstudio ventana(&estudio, nullptr);
+    ventana.setAttribute(Qt::WA_DeleteOnClose, false);
+    ventana.show();
+    auto *tabla = control<QTableView>(&ventana, QStringLiteral("tabla"));
+    QVERIFY(tabla);
+    const int fila = int(notas(&ventana).indexOf(QStringLiteral("Reevaluación")));
+    QVERIFY2(fila >= 0, qPrintable(notas(&ventana).join(u'\n')));
+    tabla->selectRow(fila);
+    QVERIFY(pulsar(&ventana, QStringLiteral("cb_quitar")));
+    QCOMPARE(estudio.evaluaciones().size(), reevaluado.evaluaciones.size() - 1);
+    const plan::Medida &m = *estudio.evaluaciones()[0].medida;
+    QCOMPARE(m.estado, plan::Estado::Hecha);
+    QVERIFY(!m.reevaluacion);
+    QCOMPARE(m.texto, reevaluado.evaluaciones[0].medida->texto);
+    QVERIFY(notas(&ventana).filter(QStringLiteral("Medida")).isEmpty());
     QVERIFY(pulsar(&ventana, QStringLiteral("cb_deshacer")));
     QCOMPARE(estudio.datos(), reevaluado);
     QVERIFY(!control<QPushButton>(&ventana, QStringLiteral("cb_deshacer"))->isEnabled());
