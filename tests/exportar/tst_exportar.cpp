@@ -256,8 +256,8 @@ void TstExportar::init()
 {
 #if defined(Q_OS_WIN)
     // Python reads the exports back, with the modules Debian gives it.
-    static constexpr const char *kLeidosPorPython[] = {"csvLeidoDeVuelta", "csvSinFormulas", "libroLeidoDeVuelta",
-                                                       "libroConPlan", "libroConTextosLargos", "nombresYSinValor"};
+    static constexpr const char *kLeidosPorPython[] = {"csvLeidoDeVuelta", "csvSinFormulas",       "libroLeidoDeVuelta",
+                                                       "libroConPlan",     "libroConTextosLargos", "nombresYSinValor"};
     for (const char *prueba : kLeidosPorPython) {
         if (qstrcmp(QTest::currentTestFunction(), prueba) == 0)
             QSKIP("skipped on Windows: the file is read back by Debian's python3 and openpyxl");
