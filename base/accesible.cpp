@@ -663,7 +663,8 @@ public:
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
         if (evento->type() == QEvent::Show) {
-            // A menu is named after its title, as its item in the bar is.
+            // A menu is named after its title, as its item in the bar is
+            // (the program's menus keep their titles).
             if (auto *menu = qobject_cast<QMenu *>(objeto)) {
                 if (menu->accessibleName().isEmpty() && !menu->title().isEmpty())
                     menu->setAccessibleName(accesible::nombreHablado(menu->title()));

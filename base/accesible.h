@@ -68,8 +68,8 @@ void nombrarBotones(QWidget *ventana);
 // read whole: Qt 6.4 gives its text's attributes as an empty run at every
 // offset, and Orca then reads the field without its last character. And
 // every message box, as it shows, names its texts and buttons without
-// their symbols (sinSimbolos). Call once, after the application object
-// exists.
+// their symbols (sinSimbolos), and every menu is named after its title.
+// Call once, after the application object exists.
 void ponerCampos();
 
 // A one-line text field whose focus a screen reader hears: Qt tells of the

@@ -200,6 +200,12 @@ def main():
         teclas = {n: Atspi.Action.get_key_binding(items[n], 0) for n in ("Ayuda", "Guía de uso", "Abrir")}
         comprobar(teclas == {"Ayuda": "<Alt>y;<Alt>y;", "Guía de uso": "g;<Alt>y:g;F1",
                              "Abrir": "a;<Alt>e:a;<Control>o"}, "the menu items' keys: %s" % teclas)
+        # An open menu is named after its title, as a braille display shows it.
+        tecla("alt+y")
+        abierto = bus.esperar(lambda: next((o for o in bus.todos(barra) if o.get_role() == Rol.POPUP_MENU
+                                            and bus.tiene(o, "SHOWING")), None), "the Help menu open")
+        comprobar(abierto.get_name() == "Ayuda", "an open menu is named after its title: %r" % abierto.get_name())
+        tecla("Escape", "Escape")
 
         # The guide: a frame, its text a read-only document read with the
         # caret, its sections a list; closing it gives the menu back.
