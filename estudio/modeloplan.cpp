@@ -139,6 +139,19 @@ QString ModeloPlan::titulo(int columna)
     return columna >= 0 && columna < Columnas ? QString::fromUtf8(kCabeceras[columna]) : QString();
 }
 
+QList<int> ModeloPlan::porFecha(const QList<EvaluacionEstudio> &todas)
+{
+    QList<int> medidas;
+    for (int i = 0; i < todas.size(); ++i) {
+        if (todas[i].medida)
+            medidas << i;
+    }
+    std::stable_sort(medidas.begin(), medidas.end(), [&todas](int a, int b) {
+        return celda(todas, a, Fecha, {}, kRolOrden).toDate() < celda(todas, b, Fecha, {}, kRolOrden).toDate();
+    });
+    return medidas;
+}
+
 QVariant ModeloPlan::headerData(int seccion, Qt::Orientation orientacion, int rol) const
 {
     if (orientacion != Qt::Horizontal || rol != Qt::DisplayRole)

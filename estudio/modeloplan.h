@@ -33,6 +33,9 @@ public:
 
     // A column's heading.
     static QString titulo(int columna);
+    // The evaluations of `todas` with a measure, by its planned date (none
+    // last), as the plan opens and the documents list them.
+    static QList<int> porFecha(const QList<EvaluacionEstudio> &todas);
     // Column `columna` of evaluation `i` of `todas` for role `rol`, as the
     // plan shows it and the study's documents write it; for an evaluation
     // without a measure only its task and its index.

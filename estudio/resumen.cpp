@@ -470,19 +470,10 @@ QString htmlResumen(const DatosEstudio &datos)
 QString htmlPlan(const DatosEstudio &datos, const QDate &hoy)
 {
     const QList<EvaluacionEstudio> &todas = datos.evaluaciones;
-    QList<int> medidas;
-    for (int i = 0; i < todas.size(); ++i) {
-        if (todas[i].medida)
-            medidas << i;
-    }
+    // By the date planned, as the plan opens.
+    const QList<int> medidas = ModeloPlan::porFecha(todas);
     if (medidas.isEmpty())
         return {};
-    // By the date planned, as the plan opens; no date last.
-    const auto orden = [&](int i) {
-        return ModeloPlan::celda(todas, i, ModeloPlan::Fecha, hoy, ModeloPlan::kRolOrden);
-    };
-    std::stable_sort(medidas.begin(), medidas.end(),
-                     [&](int a, int b) { return orden(a).toDate() < orden(b).toDate(); });
 
     static constexpr ModeloPlan::Columna kColumnas[] = {
         ModeloPlan::Puesto, ModeloPlan::IndiceAntes, ModeloPlan::Medida, ModeloPlan::Responsable,

@@ -10,7 +10,6 @@
 #include "results/redaccion.h"
 #include "results/textos.h"
 
-#include <algorithm>
 #include <array>
 
 namespace exportar {
@@ -237,18 +236,8 @@ QStringList cabeceraPlan()
 QList<QList<Celda>> filasPlan(const DatosEstudio &datos, const QDate &hoy)
 {
     const QList<EvaluacionEstudio> &todas = datos.evaluaciones;
-    QList<int> medidas;
-    for (int i = 0; i < todas.size(); ++i) {
-        if (todas[i].medida)
-            medidas << i;
-    }
-    // By the date planned, as the plan opens; no date last.
-    std::stable_sort(medidas.begin(), medidas.end(), [&todas](int a, int b) {
-        const QDate x = todas[a].medida->fecha, y = todas[b].medida->fecha;
-        return x.isValid() && (!y.isValid() || x < y);
-    });
     QList<QList<Celda>> t;
-    for (int i : medidas) {
+    for (int i : ModeloPlan::porFecha(todas)) {
         const plan::Medida &m = *todas[i].medida;
         const auto comoPlan = [&](int columna) { return ModeloPlan::celda(todas, i, columna, hoy).toString(); };
         QList<Celda> fila;

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QTest>
 
 // An evaluation of a study as the windows would have added it: the record
 // of `actividad` for the option indices `opciones`, at a fixed moment a
@@ -98,5 +99,30 @@ inline DatosEstudio conUnPlan(const QDate &hoy, qint16 unidad)
     e[4].medida = plan::conReevaluacion(
         medida("Bobinas de media carga", "Eva Ríos", plan::Estado::Hecha, hoy.addDays(-45)), e[5]);
     e[8].medida = medida("Carros con ruedas grandes", "Luis Peña", plan::Estado::Pendiente, QDate());
+    return d;
+}
+
+// The rows of a test of conUnPlan's study: in kilograms and in pounds, and
+// with every measure removed; see planDeLaFila.
+inline void filasConUnPlan()
+{
+    QTest::addColumn<qint16>("unidad");
+    QTest::addColumn<bool>("conMedidas");
+    QTest::newRow("kilograms") << qint16(1) << true;
+    QTest::newRow("pounds") << qint16(0) << true;
+    QTest::newRow("no measure at all") << qint16(1) << false;
+}
+
+// The study of conUnPlan on the day `hoy` for the row of filasConUnPlan
+// being run.
+inline DatosEstudio planDeLaFila(const QDate &hoy)
+{
+    QFETCH(qint16, unidad);
+    QFETCH(bool, conMedidas);
+    DatosEstudio d = conUnPlan(hoy, unidad);
+    if (!conMedidas) {
+        for (EvaluacionEstudio &e : d.evaluaciones)
+            e.medida.reset();
+    }
     return d;
 }

@@ -1469,11 +1469,7 @@ void TstEstudio::pdfPalabrasEnteras()
 
 void TstEstudio::pdfDelPlan_data()
 {
-    QTest::addColumn<qint16>("unidad");
-    QTest::addColumn<bool>("conMedidas");
-    QTest::newRow("kilograms") << qint16(1) << true;
-    QTest::newRow("pounds") << qint16(0) << true;
-    QTest::newRow("no measure at all") << qint16(1) << false;
+    filasConUnPlan();
 }
 
 // The study's PDF with a plan of action and photos: the summary with the
@@ -1484,13 +1480,8 @@ void TstEstudio::pdfDelPlan_data()
 // drawn). Without measures, neither of the plan's parts.
 void TstEstudio::pdfDelPlan()
 {
-    QFETCH(qint16, unidad);
     QFETCH(bool, conMedidas);
-    DatosEstudio d = conUnPlan(QDate::currentDate(), unidad);
-    if (!conMedidas) {
-        for (EvaluacionEstudio &e : d.evaluaciones)
-            e.medida.reset();
-    }
+    DatosEstudio d = planDeLaFila(QDate::currentDate());
     // Photos: a wide one and a tall one of the overdue task, the second
     // without a caption, a PNG with transparent parts of another task, and
     // one that a damaged file holds where a photo should be.

@@ -539,11 +539,7 @@ QString indiceEnLaTabla(Estudio &estudio, int i)
 
 void TstPlan::resumenDelPlan_data()
 {
-    QTest::addColumn<qint16>("unidad");
-    QTest::addColumn<bool>("sinMedidas");
-    QTest::newRow("kilograms") << qint16(1) << false;
-    QTest::newRow("pounds") << qint16(0) << false;
-    QTest::newRow("no measure at all") << qint16(1) << true;
+    filasConUnPlan();
 }
 
 // The summary's measures of the tasks: each task with a measure, or over
@@ -553,21 +549,16 @@ void TstPlan::resumenDelPlan_data()
 // unit; nothing of it when no task has a measure.
 void TstPlan::resumenDelPlan()
 {
-    QFETCH(qint16, unidad);
-    QFETCH(bool, sinMedidas);
-    DatosEstudio d = conUnPlan(QDate(2027, 3, 1), unidad);
+    QFETCH(bool, conMedidas);
+    const DatosEstudio d = planDeLaFila(QDate(2027, 3, 1));
     for (int i : {0, 1, 2, 4, 6})
         QVERIFY(plan::necesitaMedida(d.evaluaciones[i]));
     QVERIFY(!plan::necesitaMedida(d.evaluaciones[5]) && !plan::necesitaMedida(d.evaluaciones[7]));
-    if (sinMedidas) {
-        for (EvaluacionEstudio &e : d.evaluaciones)
-            e.medida.reset();
-    }
     Estudio estudio(d);
     const QString html = resumen::htmlResumen(d);
     const QList<QList<QStringList>> tablas = tablasDe(html);
     QVERIFY(!tablas.isEmpty());
-    if (sinMedidas) {
+    if (!conMedidas) {
         QCOMPARE(tablas.size(), 1);
         QVERIFY(!html.contains(QStringLiteral("Medidas de las tareas")));
         return;

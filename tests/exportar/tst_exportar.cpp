@@ -528,11 +528,7 @@ void TstExportar::libroLeidoDeVuelta()
 
 void TstExportar::libroConPlan_data()
 {
-    QTest::addColumn<qint16>("unidad");
-    QTest::addColumn<bool>("conMedidas");
-    QTest::newRow("kilograms") << qint16(1) << true;
-    QTest::newRow("pounds") << qint16(0) << true;
-    QTest::newRow("no measure at all") << qint16(1) << false;
+    filasConUnPlan();
 }
 
 // The workbook's "Plan de acción" as openpyxl reads it, on a fixed day:
@@ -544,15 +540,11 @@ void TstExportar::libroConPlan_data()
 // there with its header alone when no task has a measure.
 void TstExportar::libroConPlan()
 {
-    QFETCH(qint16, unidad);
     QFETCH(bool, conMedidas);
     const QDate hoy(2027, 3, 1);
-    DatosEstudio d = conUnPlan(hoy, unidad);
+    DatosEstudio d = planDeLaFila(hoy);
     if (conMedidas)
         d.evaluaciones[1].medida->responsable = QStringLiteral("=SUMA(1;2)");
-    else
-        for (EvaluacionEstudio &e : d.evaluaciones)
-            e.medida.reset();
     const std::optional<QByteArray> libro = exportar::libro(d, hoy);
     QVERIFY(libro);
     const QString ruta = dir.filePath(QStringLiteral("plan.xlsx"));
