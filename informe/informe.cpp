@@ -369,11 +369,6 @@ QSize tamanoMostrado(const fotos::Foto &foto)
 
 QString html(const Informe &informe, Fotos fotos)
 {
-    if (fotos == Fotos::Aparte) {
-        Informe sinFotos = informe;
-        sinFotos.fotos.clear();
-        return html(sinFotos, Fotos::Nombradas);
-    }
     // Each line a paragraph of its own, as in the plain text, so that what
     // is read from the screen, the paper or the PDF is line for line the
     // text on the clipboard.

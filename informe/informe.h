@@ -82,9 +82,7 @@ QString fechaEnEspanol(const QDateTime &momento);
 // window, the paper, the report's PDF: a document that finds their
 // pictures, see informe/documento.h), or only named by their captions, as
 // the plain text names them ("Foto 1: caption").
-// Or left out, for a document that shows them after the report (a study's
-// pages).
-enum class Fotos { Nombradas, Mostradas, Aparte };
+enum class Fotos { Nombradas, Mostradas };
 
 // The report as plain text and as HTML for QTextDocument.
 QString textoPlano(const Informe &informe);
