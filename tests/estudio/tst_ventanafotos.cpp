@@ -45,6 +45,19 @@ private:
 
 namespace {
 
+// A study shown in its window, for one test.
+struct EstudioEnPantalla {
+    explicit EstudioEnPantalla(const DatosEstudio &d)
+        : estudio(d)
+        , ventana(&estudio, nullptr)
+    {
+        ventana.setAttribute(Qt::WA_DeleteOnClose, false);
+        ventana.show();
+    }
+    Estudio estudio;
+    VentanaEstudio ventana;
+};
+
 DatosEstudio estudioDePrueba()
 {
     DatosEstudio d;
@@ -106,10 +119,9 @@ QString TstVentanaFotos::foto(const QString &nombre, const QSize &tamano)
 // another; undoing takes back the caption, then both photos.
 void TstVentanaFotos::anadirPieYDeshacer()
 {
-    Estudio estudio(estudioDePrueba());
-    VentanaEstudio ventana(&estudio, nullptr);
-    ventana.setAttribute(Qt::WA_DeleteOnClose, false);
-    ventana.show();
+    EstudioEnPantalla en(estudioDePrueba());
+    Estudio &estudio = en.estudio;
+    VentanaEstudio &ventana = en.ventana;
     QWidget *fotos = abrirFotos(&ventana);
     QVERIFY(fotos);
     QCOMPARE(fotos->windowTitle(), QStringLiteral("Quilmar, Fotos de «Reparto»"));
@@ -155,10 +167,9 @@ void TstVentanaFotos::quitarYDeshacer()
         d.evaluaciones[0].informe.fotos << fotos::deImagen(imagen);
     }
     const QList<fotos::Foto> antes = d.evaluaciones[0].informe.fotos;
-    Estudio estudio(d);
-    VentanaEstudio ventana(&estudio, nullptr);
-    ventana.setAttribute(Qt::WA_DeleteOnClose, false);
-    ventana.show();
+    EstudioEnPantalla en(d);
+    Estudio &estudio = en.estudio;
+    VentanaEstudio &ventana = en.ventana;
     QWidget *fotos = abrirFotos(&ventana);
     QVERIFY(fotos);
     auto *lista = control<QListWidget>(fotos, QStringLiteral("lista_fotos"));
@@ -177,10 +188,9 @@ void TstVentanaFotos::quitarYDeshacer()
 // A file cut short is refused with its reason and changes nothing.
 void TstVentanaFotos::rechazadaNoCambiaNada()
 {
-    Estudio estudio(estudioDePrueba());
-    VentanaEstudio ventana(&estudio, nullptr);
-    ventana.setAttribute(Qt::WA_DeleteOnClose, false);
-    ventana.show();
+    EstudioEnPantalla en(estudioDePrueba());
+    Estudio &estudio = en.estudio;
+    VentanaEstudio &ventana = en.ventana;
     QWidget *fotos = abrirFotos(&ventana);
     QVERIFY(fotos);
     const QString jpeg = foto(QStringLiteral("entera.jpg"), QSize(200, 150));
@@ -213,10 +223,8 @@ void TstVentanaFotos::informeGuardado()
     imagen.fill(Qt::darkCyan);
     d.evaluaciones[0].informe.fotos << fotos::deImagen(imagen);
     d.evaluaciones[0].informe.fotos[0].pie = QStringLiteral("Muelle 3");
-    Estudio estudio(d);
-    VentanaEstudio ventana(&estudio, nullptr);
-    ventana.setAttribute(Qt::WA_DeleteOnClose, false);
-    ventana.show();
+    EstudioEnPantalla en(d);
+    VentanaEstudio &ventana = en.ventana;
     QVERIFY(elegirReparto(&ventana));
     QVERIFY(pulsar(&ventana, QStringLiteral("cb_informe")));
     auto *informe = ventana.findChild<QDialog *>(QStringLiteral("Informe"));
