@@ -6,6 +6,7 @@
 #include "estudio/resumen.h"
 
 #include <QColor>
+#include <QHash>
 
 ModeloEstudio::ModeloEstudio(Estudio *estudio, QObject *padre)
     : QAbstractTableModel(padre)
@@ -26,6 +27,27 @@ void ModeloEstudio::calcular()
 {
     mayor_ = estudio_ ? resumen::mayorIndice(estudio_->evaluaciones()) : -1;
     originales_ = estudio_ ? resumen::originales(estudio_->evaluaciones()) : QList<int>{};
+    // A re-evaluation stands under its task too, unless that task is itself
+    // shown under another.
+    bajo_ = originales_;
+    const QList<EvaluacionEstudio> todas = estudio_ ? estudio_->evaluaciones() : QList<EvaluacionEstudio>{};
+    QHash<QPair<qint16, QDateTime>, int> duenos; // a re-evaluation's moment: the task whose measure names it
+    for (int j = 0; j < todas.size(); ++j) {
+        if (const std::optional<plan::Medida> &m = todas[j].medida; m && m->reevaluacion && originales_[j] < 0)
+            duenos.insert({m->reevaluacion->actividad, m->reevaluacion->momento}, j);
+    }
+    // One level only: a re-evaluation with proposals of its own heads them.
+    QList<bool> cabeza(todas.size(), false);
+    for (int o : std::as_const(originales_)) {
+        if (o >= 0)
+            cabeza[o] = true;
+    }
+    for (int i = 0; i < todas.size() && !duenos.isEmpty(); ++i) {
+        const Registro &r = todas[i].informe.registro;
+        const int dueno = duenos.value({r.tipo_actividad, r.momento}, -1);
+        if (bajo_[i] < 0 && !cabeza[i] && dueno >= 0 && dueno != i)
+            bajo_[i] = dueno;
+    }
 }
 
 int ModeloEstudio::rowCount(const QModelIndex &padre) const
@@ -135,14 +157,14 @@ Qt::SortOrder OrdenEstudio::ordenAlElegir(int columna) const
 
 bool OrdenEstudio::lessThan(const QModelIndex &izquierda, const QModelIndex &derecha) const
 {
-    const int a = modelo_.originalDe(izquierda.row());
-    const int b = modelo_.originalDe(derecha.row());
+    const int a = modelo_.tareaDe(izquierda.row());
+    const int b = modelo_.tareaDe(derecha.row());
     const int grupoA = a >= 0 ? a : izquierda.row();
     const int grupoB = b >= 0 ? b : derecha.row();
     if (grupoA != grupoB)
         return menor(izquierda.siblingAtRow(grupoA), derecha.siblingAtRow(grupoB));
-    // One group: the original first, then its proposals by their moments,
-    // read the same way in either order.
+    // One group: the task first, then its proposals and re-evaluations by
+    // their moments, read the same way in either order.
     const bool ascendente = sortOrder() == Qt::AscendingOrder;
     if ((a < 0) != (b < 0))
         return (a < 0) == ascendente;

@@ -25,8 +25,9 @@ public:
     QVariant data(const QModelIndex &indice, int rol = Qt::DisplayRole) const override;
     QVariant headerData(int seccion, Qt::Orientation orientacion, int rol = Qt::DisplayRole) const override;
 
-    // Row of the evaluation that row `fila` is a proposal for, -1 for none.
-    int originalDe(int fila) const { return originales_.value(fila, -1); }
+    // Row of the evaluation that row `fila` is a proposal or the
+    // re-evaluation for, which it is shown under; -1 for none.
+    int tareaDe(int fila) const { return bajo_.value(fila, -1); }
 
 private:
     void calcular();
@@ -34,6 +35,7 @@ private:
     QPointer<Estudio> estudio_;
     int mayor_ = -1;
     QList<int> originales_;
+    QList<int> bajo_;
 };
 
 // The table as shown: sorted by any column, by index worst first at start.
@@ -57,9 +59,10 @@ public:
     Qt::SortOrder ordenAlElegir(int columna) const;
 
 protected:
-    // A proposal comes right under its original, whichever the order; the
-    // rest by the column, equal values told apart by the evaluation's
-    // moment, so that the order never depends on how the table came to be.
+    // A proposal, or a re-evaluation, comes right under its task, whichever
+    // the order; the rest by the column, equal values told apart by the
+    // evaluation's moment, so that the order never depends on how the table
+    // came to be.
     bool lessThan(const QModelIndex &izquierda, const QModelIndex &derecha) const override;
 
 private:

@@ -243,6 +243,8 @@ void TstComprobar::comprobar()
             QVERIFY(!indice.isEmpty());
             const QStringList n = notas(ve);
             QCOMPARE(n.filter(QStringLiteral("Reevaluación")).size(), 1);
+            // Under its task, after the proposal, whatever its index.
+            QCOMPARE(n.indexOf(QStringLiteral("Reevaluación")), 2);
             const QString dicho = QStringLiteral("Medida %1, índice después %2")
                                       .arg(plan::textoEstado(plan::Estado(estado)).toLower(), indice);
             QVERIFY2(n.filter(dicho).size() == 1, qPrintable(n.join(u'\n')));
