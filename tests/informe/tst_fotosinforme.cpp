@@ -12,6 +12,7 @@
 #include "estudio/recuperacion.h"
 #include "fotos/fotos.h"
 #include "informe/informe.h"
+#include "informe/pdf.h"
 #include "informe/ventanainforme.h"
 
 #include <QApplication>
@@ -31,6 +32,10 @@
 #include <QTextEdit>
 #include <QTextFragment>
 #include <QTextImageFormat>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#endif
 
 using namespace apoyo;
 
@@ -53,6 +58,7 @@ private slots:
     void copiaDeRecuperacion();
     void probarElCambio();
     void editar();
+    void muchasFotosEnUnPdf();
 
 private:
     QString escribirFoto(const QString &nombre, const QSize &tamano, const char *formato);
@@ -437,6 +443,48 @@ void PruebaFotosInforme::editar()
     QCOMPARE(estudio::actual()->evaluaciones()[0].informe.fotos.size(), 1);
     QCOMPARE(estudio::actual()->evaluaciones()[0].informe.fotos[0].pie, QStringLiteral("Andén 2"));
     QCOMPARE(estudio::actual()->evaluaciones()[0].informe.fotos[0].datos, e.informe.fotos[0].datos);
+}
+
+// A document of many photos (a study's pages) is written with each picture
+// decoded as its page is drawn, not all of them at once: 60 photos of
+// 1600 × 1200 pixels, some 7 MB each decoded, are in the PDF whole while
+// the program grows by far less than they would take together.
+void PruebaFotosInforme::muchasFotosEnUnPdf()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the peak memory is read from Linux's resource usage");
+#else
+    constexpr int kFotos = 60;
+    QList<fotos::Foto> todas;
+    QString h;
+    for (int i = 0; i < kFotos; ++i) {
+        QImage imagen(1600, 1200, QImage::Format_RGB32);
+        imagen.fill(QColor(i * 4, 100, 200 - i * 3));
+        informe::Informe inf;
+        inf.registro = evaluacionDe(3, {2, 1}).informe.registro;
+        inf.fotos << fotos::deImagen(imagen);
+        todas << inf.fotos;
+        h += QStringLiteral("<div style=\"page-break-before: always\">%1</div>")
+                 .arg(informe::html(inf, informe::Fotos::Mostradas));
+    }
+    rusage antes{};
+    QCOMPARE(getrusage(RUSAGE_SELF, &antes), 0);
+    const QString pdf = dir.filePath(QStringLiteral("muchas.pdf"));
+    QCOMPARE(informe::guardarPdf(h, {QStringLiteral("Estudio"), std::nullopt, 300}, pdf, todas), QString());
+    rusage despues{};
+    QCOMPARE(getrusage(RUSAGE_SELF, &despues), 0);
+    const long crecioMiB = (despues.ru_maxrss - antes.ru_maxrss) / 1024;
+    // All of them decoded at once would be some 440 MiB.
+    QVERIFY2(crecioMiB < 300, qPrintable(QStringLiteral("the peak grew by %1 MiB").arg(crecioMiB)));
+    QString error;
+    const QList<QStringList> imagenes = imagenesDePdf(pdf, &error);
+    if (!error.isEmpty())
+        QSKIP(qPrintable(error));
+    int enteras = 0;
+    for (const QStringList &fila : imagenes)
+        enteras += fila.size() > 4 && fila[2] == u"image" && fila[3] == u"1600" && fila[4] == u"1200";
+    QCOMPARE(enteras, kFotos);
+#endif
 }
 
 QTEST_MAIN(PruebaFotosInforme)
