@@ -355,18 +355,32 @@ QString tabla(const QStringList &titulos, const QList<QStringList> &filas, const
     return h + QStringLiteral("</table>");
 }
 
+// Evaluation `i`'s state, `texto` as measured and `marcado` as written,
+// with "Vencida" in red under it when it is overdue on `hoy`; whether it is.
+bool conPlazo(const QList<EvaluacionEstudio> &todas, int i, const QDate &hoy, QString &texto, QString &marcado)
+{
+    const QString plazo = ModeloPlan::celda(todas, i, ModeloPlan::Plazo, hoy).toString();
+    if (plazo.isEmpty())
+        return false;
+    marcado = QStringLiteral("%1<br><span style=\"color: %2; font-weight: bold\">%3</span>")
+                  .arg(texto.toHtmlEscaped(), QColor(ModeloPlan::kRojoVencida).name(), plazo.toHtmlEscaped());
+    texto += u'\n' + plazo;
+    return true;
+}
+
 // For each task of the summary's order with a measure, or over its value
 // without one, its index before, its measure, its state and its index
 // after, as the plan shows them; nothing when no task has a measure.
-QString medidasDeLasTareas(const DatosEstudio &datos, const QList<int> &orden, const QList<int> &deQuien)
+QString medidasDeLasTareas(const DatosEstudio &datos, const QList<int> &orden, const QList<int> &deQuien,
+                           const QDate &hoy)
 {
     const QList<EvaluacionEstudio> &todas = datos.evaluaciones;
     if (std::none_of(todas.begin(), todas.end(), [](const EvaluacionEstudio &e) { return e.medida.has_value(); }))
         return {};
-    const auto celda = [&todas](int i, int columna) {
-        return ModeloPlan::celda(todas, i, columna, QDate()).toString();
+    const auto celda = [&todas, &hoy](int i, int columna) {
+        return ModeloPlan::celda(todas, i, columna, hoy).toString();
     };
-    QList<QStringList> filas;
+    QList<QStringList> filas, marcadas;
     for (int i : orden) {
         const EvaluacionEstudio &e = todas[i];
         // A proposal or a re-evaluation is the task it was tried for.
@@ -375,13 +389,15 @@ QString medidasDeLasTareas(const DatosEstudio &datos, const QList<int> &orden, c
         filas << QStringList{celda(i, ModeloPlan::Puesto), celda(i, ModeloPlan::IndiceAntes),
                              e.medida ? celda(i, ModeloPlan::Medida) : QStringLiteral("Sin medida"),
                              celda(i, ModeloPlan::Estado), celda(i, ModeloPlan::IndiceDespues)};
+        marcadas << QStringList(filas.last().size());
+        conPlazo(todas, i, hoy, filas.last()[3], marcadas.last()[3]);
     }
     QStringList titulos;
     for (int c : {ModeloPlan::Puesto, ModeloPlan::IndiceAntes, ModeloPlan::Medida, ModeloPlan::Estado,
                   ModeloPlan::IndiceDespues})
         titulos << ModeloPlan::titulo(c);
     return QStringLiteral("<h2 style=\"margin-top: 18px\">Medidas de las tareas</h2>")
-           + tabla(titulos, filas, {true, false, true, false, false});
+           + tabla(titulos, filas, {true, false, true, false, false}, marcadas);
 }
 } // namespace
 
@@ -390,7 +406,7 @@ QString cuantasEvaluaciones(qsizetype n)
     return n == 1 ? QStringLiteral("1 evaluación") : QStringLiteral("%1 evaluaciones").arg(n);
 }
 
-QString htmlResumen(const DatosEstudio &datos)
+QString htmlResumen(const DatosEstudio &datos, const QDate &hoy)
 {
     const auto esc = [](const QString &t) { return t.toHtmlEscaped(); };
     QString h;
@@ -440,7 +456,7 @@ QString htmlResumen(const DatosEstudio &datos)
     }
     h += tabla(titulos, filas, tecleadas);
 
-    h += medidasDeLasTareas(datos, orden, deQuien);
+    h += medidasDeLasTareas(datos, orden, deQuien, hoy);
 
     // Each original with its proposals: the index before and after.
     QString antesYDespues;
@@ -492,16 +508,10 @@ QString htmlPlan(const DatosEstudio &datos, const QDate &hoy)
             fila << ModeloPlan::celda(todas, i, c, hoy).toString();
             marcada << QString();
         }
-        const QString plazo = ModeloPlan::celda(todas, i, ModeloPlan::Plazo, hoy).toString();
-        if (!plazo.isEmpty()) {
+        const qsizetype estado =
+            std::find(std::begin(kColumnas), std::end(kColumnas), ModeloPlan::Estado) - std::begin(kColumnas);
+        if (conPlazo(todas, i, hoy, fila[estado], marcada[estado]))
             ++vencidas;
-            const qsizetype estado =
-                std::find(std::begin(kColumnas), std::end(kColumnas), ModeloPlan::Estado) - std::begin(kColumnas);
-            marcada[estado] =
-                QStringLiteral("%1<br><span style=\"color: %2; font-weight: bold\">%3</span>")
-                    .arg(fila[estado].toHtmlEscaped(), QColor(ModeloPlan::kRojoVencida).name(), plazo.toHtmlEscaped());
-            fila[estado] += u'\n' + plazo;
-        }
         filas << fila;
         marcadas << marcada;
     }

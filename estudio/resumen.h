@@ -55,8 +55,10 @@ bool conValorDentro(const EvaluacionEstudio &e);
 
 // The study's summary page as HTML for a text document: its fields, the
 // task that sets the job's risk and a table of the evaluations, worst
-// index first.
-QString htmlResumen(const DatosEstudio &datos);
+// index first; then, when the study has measures, each task's measure with
+// its index before and after, those overdue on `hoy` (none without a day)
+// marked "Vencida".
+QString htmlResumen(const DatosEstudio &datos, const QDate &hoy = {});
 
 // The plan of action as the study's PDF gives it after the summary, on a
 // page of its own: every measure by its planned date, with its task, index

@@ -474,7 +474,9 @@ QString VentanaEstudio::html() const
 {
     if (!estudio_)
         return {};
-    QString h = resumen::htmlResumen(estudio_->datos()) + resumen::htmlPlan(estudio_->datos(), QDate::currentDate());
+    // "Vencida" on the day it is printed.
+    const QDate hoy = QDate::currentDate();
+    QString h = resumen::htmlResumen(estudio_->datos(), hoy) + resumen::htmlPlan(estudio_->datos(), hoy);
     for (int fila = 0; fila < orden_->rowCount(); ++fila) {
         const EvaluacionEstudio &e = estudio_->evaluaciones()[orden_->evaluacionDe(fila)];
         h += QStringLiteral("<div style=\"page-break-before: always\">%1</div>")

@@ -1561,6 +1561,7 @@ void TstEstudio::pdfDelPlan()
     QVERIFY(paginas[plan].trimmed().startsWith(QStringLiteral("Plan de acción")));
     QVERIFY(!paginas[plan - 1].contains(QStringLiteral("Plan de acción")));
     QCOMPARE(paginas[plan].count(QStringLiteral("Vencida")), 1);
+    QCOMPARE(paginas.mid(0, plan).join(u'\f').count(QStringLiteral("Vencida")), 1); // the summary's
     QVERIFY(paginas[plan].contains(QStringLiteral("5 medidas; 1 vencida a fecha de ")
                                    + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
     // Its table: each cell's words as the plan shows them, none cut.

@@ -546,7 +546,8 @@ void TstPlan::resumenDelPlan_data()
 // its value without one, in the order of the summary's table (never a
 // re-evaluation on its own); its index before and after what the study's
 // table and the summary's own table show for the evaluations, in either
-// unit; nothing of it when no task has a measure.
+// unit, "Vencida" under the state of the one overdue on the day; nothing
+// of it when no task has a measure.
 void TstPlan::resumenDelPlan()
 {
     QFETCH(bool, conMedidas);
@@ -555,7 +556,9 @@ void TstPlan::resumenDelPlan()
         QVERIFY(plan::necesitaMedida(d.evaluaciones[i]));
     QVERIFY(!plan::necesitaMedida(d.evaluaciones[5]) && !plan::necesitaMedida(d.evaluaciones[7]));
     Estudio estudio(d);
-    const QString html = resumen::htmlResumen(d);
+    const QString html = resumen::htmlResumen(d, QDate(2027, 3, 1));
+    // Without a day to look at, nothing is overdue.
+    QVERIFY(!resumen::htmlResumen(d).contains(QStringLiteral("Vencida")));
     const QList<QList<QStringList>> tablas = tablasDe(html);
     QVERIFY(!tablas.isEmpty());
     if (!conMedidas) {
@@ -588,8 +591,8 @@ void TstPlan::resumenDelPlan()
         int evaluacion, despues;
         const char *estado;
     };
-    const QList<Tarea> tareas = {{0, -1, "Pendiente"}, {1, -1, "En curso"}, {2, 3, "Hecha"},
-                                 {4, 5, "Comprobada"}, {6, -1, ""},         {8, -1, "Pendiente"}};
+    const QList<Tarea> tareas = {{0, -1, "Pendiente Vencida"}, {1, -1, "En curso"}, {2, 3, "Hecha"},
+                                 {4, 5, "Comprobada"},         {6, -1, ""},         {8, -1, "Pendiente"}};
     QCOMPARE(medidas.size(), tareas.size() + 1);
     QList<int> vistas;
     for (int f = 1; f < medidas.size(); ++f) {
