@@ -89,7 +89,8 @@ void TstPdemater::alArrancar()
 
 // Showing the menu, its picture and frames included, reads no image
 // through the image plugins: asking each of them whether it reads a
-// picture loads them all, and with them the JPEG library.
+// picture loads them all, and with them the JPEG library, which only a
+// task's photos need, once they are added or shown.
 void TstPdemater::sinModulosDeMas()
 {
 #ifndef Q_OS_LINUX
@@ -102,7 +103,7 @@ void TstPdemater::sinModulosDeMas()
     QVERIFY(mapas.open(QIODevice::ReadOnly));
     QStringList cargados;
     for (const QByteArray &linea : mapas.readAll().split('\n')) {
-        if (linea.contains("/imageformats/"))
+        if (linea.contains("/imageformats/") || linea.contains("/libjpeg"))
             cargados << QString::fromLocal8Bit(linea.mid(linea.lastIndexOf(' ') + 1));
     }
     cargados.removeDuplicates();

@@ -10,7 +10,8 @@
 # server with two window managers, and Orca with the accessibility bus),
 # with --package what making the Debian package needs, with --windows what
 # cross-building the Windows program, its installer and running them under
-# Wine need. Uses sudo when not root.
+# Wine need, with --bench what bench/medir.sh runs with. Uses sudo when not
+# root.
 set -eu
 
 paquetes="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libxcb1-dev libxlsxwriter-dev fonts-liberation2 qt6-translations-l10n"
@@ -27,6 +28,9 @@ case "${1:-}" in
     ;;
 --package)
     paquetes="$paquetes dpkg-dev file"
+    ;;
+--bench)
+    paquetes="$paquetes hyperfine xvfb time dbus-daemon"
     ;;
 --windows)
     # mingw-w64 and Debian's Qt and xlsxwriter sources, unpacked by
