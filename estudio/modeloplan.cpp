@@ -5,6 +5,7 @@
 #include "estudio/plan.h"
 #include "estudio/resumen.h"
 #include "results/carga.h"
+#include "results/formato.h"
 
 #include <QColor>
 #include <QLocale>
@@ -121,7 +122,7 @@ QVariant ModeloPlan::celda(const QList<EvaluacionEstudio> &todas, int i, int col
     case Responsable:
         return m.responsable.simplified();
     case Fecha:
-        return m.fecha.isValid() ? QLocale().toString(m.fecha, QLocale::ShortFormat) : QString();
+        return m.fecha.isValid() ? fechaCorta(m.fecha) : QString();
     case Coste:
         return m.coste ? QLocale().toString(*m.coste, 'f', 2) : QString();
     case IndiceDespues:

@@ -522,8 +522,7 @@ QString htmlPlan(const DatosEstudio &datos, const QDate &hoy)
                                                     : QStringLiteral("%1 vencidas").arg(vencidas);
     return QStringLiteral("<div style=\"page-break-before: always\"><h1>Plan de acción</h1>"
                           "<p>%1; %2 a fecha de %3 (con la fecha prevista pasada y sin hacer).</p>%4</div>")
-        .arg(cuantas, cuantasVencidas, QLocale().toString(hoy, QLocale::ShortFormat),
-             tabla(titulos, filas, tecleadas, marcadas));
+        .arg(cuantas, cuantasVencidas, fechaCorta(hoy), tabla(titulos, filas, tecleadas, marcadas));
 }
 
 } // namespace resumen

@@ -5,6 +5,7 @@
 #include "estudio/modeloplan.h"
 #include "estudio/plan.h"
 #include "estudio/resumen.h"
+#include "results/formato.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -84,6 +85,7 @@ VentanaMedida::VentanaMedida(const Estudio &estudio, int i, QWidget *padre)
     responsable_->setText(base_.responsable);
     fecha_ = fila<QDateEdit>(this, formulario, QStringLiteral("fecha_prevista"), QStringLiteral("&Fecha prevista:"));
     fecha_->setCalendarPopup(true);
+    fecha_->setDisplayFormat(formatoFechaCorta());
     fecha_->setMinimumDate(kSinFecha);
     fecha_->setSpecialValueText(QStringLiteral("Sin fecha"));
     fecha_->setDate(base_.fecha.isValid() ? base_.fecha : kSinFecha);

@@ -151,3 +151,16 @@ QString cantidadDocumento(double x, const QString &unidad)
 {
     return numeroDocumento(x) + kEspacioFijo + unidad;
 }
+
+QString formatoFechaCorta()
+{
+    QString formato = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!formato.contains(QLatin1String("yyyy")))
+        formato.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return formato;
+}
+
+QString fechaCorta(QDate fecha)
+{
+    return QLocale().toString(fecha, formatoFechaCorta());
+}

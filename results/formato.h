@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QChar>
+#include <QDate>
 #include <QString>
 
 // The number format of the results window: the value's plain decimal text
@@ -33,3 +34,9 @@ QString cantidadDocumento(double x, const QString &unidad);
 
 // The non-breaking space that holds a number to its unit.
 inline constexpr QChar kEspacioFijo = QChar(0x00A0);
+
+// A date as the user's locale writes it short, but with its whole year
+// ("12/12/2026", not "12/12/26"): a deadline read on paper years later must
+// not be taken for another century's. The format alone is for date fields.
+QString formatoFechaCorta();
+QString fechaCorta(QDate fecha);

@@ -20,6 +20,8 @@ private slots:
     void numeroDocumento_data();
     void numeroDocumento();
     void marcaDelSistema();
+    void fechaCorta_data();
+    void fechaCorta();
 };
 
 void TstFormato::initTestCase()
@@ -183,6 +185,29 @@ void TstFormato::marcaDelSistema()
     QCOMPARE(::numeroDocumento(12.5), QStringLiteral("12.5"));
     QCOMPARE(cantidadDocumento(0.85, QStringLiteral("Kilogramos")), QStringLiteral("0.85\u00a0Kilogramos"));
     QLocale::setDefault(antes);
+}
+
+// A deadline keeps its whole year in every locale's short date, and the
+// locale's order of day and month.
+void TstFormato::fechaCorta_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("fecha");
+    QTest::newRow("Spain") << QLocale(QLocale::Spanish, QLocale::Spain) << QStringLiteral("5/3/2027");
+    QTest::newRow("Mexico") << QLocale(QLocale::Spanish, QLocale::Mexico) << QStringLiteral("05/03/2027");
+    QTest::newRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("3/5/2027");
+    QTest::newRow("C") << QLocale::c() << QStringLiteral("5 Mar 2027");
+}
+
+void TstFormato::fechaCorta()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, fecha);
+    const QLocale antes;
+    QLocale::setDefault(locale);
+    const QString hecha = ::fechaCorta(QDate(2027, 3, 5));
+    QLocale::setDefault(antes);
+    QCOMPARE(hecha, fecha);
 }
 
 QTEST_APPLESS_MAIN(TstFormato)

@@ -40,6 +40,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -305,11 +306,16 @@ public:
         QWidget *w = ventana(QStringLiteral("Estudio"));
         if (!w)
             return fallo(QStringLiteral("the study window does not open for its plan"));
+        // Its dates and costs follow the user's locale: the picture shows
+        // them as a Spanish user reads them, whatever the machine's.
+        const QLocale antes;
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         auto *ventanaPlan = new VentanaPlan(e, &deshacer, w, kMomento.date());
         ventanaPlan->resize(1100, 240);
         ventanaPlan->show();
         const bool bien = guardar(ventanaPlan, QStringLiteral("PlanDeAccion"));
         ventanaPlan->close();
+        QLocale::setDefault(antes);
         w->close();
         procesar();
         estudio::abrir(nullptr);

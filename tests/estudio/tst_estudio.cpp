@@ -19,6 +19,7 @@
 #include "exportar/csv.h"
 #include "fotos/fotos.h"
 #include "informe/informe.h"
+#include "results/formato.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -1562,8 +1563,8 @@ void TstEstudio::pdfDelPlan()
     QVERIFY(!paginas[plan - 1].contains(QStringLiteral("Plan de acción")));
     QCOMPARE(paginas[plan].count(QStringLiteral("Vencida")), 1);
     QCOMPARE(paginas.mid(0, plan).join(u'\f').count(QStringLiteral("Vencida")), 1); // the summary's
-    QVERIFY(paginas[plan].contains(QStringLiteral("5 medidas; 1 vencida a fecha de ")
-                                   + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+    QVERIFY(
+        paginas[plan].contains(QStringLiteral("5 medidas; 1 vencida a fecha de ") + fechaCorta(QDate::currentDate())));
     // Its table: each cell's words as the plan shows them, none cut.
     const QList<int> columnas = {ModeloPlan::Puesto,      ModeloPlan::IndiceAntes,  ModeloPlan::Medida,
                                  ModeloPlan::Responsable, ModeloPlan::Fecha,        ModeloPlan::Coste,

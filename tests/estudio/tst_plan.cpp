@@ -7,6 +7,7 @@
 #include "estudio/modeloplan.h"
 #include "estudio/plan.h"
 #include "estudio/resumen.h"
+#include "results/formato.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -655,8 +656,7 @@ void TstPlan::seccionDelPlan()
     const QDate hoy = dia.addDays(dias);
     const QString html = resumen::htmlPlan(d, hoy);
     QVERIFY(html.startsWith(QStringLiteral("<div style=\"page-break-before: always\"><h1>Plan de acción</h1>")));
-    QVERIFY2(html.contains(frase + QStringLiteral(" a fecha de ") + QLocale().toString(hoy, QLocale::ShortFormat)),
-             qPrintable(html));
+    QVERIFY2(html.contains(frase + QStringLiteral(" a fecha de ") + fechaCorta(hoy)), qPrintable(html));
     const QList<QList<QStringList>> tablas = tablasDe(html);
     QCOMPARE(tablas.size(), 1);
     const QList<QStringList> &filas = tablas[0];
@@ -698,7 +698,7 @@ void TstPlan::seccionDelPlan()
     QCOMPARE(rojas, vencidas);
     // The cost in the locale's figures, the date in its short form.
     QCOMPARE(filas[3][5], QLocale().toString(1250.5, 'f', 2));
-    QCOMPARE(filas[3][4], QLocale().toString(dia.addDays(-14), QLocale::ShortFormat));
+    QCOMPARE(filas[3][4], fechaCorta(dia.addDays(-14)));
     QVERIFY(filas[5][4].isEmpty());
 
     for (EvaluacionEstudio &e : d.evaluaciones)
