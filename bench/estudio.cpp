@@ -11,75 +11,27 @@
 
 #include "estudio/estudio.h"
 
-#include "actividades/evaluacion.h"
 #include "base/escritura.h"
+#include "bench/estudios.h"
 #include "estudio/archivo.h"
 #include "estudio/modelo.h"
 #include "exportar/csv.h"
 #include "exportar/libro.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
 
 constexpr int kEvaluaciones = 1000;
 
-// Evaluations of every activity, their answers walked through in turn, with
-// real loads and filled fields, as a long study would hold them.
 DatosEstudio estudioGrande()
 {
-    DatosEstudio d;
-    d.nombre = QStringLiteral("Centro de distribución, todas las tareas");
-    d.empresa = QStringLiteral("Logística Ñandú");
-    d.evaluador = QStringLiteral("José Núñez");
-    d.unidad = 1;
-    const QDateTime inicio(QDate(2026, 12, 22), QTime(8, 0));
-    for (int i = 0; d.evaluaciones.size() < kEvaluaciones; ++i) {
-        const auto actividad = qint16(i % 7);
-        QList<qint16> opciones;
-        for (int paso = 1; paso <= evaluacion::pasos(actividad); ++paso) {
-            const int cuantas = int(evaluacion::pregunta(actividad, paso, opciones).opciones.size());
-            opciones << qint16(cuantas > 0 ? (i / 7 + paso) % cuantas : 0);
-        }
-        const std::optional<Registro> r = evaluacion::reconstruir(actividad, opciones);
-        if (!r)
-            continue;
-        EvaluacionEstudio e;
-        e.informe.registro = *r;
-        e.informe.registro.momento = inicio.addSecs(60 * i);
-        e.informe.campos.puesto = QStringLiteral("Tarea %1, línea %2").arg(i).arg(i % 12);
-        e.informe.campos.observaciones = QStringLiteral("Observada durante el turno de mañana; cajas de cartón.");
-        e.informe.carga = informe::Carga{5.0 + i % 40, qint16(i % 2)};
-        if (actividad == 4 || actividad == 5)
-            e.informe.sostenida = informe::Carga{3.0 + i % 20, 0};
-        d.evaluaciones << e;
-    }
-    return d;
-}
-
-struct Cifra {
-    double mediana, menor, mayor;
-};
-
-Cifra medir(int veces, const std::function<void()> &hacer)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < veces; ++i) {
-        QElapsedTimer reloj;
-        reloj.start();
-        hacer();
-        ms.push_back(reloj.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.front(), ms.back()};
+    return estudioDePrueba(QStringLiteral("Centro de distribución, todas las tareas"), kEvaluaciones,
+                           QDateTime(QDate(2026, 12, 22), QTime(8, 0)));
 }
 
 void imprimir(const char *que, const Cifra &c, double objetivo = 100)

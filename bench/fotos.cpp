@@ -14,8 +14,8 @@
 
 #include "fotos/fotos.h"
 
-#include "actividades/evaluacion.h"
 #include "base/escritura.h"
+#include "bench/estudios.h"
 #include "estudio/archivo.h"
 #include "estudio/control.h"
 #include "estudio/estudio.h"
@@ -33,8 +33,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
 
@@ -102,47 +100,24 @@ fotos::Foto foto(int semilla)
     return f;
 }
 
-// Evaluations of every activity, each with a real load, a measure and a
-// photo, as a study of a whole plant's tasks would hold them.
+// Evaluations of every activity, each with a real load, a measure and the
+// first `conFoto` with a photo, as a study of a whole plant's tasks would
+// hold them.
 DatosEstudio estudioConFotos(int conFoto)
 {
-    DatosEstudio d;
-    d.nombre = QStringLiteral("Planta de envasado, con fotos");
-    d.empresa = QStringLiteral("Logística Ñandú");
-    d.evaluador = QStringLiteral("José Núñez");
-    d.unidad = 1;
-    const QDateTime inicio(QDate(2027, 1, 3), QTime(8, 0));
-    for (int i = 0; d.evaluaciones.size() < kEvaluaciones; ++i) {
-        const auto actividad = qint16(i % 7);
-        QList<qint16> opciones;
-        for (int paso = 1; paso <= evaluacion::pasos(actividad); ++paso) {
-            const int cuantas = int(evaluacion::pregunta(actividad, paso, opciones).opciones.size());
-            opciones << qint16(cuantas > 0 ? (i / 7 + paso) % cuantas : 0);
-        }
-        const std::optional<Registro> r = evaluacion::reconstruir(actividad, opciones);
-        if (!r)
-            continue;
-        EvaluacionEstudio e;
-        e.informe.registro = *r;
-        e.informe.registro.momento = inicio.addSecs(60 * i);
-        e.informe.campos.puesto = QStringLiteral("Tarea %1, línea %2").arg(i).arg(i % 12);
-        e.informe.campos.observaciones = QStringLiteral("Observada durante el turno de mañana; cajas de cartón.");
-        e.informe.carga = informe::Carga{25.0 + i % 40, qint16(i % 2)};
-        if (actividad == 4 || actividad == 5)
-            e.informe.sostenida = informe::Carga{20.0 + i % 20, 0};
+    const auto ademas = [conFoto](EvaluacionEstudio &e, int n) {
         plan::Medida m;
         m.texto = QStringLiteral("Bajar la estantería a la altura de la cintura y partir la carga en dos cajas");
         m.responsable = QStringLiteral("Ana Pérez");
-        m.fecha = QDate(2027, 3, 1).addDays(i);
-        m.coste = 150.0 + i;
-        m.estado = plan::Estado(i % plan::kEstados);
+        m.fecha = QDate(2027, 3, 1).addDays(n);
+        m.coste = 150.0 + n;
+        m.estado = plan::Estado(n % plan::kEstados);
         e.medida = m;
-        const int n = int(d.evaluaciones.size());
         if (n < conFoto)
             e.informe.fotos << foto(n);
-        d.evaluaciones << e;
-    }
-    return d;
+    };
+    return estudioDePrueba(QStringLiteral("Planta de envasado, con fotos"), kEvaluaciones,
+                           QDateTime(QDate(2027, 1, 3), QTime(8, 0)), ademas);
 }
 
 // What the windows would ask: nothing, in a benchmark.
@@ -160,23 +135,6 @@ public:
     QString archivoParaAbrir(const QString &) override { return {}; }
     QString archivoParaGuardar(const QString &) override { return {}; }
 };
-
-struct Cifra {
-    double mediana, menor, mayor;
-};
-
-Cifra medir(int veces, const std::function<void()> &hacer)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < veces; ++i) {
-        QElapsedTimer reloj;
-        reloj.start();
-        hacer();
-        ms.push_back(reloj.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.front(), ms.back()};
-}
 
 void imprimir(const char *que, const Cifra &c, double objetivo = 0)
 {
