@@ -223,6 +223,15 @@ bool pulsar(QWidget *w, const QString &nombre)
     return true;
 }
 
+QWidget *informeDeLosResultados()
+{
+    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
+    if (!resultados || !QTest::qWaitForWindowExposed(resultados) || !pulsar(resultados, QStringLiteral("cb_informe")))
+        return nullptr;
+    QWidget *informe = ventana(QStringLiteral("Informe"));
+    return informe && QTest::qWaitForWindowExposed(informe) ? informe : nullptr;
+}
+
 namespace {
 
 // A caption set without shaping draws a combining mark where it falls, not

@@ -68,6 +68,10 @@ void procesar();
 // False when the control is missing, hidden or disabled.
 [[nodiscard]] bool pulsar(QWidget *ventana, const QString &nombre);
 
+// The report that "Informe" opens from the results window on screen, shown
+// and exposed; null when either window or the button is missing.
+QWidget *informeDeLosResultados();
+
 // Captions of `ventana` that do not fit their controls, or that hold a
 // combining mark their unshaped font would misplace, as "name: text".
 QStringList textosQueNoCaben(QWidget *ventana);

@@ -223,10 +223,7 @@ void PruebaProbarCambio::cancelarYVolverAlMenu()
     QVERIFY(porMenu);
     QCOMPARE(opcionMarcada(porMenu), 0);
     QVERIFY(responder(porMenu, {1, 1, 0}));
-    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
-    QVERIFY(resultados && QTest::qWaitForWindowExposed(resultados));
-    QVERIFY(pulsar(resultados, QStringLiteral("cb_informe")));
-    QWidget *informe = ventana(QStringLiteral("Informe"));
+    QWidget *informe = informeDeLosResultados();
     QVERIFY(informe);
     QVERIFY(control<QLineEdit>(informe, QStringLiteral("carga"))->text().isEmpty());
     auto *texto = control<QTextEdit>(informe, QStringLiteral("texto_informe"));
@@ -307,10 +304,8 @@ void PruebaProbarCambio::originalAlEstudio()
     for (int paso = 0; paso <= respuestas.size(); ++paso)
         QVERIFY(pulsar(asistente, QStringLiteral("cb_siguiente")));
     QWidget *resultados = ventana(QStringLiteral("Respuestas"));
-    QVERIFY(resultados);
-    QVERIFY(pulsar(resultados, QStringLiteral("cb_informe")));
-    QWidget *propuesta = ventana(QStringLiteral("Informe"));
-    QVERIFY(propuesta);
+    QWidget *propuesta = informeDeLosResultados();
+    QVERIFY(resultados && propuesta);
     auto *estado = control<QLabel>(propuesta, QStringLiteral("estado"));
     QVERIFY(estado);
     QCOMPARE(estado->text(), QStringLiteral("El original se añadió al estudio."));

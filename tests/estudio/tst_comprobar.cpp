@@ -205,11 +205,8 @@ void TstComprobar::comprobar()
             QCOMPARE(opcionMarcada(asistente), esperadas[paso]);
             QVERIFY(pulsar(asistente, QStringLiteral("cb_siguiente")));
         }
-        QWidget *resultados = ventana(QStringLiteral("Respuestas"));
-        QVERIFY(resultados && QTest::qWaitForWindowExposed(resultados));
-        QVERIFY(pulsar(resultados, QStringLiteral("cb_informe")));
-        QWidget *informe = ventana(QStringLiteral("Informe"));
-        QVERIFY(informe && QTest::qWaitForWindowExposed(informe));
+        QWidget *informe = informeDeLosResultados();
+        QVERIFY(informe);
         // The task's fields and its load carried over; no change tried
         // from here, and no plain "Añadir al estudio".
         QCOMPARE(control<QLineEdit>(informe, QStringLiteral("puesto"))->text(), kPuesto);

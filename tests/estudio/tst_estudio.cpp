@@ -616,9 +616,7 @@ void TstEstudio::cargaNoValidaAlAgregar()
     QFETCH(QString, motivo);
     QWidget *asistente = abrirActividad(Actividad::Carry1);
     QVERIFY(asistente && responder(asistente, {2, 1, 1}));
-    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
-    QVERIFY(resultados && pulsar(resultados, QStringLiteral("cb_informe")));
-    QWidget *informe = ventana(QStringLiteral("Informe"));
+    QWidget *informe = informeDeLosResultados();
     QVERIFY(informe);
     auto *campo = control<QLineEdit>(informe, QStringLiteral("carga"));
     QVERIFY(campo);
@@ -801,11 +799,8 @@ void TstEstudio::editar()
     QCOMPARE(opcionMarcada(asistente), 1);
     QVERIFY(pulsar(asistente, QStringLiteral("cb_siguiente")));
     QVERIFY(pulsar(asistente, QStringLiteral("cb_siguiente")));
-    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
-    QVERIFY(resultados && QTest::qWaitForWindowExposed(resultados));
-    QVERIFY(pulsar(resultados, QStringLiteral("cb_informe")));
-    QWidget *informe = ventana(QStringLiteral("Informe"));
-    QVERIFY(informe && QTest::qWaitForWindowExposed(informe));
+    QWidget *informe = informeDeLosResultados();
+    QVERIFY(informe);
     QCOMPARE(control<QLineEdit>(informe, QStringLiteral("puesto"))->text(), antes[i].informe.campos.puesto);
     QVERIFY(!control<QLineEdit>(informe, QStringLiteral("carga"))->text().isEmpty());
     QVERIFY(!control<QWidget>(informe, QStringLiteral("cb_agregar")));
@@ -1320,10 +1315,7 @@ void TstEstudio::probarDesdeElEstudio()
     QVERIFY2(asistente, qPrintable(ventanasCargadas().join(u' ')));
     for (int paso = 0; paso < 5 && !ventana(QStringLiteral("Respuestas")); ++paso)
         QVERIFY(pulsar(asistente, QStringLiteral("cb_siguiente")));
-    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
-    QVERIFY(resultados);
-    QVERIFY(pulsar(resultados, QStringLiteral("cb_informe")));
-    QWidget *propuesta = ventana(QStringLiteral("Informe"));
+    QWidget *propuesta = informeDeLosResultados();
     QVERIFY(propuesta);
     const QString texto = control<QTextEdit>(propuesta, QStringLiteral("texto_informe"))->toPlainText();
     QVERIFY2(texto.contains(QStringLiteral("Propuesta para «Puesto 0, \"linea\"» del ")), qPrintable(texto));
@@ -1351,9 +1343,7 @@ void TstEstudio::camposDelEstudio()
     sesion().campos.empresa = escritos;
     QWidget *asistente = abrirActividad(Actividad(kEvaluaciones[0].actividad));
     QVERIFY(asistente && responder(asistente, kEvaluaciones[0].opciones));
-    QWidget *resultados = ventana(QStringLiteral("Respuestas"));
-    QVERIFY(resultados && pulsar(resultados, QStringLiteral("cb_informe")));
-    QWidget *informe = ventana(QStringLiteral("Informe"));
+    QWidget *informe = informeDeLosResultados();
     QVERIFY(informe);
     QCOMPARE(control<QLineEdit>(informe, QStringLiteral("empresa"))->text(), escritos.isEmpty() ? d.empresa : escritos);
     QCOMPARE(control<QLineEdit>(informe, QStringLiteral("evaluador"))->text(), d.evaluador);
@@ -2197,9 +2187,8 @@ void TstEstudio::informeSinAnadirAlSalir()
     QWidget *asistente = abrirActividad(Actividad(p.actividad));
     QVERIFY(asistente && responder(asistente, p.opciones));
     QWidget *resultados = ventana(QStringLiteral("Respuestas"));
-    QVERIFY(resultados && pulsar(resultados, QStringLiteral("cb_informe")));
-    QWidget *informe = ventana(QStringLiteral("Informe"));
-    QVERIFY(informe && QTest::qWaitForWindowExposed(informe));
+    QWidget *informe = informeDeLosResultados();
+    QVERIFY(resultados && informe);
     auto *carga = control<QLineEdit>(informe, QStringLiteral("carga"));
     QVERIFY(carga);
     QTest::keyClicks(carga, p.carga);
