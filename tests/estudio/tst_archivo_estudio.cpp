@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -957,7 +958,21 @@ void TstArchivoEstudio::matarMientrasGuardaFotos()
     QCOMPARE(d, conFotos(n));
 
     const QString bloqueo = QFileInfo(archivo_estudio::rutaBloqueo(ruta)).fileName();
-    const QStringList quedan = QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList quedan = QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    // The writer gives its finished copy a name of its own beside the file
+    // an instant before it renames it over the file; killed in between, it
+    // leaves that copy, whole and new, beside the old file. Nothing is lost
+    // then, and that copy is all it may leave.
+    const QRegularExpression copia(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(QFileInfo(ruta).fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    for (const QString &nombre : quedan.filter(copia)) {
+        QCOMPARE(n, hecha);
+        const auto nueva = archivo_estudio::leer(carpeta.filePath(nombre));
+        QVERIFY(std::holds_alternative<DatosEstudio>(nueva));
+        QCOMPARE(std::get<DatosEstudio>(nueva), conFotos(hecha + 1));
+        QVERIFY(QFile::remove(carpeta.filePath(nombre)));
+        quedan.removeOne(nombre);
+    }
     QCOMPARE(quedan, (QStringList{bloqueo, QFileInfo(ruta).fileName()}));
     archivo_estudio::Bloqueo b = archivo_estudio::bloquear(ruta);
     QVERIFY(b.archivo);
