@@ -354,11 +354,13 @@ void verEstudio(QWidget *padre)
         const Estudio *e = estudio::actual();
         if (!e || i < 0 || i >= e->evaluaciones().size())
             return;
-        const informe::Informe original = e->evaluaciones()[i].informe;
+        const EvaluacionEstudio &ev = e->evaluaciones()[i];
+        const informe::Informe original = ev.informe;
+        const QString medida = ev.medida ? ev.medida->texto : QString();
         const QList<qint16> opciones = plan::respuestasParaComprobar(e->evaluaciones(), i);
         const qint16 unidad = e->datos().unidad;
         ventana->close();
-        comprobar(original, opciones, unidad);
+        comprobar(original, medida, opciones, unidad);
     });
     ventana->open();
 }

@@ -93,11 +93,12 @@ void editar(const EvaluacionEstudio &evaluacion, qint16 unidad);
 // report it leads to is a proposal for `original`, which is in the study.
 void probarCambio(const informe::Informe &original, const QList<qint16> &opciones, qint16 unidad);
 
-// "Comprobar..." on the done measure of a study's evaluation `original`:
-// its question window opens with `opciones` (the answers of the proposal
-// the measure was taken from, else its own) and `unidad`; the report it
-// leads to is the task's re-evaluation (ponerBotonReevaluacion).
-void comprobar(const informe::Informe &original, const QList<qint16> &opciones, qint16 unidad);
+// "Comprobar..." on the done measure `medida` of a study's evaluation
+// `original`: its question window opens with `opciones` (the answers of the
+// proposal the measure was taken from, else its own) and `unidad`; the
+// report it leads to is the task's re-evaluation (ponerBotonReevaluacion),
+// and says so after that measure.
+void comprobar(const informe::Informe &original, const QString &medida, const QList<qint16> &opciones, qint16 unidad);
 
 // Gives the report of a task checked again its "&Añadir al estudio": it is
 // added as the re-evaluation of the study's evaluation of record

@@ -83,6 +83,12 @@ void conectarInforme(VentanaInforme *ventana)
     }
 }
 
+// How a report names the evaluation `original` it was answered again from.
+informe::Original laEvaluacion(const informe::Informe &original)
+{
+    return {original.registro.tipo_actividad, original.registro.momento, original.campos.puesto.trimmed()};
+}
+
 // The results window's "&Informe...": the report of its evaluation over it.
 void abrirInforme(Respuestas *resultados, const Continuacion *c)
 {
@@ -104,7 +110,9 @@ void abrirInforme(Respuestas *resultados, const Continuacion *c)
         nuevo.campos = c->original.campos;
         nuevo.carga = c->original.carga;
         nuevo.sostenida = c->original.sostenida;
-        if (!comprobar)
+        if (comprobar)
+            nuevo.reevaluacionDe = informe::Reevaluacion{laEvaluacion(c->original), c->medida};
+        else
             nuevo.propuestaDe = informe::originalDe(c->original);
     }
     // The workplace's fields, left empty, are the open study's.
@@ -134,10 +142,7 @@ void abrirInforme(Respuestas *resultados, const Continuacion *c)
     conectarInforme(ventana);
     // A proposal, a correction or a check says so, with the loads it carries over.
     ventana->anunciarAlAbrir(informe::aperturaHablada(
-        ventana->informeActual(),
-        editar || comprobar ? std::optional(informe::Original{c->original.registro.tipo_actividad,
-                                                              c->original.registro.momento, c->original.campos.puesto})
-                            : std::nullopt,
+        ventana->informeActual(), editar || comprobar ? std::optional(laEvaluacion(c->original)) : std::nullopt,
         c ? c->que : informe::Que::Propuesta));
     ventana->show();
 }
@@ -159,9 +164,9 @@ void probarCambio(const informe::Informe &original, const QList<qint16> &opcione
     responderDeNuevo({original, informe::Que::Propuesta}, opciones, unidad);
 }
 
-void comprobar(const informe::Informe &original, const QList<qint16> &opciones, qint16 unidad)
+void comprobar(const informe::Informe &original, const QString &medida, const QList<qint16> &opciones, qint16 unidad)
 {
-    responderDeNuevo({original, informe::Que::Comprobacion}, opciones, unidad);
+    responderDeNuevo({original, informe::Que::Comprobacion, false, medida}, opciones, unidad);
 }
 
 } // namespace acciones

@@ -23,6 +23,8 @@ struct Continuacion {
     // A change tried from a report that was not in the study: its original
     // was added first, and the proposal's report can take that back.
     bool originalAnadido = false;
+    // A check: the text of the measure it checks, for its report to name.
+    QString medida;
 };
 
 // How the application ties its windows together: each window it creates

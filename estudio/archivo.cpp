@@ -96,6 +96,12 @@ QJsonObject evaluacion(const EvaluacionEstudio &e)
     };
     if (const std::optional<informe::Original> &o = e.informe.propuestaDe)
         objeto.insert(QStringLiteral("propuesta_de"), original(*o));
+    // Absent when there is none, as in every file of version 3 or before.
+    if (const std::optional<informe::Reevaluacion> &re = e.informe.reevaluacionDe) {
+        QJsonObject de = original(re->de);
+        de.insert(QStringLiteral("medida"), re->medida);
+        objeto.insert(QStringLiteral("reevaluacion_de"), de);
+    }
     // Absent when there is none, as in every file of version 2 or before.
     if (e.medida)
         objeto.insert(QStringLiteral("medida"), medida(*e.medida));
@@ -233,15 +239,29 @@ public:
         if (!anidado)
             return std::nullopt;
         Lector &dentro = *anidado;
-        informe::Original o;
-        o.actividad = qint16(dentro.entero("actividad", 0, 6));
-        o.momento = dentro.momento("momento");
-        o.puesto = dentro.texto("puesto");
+        informe::Original o = dentro.suOriginal();
         if (!dentro.bien()) {
             error_ = dentro.error();
             return std::nullopt;
         }
         return o;
+    }
+
+    // The evaluation a check answered again and its measure's text; absent
+    // or null for an evaluation that is no re-evaluation.
+    std::optional<informe::Reevaluacion> reevaluacion(const char *campo)
+    {
+        std::optional<Lector> anidado =
+            objetoONulo(campo, QStringLiteral("la evaluación reevaluada (actividad, momento, puesto y medida)"));
+        if (!anidado)
+            return std::nullopt;
+        Lector &dentro = *anidado;
+        informe::Reevaluacion re{dentro.suOriginal(), dentro.texto("medida")};
+        if (!dentro.bien()) {
+            error_ = dentro.error();
+            return std::nullopt;
+        }
+        return re;
     }
 
     // The measure decided for an evaluation; absent or null for none.
@@ -302,6 +322,17 @@ public:
 
     // A reader of the object `campo` holds; nothing when it is null or
     // absent, or when it is something else, which fails as `que` says.
+    // This object's "actividad", "momento" and "puesto", as an evaluation
+    // names another.
+    informe::Original suOriginal()
+    {
+        informe::Original o;
+        o.actividad = qint16(entero("actividad", 0, 6));
+        o.momento = momento("momento");
+        o.puesto = texto("puesto");
+        return o;
+    }
+
     std::optional<Lector> objetoONulo(const char *campo, const QString &que)
     {
         const QJsonValue v = objeto_.value(QLatin1String(campo));
@@ -421,6 +452,13 @@ std::optional<EvaluacionEstudio> leerEvaluacion(const QJsonValue &valor, int n, 
     e.informe.propuestaDe = lector.original("propuesta_de");
     if (lector.bien() && e.informe.propuestaDe && e.informe.propuestaDe->actividad != r.tipo_actividad)
         lector.fallar("propuesta_de", QStringLiteral("debe ser una evaluación de la misma actividad"));
+    if (lector.bien())
+        e.informe.reevaluacionDe = lector.reevaluacion("reevaluacion_de");
+    if (lector.bien() && e.informe.reevaluacionDe && e.informe.reevaluacionDe->de.actividad != r.tipo_actividad)
+        lector.fallar("reevaluacion_de", QStringLiteral("debe ser una evaluación de la misma actividad"));
+    // A check answers its own task again; a change tried is a proposal.
+    if (lector.bien() && e.informe.reevaluacionDe && e.informe.propuestaDe)
+        lector.fallar("reevaluacion_de", QStringLiteral("no vale en una propuesta"));
     if (lector.bien())
         e.medida = lector.medida("medida");
     if (lector.bien() && objeto.contains(QStringLiteral("fotos"))) {

@@ -162,6 +162,19 @@ std::optional<Bloque> cambiosPosibles(const Informe &inf)
     return bloque;
 }
 
+// A text typed over several lines, on one; its no-break spaces kept.
+QString enUnaLinea(const QString &texto)
+{
+    static const QRegularExpression kSaltos(QStringLiteral("[ \\t]*[\\r\\n]+[ \\t]*"));
+    return QString(texto).replace(kSaltos, QStringLiteral(" ")).trimmed();
+}
+
+// The task an evaluation names: "«Puesto»", or "la evaluación" when it names none.
+QString laTarea(const QString &puesto)
+{
+    return puesto.trimmed().isEmpty() ? QStringLiteral("la evaluación") : QStringLiteral("«%1»").arg(puesto.trimmed());
+}
+
 Documento componer(const Informe &inf)
 {
     const Registro &r = inf.registro;
@@ -170,6 +183,13 @@ Documento componer(const Informe &inf)
                << QStringLiteral("Resultados del ") + fechaEnEspanol(r.momento);
     if (const std::optional<Original> &o = inf.propuestaDe) {
         d.cabecera << queEs(Que::Propuesta, o->puesto) + QStringLiteral(" del ") + fechaEnEspanol(o->momento);
+    }
+    if (const std::optional<Reevaluacion> &re = inf.reevaluacionDe) {
+        QString linea = QStringLiteral("Reevaluación de ") + laTarea(re->de.puesto) + QStringLiteral(" del ")
+                        + fechaEnEspanol(re->de.momento);
+        if (const QString medida = enUnaLinea(re->medida); !medida.isEmpty())
+            linea += QStringLiteral(", tras la medida «%1»").arg(medida);
+        d.cabecera << linea;
     }
 
     Bloque campos;
@@ -322,9 +342,7 @@ QString comparacionHablada(const Informe &informe)
 QString queEs(Que que, const QString &puesto)
 {
     static constexpr const char *kQue[] = {"Propuesta para ", "Corrección de ", "Comprobación de "};
-    const QString de =
-        puesto.trimmed().isEmpty() ? QStringLiteral("la evaluación") : QStringLiteral("«%1»").arg(puesto.trimmed());
-    return QString::fromUtf8(kQue[int(que)]) + de;
+    return QString::fromUtf8(kQue[int(que)]) + laTarea(puesto);
 }
 
 QString aperturaHablada(const Informe &informe, const std::optional<Original> &deOtra, Que que)

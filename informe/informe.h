@@ -45,15 +45,25 @@ struct Original {
     friend bool operator==(const Original &, const Original &) = default;
 };
 
+// The evaluation a check answered again once its measure was done, and that
+// measure's text as it stood then.
+struct Reevaluacion {
+    Original de;
+    QString medida;
+
+    friend bool operator==(const Reevaluacion &, const Reevaluacion &) = default;
+};
+
 // A whole report: all that it is made from, to be kept and shown again.
 struct Informe {
     Registro registro;
     Campos campos;
-    std::optional<Carga> carga;          // "Peso real de la carga"; for the two-hand
-                                         // push and pull "Fuerza inicial medida"
-    std::optional<Carga> sostenida;      // "Fuerza sostenida medida" (two-hand push and pull)
-    std::optional<Original> propuestaDe; // a change tried from that evaluation
-    QList<fotos::Foto> fotos;            // the task's photos, in the order added, each with its caption
+    std::optional<Carga> carga;                 // "Peso real de la carga"; for the two-hand
+                                                // push and pull "Fuerza inicial medida"
+    std::optional<Carga> sostenida;             // "Fuerza sostenida medida" (two-hand push and pull)
+    std::optional<Original> propuestaDe;        // a change tried from that evaluation
+    std::optional<Reevaluacion> reevaluacionDe; // the task checked again after its measure
+    QList<fotos::Foto> fotos;                   // the task's photos, in the order added, each with its caption
 
     friend bool operator==(const Informe &, const Informe &) = default;
 };

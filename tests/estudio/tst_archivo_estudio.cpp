@@ -392,6 +392,35 @@ void TstArchivoEstudio::contenidoMalo_data()
         << conCampo(QStringLiteral("propuesta_de"),
                     QJsonObject{{"actividad", 3}, {"momento", "2026-12-22T10:41:07.250+01:00"}, {"puesto", ""}})
         << "la evaluación 1: el campo «propuesta_de» debe ser una evaluación de la misma actividad";
+    const QJsonObject reevaluada{
+        {"actividad", 0}, {"momento", "2026-12-22T10:41:07.250+01:00"}, {"puesto", "x"}, {"medida", "Mesa"}};
+    const auto sin = [](QJsonObject o, const char *campo) {
+        o.remove(QLatin1String(campo));
+        return o;
+    };
+    QTest::newRow("reevaluación texto")
+        << conCampo(QStringLiteral("reevaluacion_de"), QStringLiteral("x"))
+        << "la evaluación 1: el campo «reevaluacion_de» debe ser la evaluación reevaluada (actividad, momento, "
+           "puesto y medida) o null";
+    QTest::newRow("reevaluación sin medida")
+        << conCampo(QStringLiteral("reevaluacion_de"), sin(reevaluada, "medida"))
+        << "la evaluación 1, «reevaluacion_de»: el campo «medida» debe ser un texto";
+    QTest::newRow("reevaluación sin puesto")
+        << conCampo(QStringLiteral("reevaluacion_de"), sin(reevaluada, "puesto"))
+        << "la evaluación 1, «reevaluacion_de»: el campo «puesto» debe ser un texto";
+    QJsonObject deOtra = reevaluada;
+    deOtra[QStringLiteral("actividad")] = 3;
+    QTest::newRow("reevaluación de otra actividad")
+        << conCampo(QStringLiteral("reevaluacion_de"), deOtra)
+        << "la evaluación 1: el campo «reevaluacion_de» debe ser una evaluación de la misma actividad";
+    QJsonObject propuesta = QJsonDocument::fromJson(conCampo(QStringLiteral("reevaluacion_de"), reevaluada)).object();
+    QJsonArray lista = propuesta[QStringLiteral("evaluaciones")].toArray();
+    QJsonObject primera = lista[0].toObject();
+    primera[QStringLiteral("propuesta_de")] = sin(reevaluada, "medida");
+    lista[0] = primera;
+    propuesta[QStringLiteral("evaluaciones")] = lista;
+    QTest::newRow("reevaluación que es propuesta")
+        << jsonDe(propuesta) << "la evaluación 1: el campo «reevaluacion_de» no vale en una propuesta";
     QTest::newRow("observaciones lista") << conCampo(QStringLiteral("observaciones"), QJsonArray())
                                          << "el campo «observaciones» debe ser un texto";
 }

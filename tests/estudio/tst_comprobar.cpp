@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace apoyo;
 
@@ -217,6 +218,16 @@ void TstComprobar::comprobar()
         QVERIFY2(accesible::ultimoAnuncio(informe).startsWith(QStringLiteral("Comprobación de «Paletizado» del ")),
                  qPrintable(accesible::ultimoAnuncio(informe)));
         QVERIFY(escribir(informe, QStringLiteral("carga"), carga));
+        // The document itself, as shown, printed and kept, says what it is.
+        const informe::Reevaluacion reevaluada{{0, antes.evaluaciones[0].informe.registro.momento, kPuesto},
+                                               antes.evaluaciones[0].medida->texto};
+        const QString linea = QStringLiteral("Reevaluación de «Paletizado» del %1, tras la medida «%2»")
+                                  .arg(informe::fechaEnEspanol(reevaluada.de.momento), reevaluada.medida);
+        auto *texto = control<QTextEdit>(informe, QStringLiteral("texto_informe"));
+        QVERIFY(texto);
+        // (the widget's plain text reads no-break spaces as spaces)
+        QVERIFY2(texto->toPlainText().contains(QString(linea).replace(QChar::Nbsp, u' ')),
+                 qPrintable(texto->toPlainText()));
         if (final == u"cerrar") {
             QVERIFY(pulsar(informe, QStringLiteral("cb_cerrar")));
         } else {
@@ -230,6 +241,7 @@ void TstComprobar::comprobar()
             const EvaluacionEstudio &nueva = todas.last();
             QCOMPARE(nueva.informe.campos.puesto, kPuesto);
             QVERIFY(!nueva.informe.propuestaDe);
+            QCOMPARE(nueva.informe.reevaluacionDe, std::optional(reevaluada));
             QCOMPARE(nueva.informe.registro.respuestas[2].opcion, esperadas[2]);
             const plan::Medida &m = *todas[0].medida;
             QCOMPARE(int(m.estado), estado);

@@ -313,6 +313,10 @@ void TstPlan::archivoIdaYVuelta()
     completa = plan::conReevaluacion(completa, d.evaluaciones[2]);
     QCOMPARE(completa.estado, plan::Estado::Comprobada);
     d.evaluaciones[0].medida = completa;
+    // The re-evaluation's report names its task and the measure, with
+    // text that needs escaping.
+    d.evaluaciones[2].informe.reevaluacionDe =
+        informe::Reevaluacion{informe::originalDe(d.evaluaciones[0].informe), QStringLiteral("Mesa \"elevadora\"\nñ")};
     plan::Medida minima;
     minima.estado = plan::Estado::EnCurso;
     d.evaluaciones[1].medida = minima;

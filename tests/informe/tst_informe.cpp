@@ -85,6 +85,8 @@ private slots:
     void htmlEsElMismoTexto_data();
     void htmlEsElMismoTexto();
     void fechaYArchivo();
+    void queEsEnElDocumento_data();
+    void queEsEnElDocumento();
     void aperturaHablada_data();
     void aperturaHablada();
     void empujarOJalar_data();
@@ -628,6 +630,53 @@ void PruebaInforme::fechaYArchivo()
     QCOMPARE(informe::nombreArchivo(i), QStringLiteral("Informe acarrear a una mano 2026-12-22 10.41.pdf"));
     i.registro.tipo_actividad = 5;
     QCOMPARE(informe::nombreArchivo(i), QStringLiteral("Informe jalar a dos manos 2026-12-22 10.41.pdf"));
+}
+
+void PruebaInforme::queEsEnElDocumento_data()
+{
+    QTest::addColumn<QString>("puesto");
+    QTest::addColumn<int>("que"); // 0 a plain report, 1 a proposal, 2 a re-evaluation
+    QTest::addColumn<QString>("medida");
+    QTest::addColumn<QString>("linea"); // after "Resultados del ..."; empty for none
+    QTest::newRow("plain report") << "Estiba" << 0 << ""
+                                  << "";
+    QTest::newRow("proposal") << "Estiba" << 1 << ""
+                              << "Propuesta para «Estiba» del 5 de enero de 2026, 09:07";
+    QTest::newRow("re-evaluation") << " Estiba " << 2 << "Mesa elevadora"
+                                   << "Reevaluación de «Estiba» del 5 de enero de 2026, 09:07, tras la medida "
+                                      "«Mesa elevadora»";
+    QTest::newRow("re-evaluation, markup and lines in the measure")
+        << "Estiba" << 2 << "<b>Mesa</b> & \n  carro"
+        << "Reevaluación de «Estiba» del 5 de enero de 2026, 09:07, tras la medida «<b>Mesa</b> & carro»";
+    QTest::newRow("re-evaluation, no-break space in the measure")
+        << "Estiba" << 2 << "Caja de 33\u00a0cm"
+        << "Reevaluación de «Estiba» del 5 de enero de 2026, 09:07, tras la medida «Caja de 33\u00a0cm»";
+    QTest::newRow("re-evaluation of no task, measure without text")
+        << "" << 2 << "  "
+        << "Reevaluación de la evaluación del 5 de enero de 2026, 09:07";
+}
+
+// A proposal and a re-evaluation say what they are in the document itself,
+// under its date, in the plain text and the rich text alike.
+void PruebaInforme::queEsEnElDocumento()
+{
+    QFETCH(QString, puesto);
+    QFETCH(int, que);
+    QFETCH(QString, medida);
+    QFETCH(QString, linea);
+    Informe i = informeDe(3, {0, 0});
+    i.campos.puesto = QStringLiteral("Estiba");
+    const informe::Original original{3, QDateTime(QDate(2026, 1, 5), QTime(9, 7)), puesto};
+    if (que == 1)
+        i.propuestaDe = original;
+    if (que == 2)
+        i.reevaluacionDe = informe::Reevaluacion{original, medida};
+    const QStringList texto = lineas(informe::textoPlano(i));
+    QCOMPARE(texto.value(2), QStringLiteral("Resultados del 22 de diciembre de 2026, 10:41"));
+    QCOMPARE(texto.value(3), linea.isEmpty() ? QStringLiteral("Puesto o tarea: Estiba") : linea);
+    QTextDocument documento;
+    documento.setHtml(informe::html(i));
+    QCOMPARE(lineas(textoCrudo(documento)), texto);
 }
 
 void PruebaInforme::aperturaHablada_data()
