@@ -44,7 +44,7 @@ void probarCambio(VentanaInforme *ventana, Respuestas *resultados, const QList<q
     if (anadir)
         acciones::agregarOriginal(original);
     ventanas::descargar(resultados); // the report, modal to it, goes with it
-    responderDeNuevo({original, informe::Que::Propuesta, anadir}, opciones, unidad);
+    responderDeNuevo({original, informe::Que::Propuesta, anadir, {}}, opciones, unidad);
 }
 
 // What every report the user may type in does with the run: its fields
@@ -156,12 +156,12 @@ void editar(const EvaluacionEstudio &evaluacion, qint16 unidad)
     QList<qint16> opciones;
     for (const Respuesta &r : evaluacion.informe.registro.respuestas)
         opciones << r.opcion;
-    responderDeNuevo({evaluacion.informe, informe::Que::Correccion}, opciones, unidad);
+    responderDeNuevo({evaluacion.informe, informe::Que::Correccion, false, {}}, opciones, unidad);
 }
 
 void probarCambio(const informe::Informe &original, const QList<qint16> &opciones, qint16 unidad)
 {
-    responderDeNuevo({original, informe::Que::Propuesta}, opciones, unidad);
+    responderDeNuevo({original, informe::Que::Propuesta, false, {}}, opciones, unidad);
 }
 
 void comprobar(const informe::Informe &original, const QString &medida, const QList<qint16> &opciones, qint16 unidad)

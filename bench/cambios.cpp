@@ -98,7 +98,7 @@ int main(int argc, char *argv[])
     combinaciones(qint16(mayorActividad), o, todas);
     for (int p = 0; p < pasadas; ++p) {
         for (const Registro &r : todas) {
-            const informe::Informe inf{r, {}, informe::Carga{r.peso_resultado + 0.01, 0}, std::nullopt, {}, {}};
+            const informe::Informe inf{r, {}, informe::Carga{r.peso_resultado + 0.01, 0}, std::nullopt, {}, {}, {}};
             QElapsedTimer reloj;
             reloj.start();
             const QString texto = informe::textoPlano(inf);

@@ -94,7 +94,7 @@ Veredicto veredicto(const Registro &r, const std::optional<informe::Carga> &carg
 QPair<int, int> enElInforme(const Registro &r, const std::optional<informe::Carga> &carga,
                             const std::optional<informe::Carga> &sostenida)
 {
-    const QString texto = informe::textoPlano(informe::Informe{r, {}, carga, sostenida, {}, {}});
+    const QString texto = informe::textoPlano(informe::Informe{r, {}, carga, sostenida, {}, {}, {}});
     return {int(texto.count(QStringLiteral("Dentro del valor recomendado"))),
             int(texto.count(QStringLiteral("Supera el valor recomendado")))};
 }
@@ -230,7 +230,8 @@ void PruebaCambios::contraFuerzaBruta()
         // A load above its value, or a task without one, is searched.
         const Veredicto propio = veredicto(original.registro, inicial, sostenida);
         QCOMPARE(b.supera, !propio.valor || !propio.dentro);
-        const QString texto = informe::textoPlano(informe::Informe{original.registro, {}, inicial, sostenida, {}, {}});
+        const QString texto =
+            informe::textoPlano(informe::Informe{original.registro, {}, inicial, sostenida, {}, {}, {}});
         QCOMPARE(b.supera, enElInforme(original.registro, inicial, sostenida).second > 0
                                || texto.contains(QString::fromUtf8(cargas::kFueraDeLasTablas)));
         if (!b.supera) {
@@ -401,7 +402,7 @@ void PruebaCambios::sinValorSeBusca()
     for (const cambios::Alternativa &alt : b.alternativas) {
         QVERIFY(alt.registro.peso_resultado > 0);
         QCOMPARE(alt.cambiadas.size(), 1); // the distance or the frequency alone does it
-        const QString texto = informe::textoPlano(informe::Informe{alt.registro, {}, carga, sostenida, {}, {}});
+        const QString texto = informe::textoPlano(informe::Informe{alt.registro, {}, carga, sostenida, {}, {}, {}});
         QVERIFY(!texto.contains(QStringLiteral("Supera")));
         QVERIFY(!texto.contains(QString::fromUtf8(cargas::kFueraDeLasTablas)));
     }
@@ -423,7 +424,7 @@ void PruebaCambios::mismoAlcanceNoEsCambio()
         const bool cincoCm =
             alt.cambiadas.contains(3) && cantidad(alt.registro.respuestas[3]) == QStringLiteral("5 cm");
         QVERIFY2(alt.cambiadas.size() == 1 || !cincoCm,
-                 qPrintable(informe::textoPlano(informe::Informe{alt.registro, {}, {}, {}, {}, {}})));
+                 qPrintable(informe::textoPlano(informe::Informe{alt.registro, {}, {}, {}, {}, {}, {}})));
     }
 }
 
