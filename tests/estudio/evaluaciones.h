@@ -2,11 +2,15 @@
 #pragma once
 
 #include "actividades/evaluacion.h"
+#include "estudio/archivo.h"
 #include "estudio/estudio.h"
 #include "estudio/plan.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QFile>
 #include <QList>
+#include <QString>
 #include <QTest>
 
 // An evaluation of a study as the windows would have added it: the record
@@ -125,4 +129,28 @@ inline DatosEstudio planDeLaFila(const QDate &hoy)
             e.medida.reset();
     }
     return d;
+}
+
+// `datos` saved to `ruta` and read back: empty when they come back equal
+// and are written again byte for byte, else what differs. `bytes` gets the
+// file as saved.
+inline QString idaYVuelta(const QString &ruta, const DatosEstudio &datos, QByteArray *bytes = nullptr)
+{
+    if (const QString error = archivo_estudio::guardar(ruta, datos); !error.isEmpty())
+        return error;
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("the saved file cannot be read");
+    const QByteArray guardado = f.readAll();
+    if (bytes)
+        *bytes = guardado;
+    const auto leido = archivo_estudio::leer(ruta);
+    if (const QString *error = std::get_if<QString>(&leido))
+        return *error;
+    const DatosEstudio &d = std::get<DatosEstudio>(leido);
+    if (!(d == datos))
+        return QStringLiteral("the study read back differs from the one saved");
+    if (archivo_estudio::aJson(d) != guardado)
+        return QStringLiteral("the study read back is written with other bytes");
+    return {};
 }

@@ -321,16 +321,8 @@ void TstPlan::archivoIdaYVuelta()
     minima.estado = plan::Estado::EnCurso;
     d.evaluaciones[1].medida = minima;
 
-    const QString ruta = dir.filePath(QStringLiteral("plan.quilmar"));
-    QCOMPARE(archivo_estudio::guardar(ruta, d), QString());
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
-    const auto leido = archivo_estudio::leer(ruta);
-    QVERIFY2(std::holds_alternative<DatosEstudio>(leido),
-             qPrintable(std::get_if<QString>(&leido) ? *std::get_if<QString>(&leido) : QString()));
-    QCOMPARE(std::get<DatosEstudio>(leido), d);
-    QCOMPARE(archivo_estudio::aJson(std::get<DatosEstudio>(leido)), bytes);
+    QByteArray bytes;
+    QCOMPARE(idaYVuelta(dir.filePath(QStringLiteral("plan.quilmar")), d, &bytes), QString());
     QCOMPARE(QJsonDocument::fromJson(bytes).object().value(QStringLiteral("version")).toInt(), 3);
 }
 

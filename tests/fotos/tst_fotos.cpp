@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../estudio/evaluaciones.h"
 #include "actividades/evaluacion.h"
 #include "estudio/archivo.h"
 #include "estudio/estudio.h"
@@ -277,17 +278,9 @@ void TstFotos::enElEstudio()
     e.informe.fotos << conPie << foto(b);
     d.evaluaciones << e;
 
-    const QString ruta = dir.filePath(QStringLiteral("fotos.quilmar"));
-    QCOMPARE(archivo_estudio::guardar(ruta, d), QString());
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
-    const auto leido = archivo_estudio::leer(ruta);
-    QVERIFY2(std::holds_alternative<DatosEstudio>(leido),
-             qPrintable(std::get_if<QString>(&leido) ? *std::get_if<QString>(&leido) : QString()));
-    QCOMPARE(std::get<DatosEstudio>(leido), d);
-    QCOMPARE(std::get<DatosEstudio>(leido).evaluaciones[0].informe.fotos[0].datos, conPie.datos);
-    QCOMPARE(archivo_estudio::aJson(std::get<DatosEstudio>(leido)), bytes);
+    QByteArray bytes;
+    QCOMPARE(idaYVuelta(dir.filePath(QStringLiteral("fotos.quilmar")), d, &bytes), QString());
+    QVERIFY(bytes.contains(conPie.datos.toBase64()));
 
     // What is no photo is refused as the rest of a damaged file is.
     QByteArray mala = bytes;
